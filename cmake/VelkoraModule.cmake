@@ -1,0 +1,43 @@
+# One static library per subsystem folder: the core from the folder's sources,
+# and, when the folder has one, a QtWidgets library from ui/.
+# velkora_module(NAME DEPS <core deps> UI_DEPS <ui deps>)
+function(velkora_module name)
+  cmake_parse_arguments(M "" "" "DEPS;UI_DEPS" ${ARGN})
+  # Sub-folders other than ui/ are modules of their own with their own CMakeLists.
+  file(GLOB core_src CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  set(has_cpp ${core_src})
+  list(FILTER has_cpp INCLUDE REGEX "\\.cpp$")
+  if(has_cpp)
+    add_library(velkora_${name} STATIC ${core_src})
+    set(scope PUBLIC)
+  else()
+    # A subsystem that has no code yet still links, so its users need not wait.
+    add_library(velkora_${name} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(velkora_${name} ${scope} ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(velkora_${name} ${scope} Qt6::Core ${M_DEPS})
+
+  file(GLOB_RECURSE ui_src CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.h)
+  if(ui_src)
+    add_library(velkora_${name}_ui STATIC ${ui_src})
+    target_link_libraries(velkora_${name}_ui PUBLIC velkora_${name} Qt6::Widgets ${M_UI_DEPS})
+  endif()
+endfunction()
+
+# One GoogleTest executable per test folder; every .cpp in it is part of it.
+# velkora_test(NAME LIBS <libraries>)
+function(velkora_test name)
+  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE test_src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(test_${name} ${test_src})
+  set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+  target_link_libraries(test_${name} PRIVATE ${T_LIBS} velkora_testsupport GTest::gtest GTest::gtest_main)
+  target_compile_definitions(test_${name} PRIVATE
+    VELKORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    VELKORA_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  add_test(NAME ${name} COMMAND test_${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+endfunction()
