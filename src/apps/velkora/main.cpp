@@ -1,0 +1,78 @@
+// The tracker Velkora.
+
+#include "platform/ConsoleDialogs.h"
+#include "platform/UserFolders.h"
+#include "platform/ui/MessageBoxDialogs.h"
+#include "tracker/ElementLoading.h"
+#include "tracker/Startup.h"
+#include "tracker/ui/MainWindow.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDate>
+#include <QDir>
+#include <QScreen>
+
+#include <cstdio>
+#include <memory>
+
+using namespace velkora;
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Velkora");
+
+    QCommandLineParser options;
+    options.setApplicationDescription("Velkora satellite tracker");
+    options.addHelpOption();
+    const QCommandLineOption screenshot("screenshot", "Run the given number of ticks, save a PNG of the main "
+                                                      "window to FILE and quit.", "FILE");
+    const QCommandLineOption ticks("ticks", "Ticks to run before the screenshot (default 5).", "N", "5");
+    options.addOption(screenshot);
+    options.addOption(ticks);
+    options.process(app);
+
+    // Nobody can answer a message box in an unattended run.
+    const bool unattended = options.isSet(screenshot);
+    std::unique_ptr<platform::DialogService> dialogs;
+    if (unattended)
+        dialogs = std::make_unique<platform::ConsoleDialogs>();
+    else
+        dialogs = std::make_unique<platform::MessageBoxDialogs>();
+
+    tracker::TrackerSession session;
+    tracker::StartupHooks hooks;
+    hooks.readElementFile = tracker::readElementFile;
+    tracker::Startup startup(session, *dialogs, hooks);
+    if (!startup.beforeWindow(platform::programFolder(), platform::deliveredDataFolder() + "/settings/Velkora",
+                              QDir::currentPath(), QDate::currentDate().year()))
+        return 1;
+
+    const int dpi = qRound(app.primaryScreen()->logicalDotsPerInch());
+    if (!startup.createWindow(dpi))
+        return 1;
+    tracker::MainWindow window(session, {});
+    window.show();
+    if (!startup.showWindow())
+        return 1;
+    window.showSession();
+
+    if (!unattended) {
+        window.startTimer();
+        return app.exec();
+    }
+    const int tickCount = qMax(0, options.value(ticks).toInt());
+    for (int i = 0; i < tickCount; ++i) {
+        window.tick();
+        app.processEvents();
+    }
+    const QString file = options.value(screenshot);
+    const bool saved = window.grab().save(file, "PNG");
+    window.close();
+    if (!saved) {
+        std::fprintf(stderr, "Could not save the screenshot to %s\n", qPrintable(file));
+        return 1;
+    }
+    return 0;
+}

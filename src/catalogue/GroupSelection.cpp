@@ -1,0 +1,34 @@
+#include "catalogue/GroupSelection.h"
+
+#include "platform/SettingsFile.h"
+
+namespace velkora::catalogue {
+
+QString groupFileName(const QString &group)
+{
+    return group + ".Sat";
+}
+
+std::vector<SelectedSatellite> readGroupSelection(const QString &dataFolder, const QString &group)
+{
+    platform::SettingsReader r(dataFolder + groupFileName(group));
+    std::vector<SelectedSatellite> selection;
+    while (!r.atEnd() && static_cast<int>(selection.size()) < kMaxSelected) {
+        SelectedSatellite s;
+        s.name = r.text();
+        s.shown = r.flag() == '+';
+        selection.push_back(s);
+    }
+    return selection;
+}
+
+void writeGroupSelection(const QString &dataFolder, const QString &group,
+                         const std::vector<SelectedSatellite> &selection)
+{
+    platform::SettingsWriter w(dataFolder + groupFileName(group));
+    for (const SelectedSatellite &s : selection)
+        w.text(s.name).flag(s.shown);
+    w.commit();
+}
+
+} // namespace velkora::catalogue

@@ -1,0 +1,24 @@
+#pragma once
+// A group's list file (group name + ".Sat"): the selected satellites in the
+// user's order, each with its show-on-map flag; at most 12.
+
+#include <QString>
+
+#include <vector>
+
+namespace velkora::catalogue {
+
+inline constexpr int kMaxSelected = 12;
+
+struct SelectedSatellite {
+    QString name;
+    bool shown = true;
+};
+
+QString groupFileName(const QString &group);
+// Throws platform::SettingsError when the file is missing or unreadable.
+std::vector<SelectedSatellite> readGroupSelection(const QString &dataFolder, const QString &group);
+void writeGroupSelection(const QString &dataFolder, const QString &group,
+                         const std::vector<SelectedSatellite> &selection);
+
+} // namespace velkora::catalogue

@@ -1,0 +1,25 @@
+#pragma once
+// The element source file of each group: line k of SatSources.SQF (or of its
+// sibling for configurations 2-4, in the settings root) belongs to the group in
+// position k of SatFiles.SQF. A path beginning "Kepler" is relative to the
+// settings root; any other path is absolute.
+
+#include <QString>
+#include <QStringList>
+
+namespace velkora::catalogue {
+
+inline constexpr int kSourceLines = 12;
+
+// "SatSources.SQF", "SatSourcesII.SQF", "SatSourcesIII.SQF", "SatSourcesIV.SQF".
+QString sourceListFileName(int configurationIndex);
+
+// The 12 lines of the list; missing lines read as empty. Throws platform::SettingsError.
+QStringList readSourceList(const QString &settingsRoot, int configurationIndex);
+void writeSourceList(const QString &settingsRoot, int configurationIndex, QStringList lines);
+
+// The full path of the group's element file (empty when it has none).
+QString resolveSource(const QString &settingsRoot, int configurationIndex, int groupPosition);
+QString resolveSourcePath(const QString &settingsRoot, const QString &line);
+
+} // namespace velkora::catalogue

@@ -1,0 +1,49 @@
+#include "tracker/Configuration.h"
+
+#include "platform/SettingsFile.h"
+
+namespace velkora::tracker {
+
+namespace {
+const char *const kSubPaths[Configuration::kCount] = {"/Velkora/", "/Velkora/CfgII/", "/Velkora/CfgIII/",
+                                                      "/Velkora/CfgIV/"};
+const char *const kNumerals[Configuration::kCount] = {"I ", "II ", "III ", "IV "};
+const char *const kFileName = "Config.SQF";
+} // namespace
+
+QString Configuration::subPathOf(int index)
+{
+    return kSubPaths[index];
+}
+
+QString Configuration::subPath() const
+{
+    return subPathOf(index);
+}
+
+QString Configuration::romanNumeral() const
+{
+    return kNumerals[index];
+}
+
+Configuration Configuration::read(const QString &settingsRoot)
+{
+    try {
+        platform::SettingsReader reader(settingsRoot + kFileName);
+        // Files brought from elsewhere may use "\" between folder names.
+        const QString subPath = reader.text().trimmed().replace('\\', '/');
+        for (int i = 0; i < kCount; ++i) {
+            if (subPath.compare(kSubPaths[i], Qt::CaseInsensitive) == 0)
+                return Configuration{i};
+        }
+    } catch (const platform::SettingsError &) {
+    }
+    return Configuration{};
+}
+
+void Configuration::write(const QString &settingsRoot) const
+{
+    platform::SettingsWriter(settingsRoot + kFileName).text(subPath()).integer(index).commit();
+}
+
+} // namespace velkora::tracker

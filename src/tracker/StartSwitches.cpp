@@ -1,0 +1,123 @@
+#include "tracker/StartSwitches.h"
+
+#include "platform/SettingsFile.h"
+
+namespace velkora::tracker {
+
+namespace {
+
+constexpr char kWindowSizeFlags[] = {'-', '/', '+', 'A', 'B'};
+
+WindowSize windowSizeOf(char flag)
+{
+    for (int i = 0; i < 5; ++i) {
+        if (kWindowSizeFlags[i] == flag)
+            return static_cast<WindowSize>(i);
+    }
+    return WindowSize::W1;
+}
+
+bool on(char flag)
+{
+    return flag == '+';
+}
+
+// Applies the file's lines; withCurrent also moves the switches' current states.
+void apply(StartSwitches &s, platform::SettingsReader &r, bool withCurrent)
+{
+    const auto startSwitch = [&](Switch &sw) {
+        sw.startDefault = on(r.flag());
+        if (withCurrent)
+            sw.current = sw.startDefault;
+    };
+    const auto held = [&](HeldSwitch &sw) {
+        sw.stored = on(r.flag());
+        sw.effective = sw.stored;
+    };
+    startSwitch(s.rotorControl);
+    startSwitch(s.catControl);
+    startSwitch(s.autoSelect);
+    held(s.useRotorServer);
+    s.windowSize = windowSizeOf(r.flag());
+    startSwitch(s.multipleSatellites);
+    s.centreFirst = on(r.flag());
+    s.centreSecond = on(r.flag());
+    s.mapRedrawSeconds = r.integer();
+    startSwitch(s.zoom2);
+    held(s.catThroughServer);
+    startSwitch(s.sunLine);
+    startSwitch(s.directionArrows);
+    s.localTime = on(r.flag());
+    startSwitch(s.subTone);
+    s.radioSatelliteMode = on(r.flag());
+    s.sgp8 = on(r.flag());
+    s.countdownWithMap = on(r.flag());
+    s.voiceAnnouncements = on(r.flag());
+    s.physicalMaps = on(r.flag());
+    s.autoTxStopSeconds = r.integer();
+    s.groundTrack = on(r.flag());
+    s.dtrTogglesAntennas = on(r.flag());
+}
+
+} // namespace
+
+StartSwitches StartSwitches::read(const QString &dataFolder)
+{
+    StartSwitches switches;
+    platform::SettingsReader reader(dataFolder + kFileName);
+    apply(switches, reader, true);
+    return switches;
+}
+
+void StartSwitches::reread(const QString &dataFolder)
+{
+    platform::SettingsReader reader(dataFolder + kFileName);
+    StartSwitches fresh = *this;
+    apply(fresh, reader, false);
+    // A second instance keeps its forced-off servers.
+    fresh.useRotorServer.effective = fresh.useRotorServer.effective && useRotorServer.effective;
+    fresh.catThroughServer.effective = fresh.catThroughServer.effective && catThroughServer.effective;
+    *this = fresh;
+}
+
+void StartSwitches::write(const QString &dataFolder) const
+{
+    platform::SettingsWriter w(dataFolder + kFileName);
+    w.flag(rotorControl.startDefault)
+        .flag(catControl.startDefault)
+        .flag(autoSelect.startDefault)
+        .flag(useRotorServer.stored)
+        .flag(kWindowSizeFlags[static_cast<int>(windowSize)])
+        .flag(multipleSatellites.startDefault)
+        .flag(centreFirst)
+        .flag(centreSecond)
+        .integer(mapRedrawSeconds)
+        .flag(zoom2.startDefault)
+        .flag(catThroughServer.stored)
+        .flag(sunLine.startDefault)
+        .flag(directionArrows.startDefault)
+        .flag(localTime)
+        .flag(subTone.startDefault)
+        .flag(radioSatelliteMode)
+        .flag(sgp8)
+        .flag(countdownWithMap)
+        .flag(voiceAnnouncements)
+        .flag(physicalMaps)
+        .integer(autoTxStopSeconds)
+        .flag(groundTrack)
+        .flag(dtrTogglesAntennas)
+        .commit();
+}
+
+WindowSize StartSwitches::effectiveWindowSize(int dotsPerInch) const
+{
+    return windowSize == WindowSize::W1 && dotsPerInch == 120 ? WindowSize::W2 : windowSize;
+}
+
+void StartSwitches::forceSecondInstance()
+{
+    useRotorServer.effective = false;
+    catThroughServer.effective = false;
+}
+
+} // namespace velkora::tracker

@@ -1,0 +1,68 @@
+#pragma once
+// SatStart.SQF: the start switches, 23 lines. Some switches keep a start
+// default (what the file says and the Options dialog edits) beside the current
+// state (what clicking the switch label changes); the file gets the default.
+
+#include <QString>
+
+namespace velkora::tracker {
+
+struct Switch {
+    bool startDefault = false;
+    bool current = false;
+
+    void setStartDefault(bool on) { startDefault = on; }
+    void toggle() { current = !current; }
+};
+
+// A value held as read (or as last stored by a setup dialog) beside the value in
+// effect, which a second instance forces off.
+struct HeldSwitch {
+    bool stored = false;
+    bool effective = false;
+};
+
+enum class WindowSize { W1, W2, W3, W4, W5 };
+
+struct StartSwitches {
+    Switch rotorControl;          // 1  R
+    Switch catControl;            // 2  C
+    Switch autoSelect;            // 3  A
+    HeldSwitch useRotorServer;    // 4
+    WindowSize windowSize = WindowSize::W1; // 5  "-" "/" "+" "A" "B"
+    Switch multipleSatellites;    // 6  M
+    bool centreFirst = true;      // 7  map centring, first flag
+    bool centreSecond = true;     // 8  map centring, second flag
+    int mapRedrawSeconds = 60;    // 9
+    Switch zoom2;                 // 10 Z1/Z2
+    HeldSwitch catThroughServer;  // 11
+    Switch sunLine;               // 12 S
+    Switch directionArrows;       // 13 D
+    bool localTime = false;       // 14 U/L
+    Switch subTone;               // 15 T0/T1
+    bool radioSatelliteMode = false; // 16
+    bool sgp8 = false;            // 17 orbit model "+" SGP8/SDP8
+    bool countdownWithMap = false;   // 18 Ct / AL
+    bool voiceAnnouncements = false; // 19
+    bool physicalMaps = false;    // 20 BM / Pl
+    int autoTxStopSeconds = 0;    // 21 below 1: off
+    bool groundTrack = false;     // 22 G+/G-
+    bool dtrTogglesAntennas = false; // 23 "+" toggle antennas, "-" feed a CAT interface
+
+    static constexpr const char *kFileName = "SatStart.SQF";
+
+    // Reads the file; every switch's current state starts at its start default.
+    // Throws platform::SettingsError.
+    static StartSwitches read(const QString &dataFolder);
+    // Re-reads the file into the start defaults and held values only, leaving the
+    // current states of the switches as they are.
+    void reread(const QString &dataFolder);
+    void write(const QString &dataFolder) const;
+
+    // The window size in use: W1 on a screen of 120 dots per inch becomes W2.
+    WindowSize effectiveWindowSize(int dotsPerInch) const;
+    // A second instance never uses the rotor server or the CAT server.
+    void forceSecondInstance();
+};
+
+} // namespace velkora::tracker

@@ -1,0 +1,55 @@
+#include "tracker/StartupMessages.h"
+
+namespace velkora::tracker::messages {
+
+QString morvaneRunning()
+{
+    return "Velkora cannot run at the same time with Morvane!";
+}
+
+QString secondInstanceQuestion()
+{
+    return "Velkora currently running!\nDo you want to start a second instance?\n"
+           "(rotor- and cat-control will be deactivated)";
+}
+
+QString ombreloRunning()
+{
+    return "Velkora cannot run at the same time with Ombrelo,\nthe program will be closed.";
+}
+
+QString satStartUnreadable(const QString &dataFolder)
+{
+    return "Error while loading file SatStart.SQF\n"
+           "The file is located in the Velkora DATA folder\n"
+           + dataFolder + "\n"
+           "(for configurations #2 ... #4 in the sub folders CfgII ... CfgIV).\n"
+           "Please, read the FAQs file (section 5p) for hints about how to fix the problem.\n"
+           "You will find the FAQs file in the Velkora program folder and on my website\n"
+           + QString(kFaqAddress) + "\n"
+           "The program will now be closed.";
+}
+
+QString fileUnreadable(const QString &fileName)
+{
+    return "Error while loading file " + fileName + "!\nThe program will be closed!";
+}
+
+QString radioPortUnavailable(int port, int radio)
+{
+    const QString n = QString::number(port);
+    return "Could not open COM" + n + " for Radio " + QString::number(radio) + "!\n"
+           "Check whether COM" + n + " is available on your system.\n"
+           "If not,  open menu Setup / Radio Setup and select and store another COM port.\n"
+           " If no port is available select 0 for the COM port number.";
+}
+
+QString sourceFileMissing(const QString &group)
+{
+    return "No source file was found for group " + group + ".\n"
+           "Please select a source file for this group after the 'OK'.\n\n"
+           "IMPORTANT: In order to store the filename for later starts\n"
+           "open the menu 'Satellites' and click the 'OK' button.";
+}
+
+} // namespace velkora::tracker::messages

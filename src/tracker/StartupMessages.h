@@ -1,0 +1,19 @@
+#pragma once
+// The fixed texts of start-up and its checks. Line breaks are "\n".
+
+#include <QString>
+
+namespace velkora::tracker::messages {
+
+QString morvaneRunning();
+QString secondInstanceQuestion();
+QString ombreloRunning();
+QString satStartUnreadable(const QString &dataFolder);
+QString fileUnreadable(const QString &fileName);
+QString radioPortUnavailable(int port, int radio);
+QString sourceFileMissing(const QString &group);
+
+// Where the FAQs file can be downloaded.
+inline constexpr const char *kFaqAddress = "https://velkora.example.org/faq";
+
+} // namespace velkora::tracker::messages

@@ -1,0 +1,89 @@
+#include "tracker/StationSettings.h"
+
+#include "platform/SettingsFile.h"
+
+#include <QDateTime>
+
+namespace velkora::tracker {
+
+namespace {
+
+bool parseOffset(const QString &text, int &hours)
+{
+    bool ok = false;
+    hours = text.trimmed().toInt(&ok);
+    return ok && hours >= -15 && hours <= 15;
+}
+
+} // namespace
+
+StationSettings StationSettings::read(const QString &dataFolder)
+{
+    const QString path = dataFolder + kFileName;
+    platform::SettingsReader r(path);
+    StationSettings s;
+    s.altitude = r.text();
+    s.locator = r.text();
+    s.longitude = r.real();
+    s.latitude = r.real();
+    s.radio1Port = r.integer();
+    s.catDelayMs = r.integer();
+    s.parallelPort = r.integer();
+    s.parallelPortDelay = r.integer();
+    s.turningPoint = r.flag();
+    s.minimumElevation = r.real();
+    s.antennaCorrection1 = r.integer();
+    s.antennaCorrection2 = r.integer();
+    s.utcOffset = r.text().trimmed();
+    s.sourceMask = r.text();
+    if (!r.atEnd())
+        s.lastElementFile = r.text();
+
+    int hours = 0;
+    if (!s.utcOffsetIsAuto() && !parseOffset(s.utcOffset, hours))
+        throw platform::SettingsError(path, "line 13: \"" + s.utcOffset + "\" is not a UTC offset");
+    return s;
+}
+
+void StationSettings::write(const QString &dataFolder) const
+{
+    platform::SettingsWriter w(dataFolder + kFileName);
+    w.text(altitude)
+        .text(locator)
+        .real(longitude)
+        .real(latitude)
+        .integer(radio1Port)
+        .integer(catDelayMs)
+        .integer(parallelPort)
+        .integer(parallelPortDelay)
+        .flag(turningPoint)
+        .real(minimumElevation)
+        .integer(antennaCorrection1)
+        .integer(antennaCorrection2)
+        .text(utcOffset)
+        .text(sourceMask);
+    if (lastElementFile)
+        w.text(*lastElementFile);
+    w.commit();
+}
+
+bool StationSettings::utcOffsetIsAuto() const
+{
+    return utcOffset.compare("auto", Qt::CaseInsensitive) == 0;
+}
+
+double StationSettings::utcOffsetHours(double localMinusUtcHours) const
+{
+    if (utcOffsetIsAuto())
+        return localMinusUtcHours;
+    int hours = 0;
+    parseOffset(utcOffset, hours);
+    return hours;
+}
+
+double systemUtcOffsetHours()
+{
+    return QDateTime::currentDateTime().offsetFromUtc() / 3600.0;
+}
+
+} // namespace velkora::tracker
