@@ -1,0 +1,11 @@
+Doppler.SQF
+SubTone.SQF
+Squint.SQF
+Prior.SQF
+StandPos.SQF
+Program.SQF
+ParPort.SQF
+AlleServer.SQF
+AmsatNames.txt
+Celestrak.SQF
+ComPorts.SQF

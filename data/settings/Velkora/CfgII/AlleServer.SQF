@@ -1,0 +1,6 @@
+None,none
+DDE,none
+Qubra,trovask
+EGIS,pelmira
+Labjack,zorbalt
+KCTTracker,quindar

@@ -1,0 +1,1 @@
+; Programs of the menu "Programs": one program path a line, without extension
