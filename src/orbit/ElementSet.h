@@ -35,6 +35,7 @@ struct ElementSet {
     std::string catalogueNumber;   // 5 characters
     std::string designator;        // 8 characters
     std::string elementSetNumber;  // 3 digits; "000" for AMSAT data
+    bool fromAmsatFile = false;    // AMSAT data keeps a zero B* under either model
     RawElements raw;
 
     // Converted values.
@@ -55,6 +56,7 @@ struct ElementSet {
     bool needsInitialisation = true;
 
     // Derived values.
+    double epochDays = 0;          // epoch in tracker days
     double perigeeTime = 0;        // tracker days
     double semiMajorAxis = 0;      // earth radii
     double nodeDrift = 0;          // degrees/day

@@ -59,10 +59,12 @@ double dot(const Vector &a, const Vector &b)
 
 static std::string digits(int value, int count)
 {
+    // No sign is written, so a negative value shows its magnitude.
+    long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
     std::string text(count, '0');
     for (int i = count - 1; i >= 0; --i) {
-        text[i] = static_cast<char>('0' + value % 10);
-        value /= 10;
+        text[i] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
     }
     return text;
 }

@@ -19,20 +19,37 @@ double siderealAngle(double jd0, double ut)
     return kTwoPiLong * g / kSecondsPerDay;
 }
 
-} // namespace
-
-double julianDateOfYear(int year)
+// Years stay in floating point: an epoch field read from a damaged file may
+// hold any number, and converting it to int would overflow.
+double julianDateOfYearValue(double year)
 {
     const double a = std::trunc((year - 1) / 100.0);
     const double b = 2 - a + std::trunc(a / 4);
     return std::trunc(365.25 * (year - 1)) + 428 + 1720994.5 + b;
 }
 
-double julianDateOfEpoch(double epoch, int century)
+struct EpochParts {
+    double yy;   // two-digit year
+    double day;  // day of year with fraction, 1.0 = January 1, 0 h
+};
+
+EpochParts splitEpoch(double epoch)
 {
     const double yy = std::trunc(epoch / 1000);
-    const double day = epoch - 1000 * yy;
-    return julianDateOfYear(century + static_cast<int>(yy)) + day;
+    return {yy, epoch - 1000 * yy};
+}
+
+} // namespace
+
+double julianDateOfYear(int year)
+{
+    return julianDateOfYearValue(year);
+}
+
+double julianDateOfEpoch(double epoch, int century)
+{
+    const EpochParts e = splitEpoch(epoch);
+    return julianDateOfYearValue(century + e.yy) + e.day;
 }
 
 double siderealTime(double jd)
@@ -43,12 +60,16 @@ double siderealTime(double jd)
 
 EpochSiderealTime siderealTimeOfEpoch(double epoch)
 {
-    int yy = static_cast<int>(std::trunc(epoch / 1000));
-    const double day = epoch - 1000.0 * yy;
-    const int year = yy >= 57 ? 1900 + yy : 2000 + yy;
-    const double jd0 = julianDateOfYear(year) + std::trunc(day);
-    const double ut = day - std::trunc(day);
+    const EpochParts e = splitEpoch(epoch);
+    const double year = e.yy >= 57 ? 1900 + e.yy : 2000 + e.yy;
+    const double jd0 = julianDateOfYearValue(year) + std::trunc(e.day);
+    const double ut = e.day - std::trunc(e.day);
     return {siderealAngle(jd0, ut), jd0 + ut - 2433281.5};
+}
+
+int centuryOfYear(int year)
+{
+    return year / 100 * 100;
 }
 
 } // namespace velkora::orbit

@@ -16,6 +16,9 @@ double julianDateOfYear(int year);
 // the century of the clock's year at program start (2000 for 2000-2099).
 double julianDateOfEpoch(double epoch, int century);
 
+// The century that two-digit epoch years belong to: 2000 for 2000-2099.
+int centuryOfYear(int year);
+
 // Greenwich mean sidereal angle of a Julian date, radians in [0, 2 pi).
 double siderealTime(double jd);
 

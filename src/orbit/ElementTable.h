@@ -1,0 +1,43 @@
+#pragma once
+// The element sets of the element file read last, in file order, with the
+// names of the available satellites as the selection lists them.
+
+#include "orbit/ElementSet.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velkora::orbit {
+
+class ElementTable {
+public:
+    static constexpr int kMaxNasaSets = 499;
+    static constexpr int kMaxAmsatSets = 249;
+
+    int count() const { return static_cast<int>(m_sets.size()); }
+    bool empty() const { return m_sets.empty(); }
+
+    // index from 1 to count(); throws std::out_of_range otherwise.
+    const ElementSet &at(int index) const;
+    ElementSet &at(int index);
+    // Index of the first element set of exactly that name, 0 when there is none.
+    int indexOf(std::string_view name) const;
+
+    // Names in file order as read (not cut to 24 characters).
+    const std::vector<std::string> &availableSatellites() const { return m_available; }
+
+    void clear();
+    // Adds an element set and the name the available-satellites list shows for it.
+    void append(ElementSet set, std::string listedName);
+
+    // Reconverts every element set from its raw values, e.g. after the orbit
+    // model changed; every one then needs initialisation.
+    void convertAll(OrbitModel model, int century);
+
+private:
+    std::vector<ElementSet> m_sets;
+    std::vector<std::string> m_available;
+};
+
+} // namespace velkora::orbit

@@ -1,0 +1,32 @@
+#include "orbit/TextLines.h"
+
+#include <fstream>
+
+namespace velkora::orbit {
+
+std::vector<std::string> splitLines(std::string_view text, std::size_t maxLines)
+{
+    std::vector<std::string> lines;
+    std::size_t pos = 0;
+    while (pos < text.size() && lines.size() < maxLines) {
+        const std::size_t end = text.find_first_of("\r\n", pos);
+        const std::size_t stop = end == std::string_view::npos ? text.size() : end;
+        lines.emplace_back(text.substr(pos, std::min(stop - pos, kMaxLineLength)));
+        const bool crLf = text.substr(stop, 2) == "\r\n";
+        pos = stop + (crLf ? 2 : 1);
+    }
+    return lines;
+}
+
+std::optional<std::string> readFileBytes(const std::string &path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::string bytes(kMaxFileBytes, '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    return bytes;
+}
+
+} // namespace velkora::orbit
