@@ -1,0 +1,76 @@
+#pragma once
+// The serving side of conversations: a service with topics and text items.
+// Clients request items, hold advise links on them, execute macros and poke
+// items. Runs on the caller's event loop; nothing here blocks.
+
+#include "platform/dde/DdeFrame.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QLocalServer;
+class QLocalSocket;
+
+namespace velkora::platform {
+
+class DdeServer {
+public:
+    struct TopicHandlers {
+        // The macro text, split into lines (no line at all for an empty text).
+        std::function<void(const QStringList &lines)> onExecute;
+        std::function<void(const QString &item, const QString &text)> onPoke;
+        // A client opened a conversation on the topic.
+        std::function<void()> onOpen;
+    };
+
+    // An empty socket folder means the default one.
+    explicit DdeServer(QString service, QString socketFolder = {});
+    ~DdeServer();
+    DdeServer(const DdeServer &) = delete;
+    DdeServer &operator=(const DdeServer &) = delete;
+
+    // Starts serving. Fails (with errorString()) when the socket folder is not
+    // private or another live process already serves this service; a socket
+    // left behind by a dead process is replaced.
+    bool start();
+    const QString &errorString() const { return m_error; }
+
+    // Topic and item names are compared without case.
+    void addTopic(const QString &topic, TopicHandlers handlers = {});
+    // Registers an item with empty text, so requests find it before its first
+    // publication. The topic must exist.
+    void addItem(const QString &topic, const QString &item);
+    // Sets (and registers) an item's text and notifies its advise links.
+    void setItemText(const QString &topic, const QString &item, const QString &text);
+    QString itemText(const QString &topic, const QString &item) const;
+
+private:
+    struct Topic;
+    struct Client;
+
+    void acceptClients();
+    void readClient(Client &client);
+    void handle(Client &client, const DdeMessage &message);
+    void answerItem(Client &client, const QByteArray &id, const QString &item, bool advise);
+    void send(Client &client, const QByteArray &frame);
+    void drop(Client &client);
+    void purgeDropped();
+    Topic *findTopic(const QString &topic);
+    const Topic *findTopic(const QString &topic) const;
+
+    QString m_service;
+    QString m_folder;
+    QString m_error;
+    std::unique_ptr<QLocalServer> m_server;
+    std::map<QString, Topic> m_topics; // keyed by lower-case name
+    std::vector<std::unique_ptr<Client>> m_clients;
+};
+
+} // namespace velkora::platform
