@@ -20,18 +20,31 @@ using namespace velkora;
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Velkora");
-
     QCommandLineParser options;
     options.setApplicationDescription("Velkora satellite tracker");
-    options.addHelpOption();
+    const QCommandLineOption help({"h", "help"}, "Show these options.");
+    options.addOption(help);
     const QCommandLineOption screenshot("screenshot", "Run the given number of ticks, save a PNG of the main "
                                                       "window to FILE and quit.", "FILE");
     const QCommandLineOption ticks("ticks", "Ticks to run before the screenshot (default 5).", "N", "5");
     options.addOption(screenshot);
     options.addOption(ticks);
-    options.process(app);
+    // Parsed before the application exists, so --help works without a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (!options.parse(arguments)) {
+        std::fprintf(stderr, "%s\n", qPrintable(options.errorText()));
+        return 2;
+    }
+    if (options.isSet(help)) {
+        // Without an application object the parser cannot know the program's name.
+        std::printf("%s", qPrintable(options.helpText().replace("<executable_name>", "velkora")));
+        return 0;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Velkora");
 
     // Nobody can answer a message box in an unattended run.
     const bool unattended = options.isSet(screenshot);

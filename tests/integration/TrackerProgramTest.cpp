@@ -1,0 +1,71 @@
+// The tracker program itself, started as a process on temporary XDG folders.
+
+#include "support/TempXdg.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+using velkora::testsupport::TempXdg;
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    QString errors;
+};
+
+ProgramRun runTracker(const QStringList &arguments)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.start(VELKORA_BIN_DIR "/velkora", arguments);
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+} // namespace
+
+TEST(TrackerProgram, FirstStartTakesAScreenshotAndQuitsCleanly)
+{
+    TempXdg xdg;
+    const QString shot = xdg.root() + "/shot.png";
+    const ProgramRun run = runTracker({"--screenshot", shot, "--ticks", "2"});
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    QImage image(shot);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GT(image.width(), 100);
+    EXPECT_TRUE(QFile::exists(xdg.configHome() + "/Velkora/SatIni.SQF"));
+    // The window was closed through the shutdown sequence.
+    QFile pos(xdg.configHome() + "/Velkora/SatPos.SQF");
+    ASSERT_TRUE(pos.open(QIODevice::ReadOnly));
+}
+
+TEST(TrackerProgram, BrokenSettingsEndStartupWithTheFileNamed)
+{
+    TempXdg xdg;
+    ASSERT_EQ(runTracker({"--screenshot", xdg.root() + "/a.png", "--ticks", "0"}).exitCode, 0);
+    QFile::remove(xdg.configHome() + "/Velkora/Flip.SQF");
+    const ProgramRun run = runTracker({"--screenshot", xdg.root() + "/b.png"});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_TRUE(run.errors.contains("Error while loading file Flip.SQF!")) << run.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(xdg.root() + "/b.png"));
+}
+
+TEST(TrackerProgram, HelpListsTheOptions)
+{
+    QProcess p;
+    p.start(VELKORA_BIN_DIR "/velkora", {"--help"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    EXPECT_TRUE(out.contains("--screenshot")) << out.toStdString();
+    EXPECT_TRUE(out.contains("--ticks"));
+}
