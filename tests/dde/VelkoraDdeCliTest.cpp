@@ -1,0 +1,109 @@
+// The velkora-dde command-line client against the test server process.
+
+#include "DdeTestSupport.h"
+
+#include "platform/dde/DdeConversation.h"
+
+using namespace velkora::ddetest;
+using velkora::platform::DdeConversation;
+
+namespace {
+
+class VelkoraDdeCliTest : public DdeTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_server.isReady()); }
+
+    ServerProcess m_server{"TestServer"};
+};
+
+TEST_F(VelkoraDdeCliTest, RequestExecuteAndPoke)
+{
+    EXPECT_EQ(runCli({"request", "testserver", "TEST", "value"}).out, "initial\n");
+
+    const CliResult poke = runCli({"poke", "TestServer", "Test", "Value", "** NO SATELLITE **\n"});
+    EXPECT_EQ(poke.exitCode, 0) << poke.err.toStdString();
+    EXPECT_EQ(runCli({"request", "TestServer", "Test", "Value"}).out, "** NO SATELLITE **\n");
+
+    EXPECT_EQ(runCli({"execute", "TestServer", "Test", "123.4 045.0"}).exitCode, 0);
+    ASSERT_TRUE(waitUntil([&] { return m_server.events().contains("execute:123.4 045.0"); }));
+    EXPECT_TRUE(m_server.events().contains("poke:Value=** NO SATELLITE **"));
+}
+
+TEST_F(VelkoraDdeCliTest, AdvisePrintsConsecutiveChangesAndEndsAfterCount)
+{
+    QProcess cli;
+    cli.start(VELKORA_BINARY_DIR "/bin/velkora-dde", {"advise", "TestServer", "Test", "Value", "--count", "4"});
+    DdeConversation publisher;
+    ASSERT_TRUE(publisher.connect("TestServer", "Test"));
+    int next = 0;
+    // Keeps changing the item until the client has had its four changes.
+    ASSERT_TRUE(waitUntil([&] {
+        publisher.poke("Value", QString::number(++next));
+        return cli.state() == QProcess::NotRunning;
+    }));
+    EXPECT_EQ(cli.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(cli.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(lines[i].toInt(), lines[0].toInt() + i) << "a change was missed";
+}
+
+TEST_F(VelkoraDdeCliTest, AdviseEndsWithAReasonWhenTheServiceGoesAway)
+{
+    QProcess cli;
+    cli.start(VELKORA_BINARY_DIR "/bin/velkora-dde", {"advise", "TestServer", "Test", "Value"});
+    DdeConversation publisher;
+    ASSERT_TRUE(publisher.connect("TestServer", "Test"));
+    ASSERT_TRUE(waitUntil([&] {
+        publisher.poke("Value", "tick");
+        return cli.canReadLine();
+    }));
+    m_server.kill();
+    ASSERT_TRUE(waitUntil([&] { return cli.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(cli.exitCode(), 1);
+    EXPECT_EQ(cli.readAllStandardError(), "velkora-dde: the service has gone away\n");
+}
+
+TEST_F(VelkoraDdeCliTest, FailuresEndWithOneLineAndExitCodeOne)
+{
+    const struct {
+        QStringList arguments;
+        const char *message;
+    } cases[] = {
+        {{"request", "Nobody", "Test", "Value"}, "velkora-dde: service Nobody is not running\n"},
+        {{"execute", "Nobody", "RotServConv", "ClientOn"}, "velkora-dde: service Nobody is not running\n"},
+        {{"poke", "TestServer", "RCI", "AZIMUTH", "GA:005"}, "velkora-dde: service TestServer has no topic RCI\n"},
+        {{"request", "TestServer", "Test", "Nothing"}, "velkora-dde: there is no item Nothing\n"},
+        {{"advise", "TestServer", "Test", "Nothing"}, "velkora-dde: there is no item Nothing\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const CliResult result = runCli(c.arguments);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err, c.message);
+        EXPECT_EQ(result.out, "");
+    }
+}
+
+TEST_F(VelkoraDdeCliTest, WrongArgumentsShowTheUsage)
+{
+    const QStringList cases[] = {
+        {},
+        {"request", "TestServer", "Test"},
+        {"request", "TestServer", "Test", "Value", "extra"},
+        {"poke", "TestServer", "Test", "Value"},
+        {"advise", "TestServer", "Test", "Value", "--count", "0"},
+        {"advise", "TestServer", "Test", "Value", "--count"},
+        {"request", "TestServer", "Test", "Value", "--count", "2"},
+        {"subscribe", "TestServer", "Test", "Value"},
+    };
+    for (const QStringList &arguments : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const CliResult result = runCli(arguments);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_TRUE(result.err.startsWith("usage: velkora-dde request SERVICE TOPIC ITEM\n"));
+    }
+    EXPECT_EQ(m_server.events(), QStringList()); // nothing reached the server
+}
+
+} // namespace
