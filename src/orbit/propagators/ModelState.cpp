@@ -1,0 +1,17 @@
+#include "orbit/propagators/ModelState.h"
+
+#include <cmath>
+
+namespace velkora::orbit {
+
+ModelResult finiteOrNothing(const ModelState &state)
+{
+    const Vector &p = state.position;
+    const Vector &v = state.velocity;
+    for (double value : {p.x, p.y, p.z, v.x, v.y, v.z})
+        if (!std::isfinite(value))
+            return std::nullopt;
+    return state;
+}
+
+} // namespace velkora::orbit

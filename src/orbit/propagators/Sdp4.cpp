@@ -1,0 +1,52 @@
+#include "orbit/propagators/Sdp4.h"
+
+#include "orbit/propagators/ModelConstants.h"
+
+#include <cmath>
+
+namespace velkora::orbit {
+
+bool Sdp4::initialise(const ElementSet &set)
+{
+    const auto common = initialiseSgp4Common(set);
+    if (!common)
+        return false;
+    c_ = *common;
+    deep_.initialise(c_.mean, c_.rates, set.epoch);
+    return true;
+}
+
+ModelResult Sdp4::propagate(double tsince)
+{
+    const MeanElements &m = c_.mean;
+    const SecularRates &r = c_.rates;
+
+    // Secular gravity and drag.
+    DeepSpaceElements el;
+    el.xll = m.xmo + r.xmdot * tsince;
+    el.omgasm = m.omegao + r.omgdot * tsince;
+    const double xnoddf = m.xnodeo + r.xnodot * tsince;
+    const double tsq = tsince * tsince;
+    el.xnodes = xnoddf + c_.xnodcf * tsq;
+    const double tempa = 1 - c_.c1 * tsince;
+    const double tempe = m.bstar * c_.c4 * tsince;
+    const double templ = c_.t2cof * tsq;
+    el.xn = m.xnodp;
+    if (!deep_.secular(tsince, el))
+        return std::nullopt;
+
+    Sgp4Secular s;
+    s.a = std::pow(kXke / el.xn, kTwoThirds) * tempa * tempa;
+    el.em = el.em - tempe;
+    el.xll = el.xll + m.xnodp * templ;
+    deep_.periodics(tsince, el);
+
+    s.e = el.em;
+    s.omega = el.omgasm;
+    s.xl = el.xll + el.omgasm + el.xnodes;
+    s.xnode = el.xnodes;
+    s.xinc = el.xinc;
+    return sgp4Periodics(c_, s);
+}
+
+} // namespace velkora::orbit

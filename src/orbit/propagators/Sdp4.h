@@ -1,0 +1,24 @@
+#pragma once
+// SDP4: SGP4 extended by the deep-space routine, for periods over 225 minutes.
+
+#include "orbit/ElementSet.h"
+#include "orbit/propagators/DeepSpace.h"
+#include "orbit/propagators/ModelState.h"
+#include "orbit/propagators/Sgp4Common.h"
+
+namespace velkora::orbit {
+
+class Sdp4 {
+public:
+    bool initialise(const ElementSet &set);
+    // Not const: the resonance integrator keeps its place between calls.
+    ModelResult propagate(double tsince);
+
+    const DeepSpace &deepSpace() const { return deep_; }
+
+private:
+    Sgp4Common c_;
+    DeepSpace deep_;
+};
+
+} // namespace velkora::orbit

@@ -1,0 +1,20 @@
+#pragma once
+// Element sets for the propagator tests: a two-line pair converted to model
+// units the way the element reader does, without depending on it.
+
+#include "orbit/ElementSet.h"
+
+#include <string>
+
+namespace velkora::orbit::test {
+
+// century: the century that the two-digit epoch year belongs to.
+ElementSet elementsFromLines(const std::string &line1, const std::string &line2, int century);
+
+// A round orbit for cases built by hand: inclination, node, perigee and mean
+// anomaly in degrees, mean motion in revolutions per day. Epoch 2025 day 100.
+ElementSet elementsFromValues(double inclinationDeg, double raanDeg, double eccentricity,
+                              double argPerigeeDeg, double meanAnomalyDeg, double revPerDay,
+                              double bstar);
+
+} // namespace velkora::orbit::test
