@@ -1,0 +1,33 @@
+#pragma once
+// Which device a port number stands for. The list is ComPorts.SQF in the
+// settings root, one "number,device" a line with ";" comment lines; a number
+// that is not listed is the n-th built-in serial port, /dev/ttyS<n-1>.
+
+#include <QString>
+
+#include <map>
+#include <optional>
+
+namespace velkora::platform {
+
+class ComPortMap {
+public:
+    static constexpr const char *kFileName = "ComPorts.SQF";
+
+    // Reads ComPorts.SQF from the settings root; no file means no entries.
+    // A line that is not "number,device" throws SettingsError naming it.
+    static ComPortMap load(const QString &settingsRoot);
+
+    QString deviceFor(int portNumber) const;
+
+private:
+    std::map<int, QString> m_devices;
+};
+
+// The port number in a device name as the programs build it: "COM3", or
+// "\\.\COM12" for numbers from 10 up; case does not matter.
+std::optional<int> comPortNumber(const QString &deviceName);
+// The device name the programs use for a port number.
+QString comPortName(int portNumber);
+
+} // namespace velkora::platform
