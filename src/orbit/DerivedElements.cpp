@@ -1,5 +1,6 @@
 #include "orbit/DerivedElements.h"
 
+#include "orbit/EarthModel.h"
 #include "orbit/OrbitMath.h"
 
 #include <cmath>
@@ -9,7 +10,6 @@ namespace velkora::orbit {
 namespace {
 
 constexpr double kDegToRadShort = kPiShort / 180;
-constexpr double kEarthRadiusKm = 6378.135;
 
 double finiteOrZero(double value)
 {
