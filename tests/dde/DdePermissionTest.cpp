@@ -65,6 +65,16 @@ TEST_F(DdeTest, SocketFolderIsPrivateToTheUser)
     EXPECT_EQ(modeOf(socketFolder()), 0700u);
 }
 
+TEST_F(DdeTest, WithoutRuntimeFolderSocketsGoToAPrivateFolderInTmp)
+{
+    qunsetenv("XDG_RUNTIME_DIR"); // the fixture restores it
+    const QString folder = QStringLiteral("/tmp/velkora-dde-%1").arg(geteuid());
+    DdeServer server("VelkoraFallbackTest");
+    ASSERT_TRUE(server.start()) << server.errorString().toStdString();
+    EXPECT_EQ(modeOf(folder), 0700u);
+    EXPECT_TRUE(QFile::exists(folder + "/velkorafallbacktest.sock"));
+}
+
 TEST_F(DdeTest, ServerRefusesAFolderOthersCouldReach)
 {
     struct Case {
@@ -75,9 +85,17 @@ TEST_F(DdeTest, ServerRefusesAFolderOthersCouldReach)
     const Case cases[] = {
         {"open to the group", [](const QString &folder) { mkdir(QFile::encodeName(folder), 0750); }, "is open to other users"},
         {"a symlink", [this](const QString &folder) { QFile::link(m_xdg.root(), folder); }, "is not a folder"},
+        {"another user's",
+         [](const QString &folder) {
+             mkdir(QFile::encodeName(folder), 0700);
+             chown(QFile::encodeName(folder), kNobody, kNobody);
+         },
+         "belongs to another user"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        if (geteuid() != 0 && c.reason == std::string("belongs to another user"))
+            continue; // only root can give a folder away
         const QString folder = m_xdg.root() + "/sockets-" + c.name;
         c.prepare(folder);
         DdeServer server("Velkora", folder);

@@ -39,6 +39,7 @@ TEST_F(DdeTwoProcessTest, RequestReturnsTheLastValue)
 {
     ASSERT_TRUE(m_client.connect("TestServer", "Test"));
     EXPECT_EQ(m_client.request("Value"), "initial");
+    EXPECT_EQ(m_client.request("Empty"), ""); // registered, not yet published
     m_client.poke("value", "first");
     m_client.poke("Value", "second");
     EXPECT_EQ(m_client.request("VALUE"), "second");

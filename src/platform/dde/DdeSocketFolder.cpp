@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -15,9 +16,9 @@ namespace velkora::platform {
 
 QString defaultDdeSocketFolder()
 {
-    QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (base.isEmpty() || !QDir::isAbsolutePath(base))
-        base = QStringLiteral("/tmp/velkora-%1").arg(geteuid());
+        return QStringLiteral("/tmp/velkora-dde-%1").arg(geteuid());
     return base + QStringLiteral("/velkora-dde");
 }
 
@@ -41,25 +42,18 @@ bool checkPrivate(const QByteArray &path, QString *reason)
     return false;
 }
 
-bool makePrivate(const QByteArray &path, QString *reason)
-{
-    if (::mkdir(path.constData(), S_IRWXU) != 0 && errno != EEXIST) {
-        *reason = QStringLiteral("cannot create %1: %2").arg(QString::fromLocal8Bit(path), QString::fromLocal8Bit(std::strerror(errno)));
-        return false;
-    }
-    return checkPrivate(path, reason);
-}
-
 } // namespace
 
 bool ensurePrivateFolder(const QString &folder, QString *reason)
 {
-    // The parent of the /tmp fallback must be private too: /tmp itself is
-    // shared, and another user could have made that name first.
-    const QString parent = QFileInfo(folder).path();
-    if (parent.startsWith(QStringLiteral("/tmp/velkora-")) && !makePrivate(QFile::encodeName(parent), reason))
+    const QByteArray path = QFile::encodeName(folder);
+    if (::mkdir(path.constData(), S_IRWXU) != 0 && errno != EEXIST) {
+        *reason = QStringLiteral("cannot create %1: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
         return false;
-    return makePrivate(QFile::encodeName(folder), reason);
+    }
+    // Checked even when just made: in a shared folder such as /tmp another
+    // user may have taken the name first.
+    return checkPrivate(path, reason);
 }
 
 QString ddeSocketPath(const QString &folder, const QString &service)

@@ -6,8 +6,8 @@
 
 namespace velkora::platform {
 
-// The default folder: "velkora-dde" under $XDG_RUNTIME_DIR, or under a private
-// "/tmp/velkora-<uid>" when that variable is not set. Only computes the path.
+// The default folder: "velkora-dde" under $XDG_RUNTIME_DIR, or
+// "/tmp/velkora-dde-<uid>" when that variable is not set. Only computes the path.
 QString defaultDdeSocketFolder();
 
 // Creates the folder (mode 0700) when it is missing and checks that it is a

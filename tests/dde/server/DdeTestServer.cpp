@@ -1,5 +1,5 @@
 // A service for the tests to talk to from another process. It serves topic
-// "Test" with the item "Value", prints every event it gets on stdout, one per
+// "Test" with the items "Value" and "Empty" (never set), prints every event it gets on stdout, one per
 // line, and obeys a few macros so tests can make it change, hang or quit.
 
 #include "platform/dde/DdeServer.h"
@@ -43,6 +43,7 @@ int main(int argc, char *argv[])
         .onOpen = [&] { print("open"); },
     });
     server.setItemText("Test", "Value", "initial");
+    server.addItem("Test", "Empty");
     if (!server.start()) {
         print("failed:" + server.errorString());
         return 1;
