@@ -69,10 +69,12 @@ TEST_F(DdeTest, WithoutRuntimeFolderSocketsGoToAPrivateFolderInTmp)
 {
     qunsetenv("XDG_RUNTIME_DIR"); // the fixture restores it
     const QString folder = QStringLiteral("/tmp/velkora-dde-%1").arg(geteuid());
-    DdeServer server("VelkoraFallbackTest");
+    // The folder is shared with every other run as this user: a name of its own.
+    const QString service = QStringLiteral("FallbackTest%1").arg(getpid());
+    DdeServer server(service);
     ASSERT_TRUE(server.start()) << server.errorString().toStdString();
     EXPECT_EQ(modeOf(folder), 0700u);
-    EXPECT_TRUE(QFile::exists(folder + "/velkorafallbacktest.sock"));
+    EXPECT_TRUE(QFile::exists(folder + "/" + service.toLower() + ".sock"));
 }
 
 TEST_F(DdeTest, ServerRefusesAFolderOthersCouldReach)

@@ -6,7 +6,6 @@
 #include "platform/dde/DdeFrame.h"
 
 #include <QByteArray>
-#include <QObject>
 #include <QString>
 #include <QStringList>
 
