@@ -1,6 +1,10 @@
 #include "catalogue/GroupSelection.h"
 
+#include "catalogue/GroupList.h"
 #include "platform/SettingsFile.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 namespace velkora::catalogue {
 
@@ -29,6 +33,23 @@ void writeGroupSelection(const QString &dataFolder, const QString &group,
     for (const SelectedSatellite &s : selection)
         w.text(s.name).flag(s.shown);
     w.commit();
+}
+
+bool groupFileExists(const QString &dataFolder, const QString &group)
+{
+    return QFileInfo(dataFolder + groupFileName(group)).isFile();
+}
+
+void createGroupFromTemplate(const QString &dataFolder, const QString &group)
+{
+    constexpr int kTemplateLines = 12;
+    const QStringList lines = platform::readLines(dataFolder + groupFileName(kStandardGroup));
+    platform::SettingsWriter(dataFolder + groupFileName(group)).list(lines.mid(0, kTemplateLines)).commit();
+}
+
+void removeGroupFile(const QString &dataFolder, const QString &group)
+{
+    QFile::remove(dataFolder + groupFileName(group));
 }
 
 } // namespace velkora::catalogue

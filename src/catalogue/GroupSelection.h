@@ -21,4 +21,10 @@ std::vector<SelectedSatellite> readGroupSelection(const QString &dataFolder, con
 void writeGroupSelection(const QString &dataFolder, const QString &group,
                          const std::vector<SelectedSatellite> &selection);
 
+bool groupFileExists(const QString &dataFolder, const QString &group);
+// A new group starts with the first 12 lines of Standard.Sat (its first six
+// satellites). Throws platform::SettingsError.
+void createGroupFromTemplate(const QString &dataFolder, const QString &group);
+void removeGroupFile(const QString &dataFolder, const QString &group);
+
 } // namespace velkora::catalogue

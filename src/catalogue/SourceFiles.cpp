@@ -2,6 +2,8 @@
 
 #include "platform/SettingsFile.h"
 
+#include <algorithm>
+
 namespace velkora::catalogue {
 
 QString sourceListFileName(int configurationIndex)
@@ -30,6 +32,43 @@ QString resolveSourcePath(const QString &settingsRoot, const QString &line)
     if (path.startsWith("Kepler", Qt::CaseInsensitive))
         return settingsRoot + path;
     return path;
+}
+
+QString sourceLine(const QString &settingsRoot, const QString &path)
+{
+    const QString normalised = QString(path).replace('\\', '/');
+    if (normalised.startsWith(settingsRoot)) {
+        const QString relative = normalised.mid(settingsRoot.size());
+        if (relative.startsWith("Kepler", Qt::CaseInsensitive))
+            return relative;
+    }
+    return normalised;
+}
+
+void storeSource(const QString &settingsRoot, int configurationIndex, int groupPosition, const QString &path)
+{
+    QStringList lines = readSourceList(settingsRoot, configurationIndex);
+    if (groupPosition < 0 || groupPosition >= lines.size())
+        return;
+    lines[groupPosition] = sourceLine(settingsRoot, path);
+    writeSourceList(settingsRoot, configurationIndex, lines);
+}
+
+void insertSourceLine(const QString &settingsRoot, int configurationIndex, int groupPosition,
+                      const QString &line)
+{
+    QStringList lines = readSourceList(settingsRoot, configurationIndex);
+    lines.insert(std::clamp<qsizetype>(groupPosition, 0, lines.size()), line);
+    writeSourceList(settingsRoot, configurationIndex, lines);
+}
+
+void removeSourceLine(const QString &settingsRoot, int configurationIndex, int groupPosition)
+{
+    QStringList lines = readSourceList(settingsRoot, configurationIndex);
+    if (groupPosition < 0 || groupPosition >= lines.size())
+        return;
+    lines.removeAt(groupPosition);
+    platform::SettingsWriter(settingsRoot + sourceListFileName(configurationIndex)).list(lines).commit();
 }
 
 QString resolveSource(const QString &settingsRoot, int configurationIndex, int groupPosition)

@@ -21,5 +21,19 @@ void writeSourceList(const QString &settingsRoot, int configurationIndex, QStrin
 // The full path of the group's element file (empty when it has none).
 QString resolveSource(const QString &settingsRoot, int configurationIndex, int groupPosition);
 QString resolveSourcePath(const QString &settingsRoot, const QString &line);
+// The line that names an element file: relative ("Kepler/...") for a file in
+// the settings root's download folder, so the list survives a moved home folder.
+QString sourceLine(const QString &settingsRoot, const QString &path);
+
+// Line `groupPosition` := the file's line; all 12 lines are rewritten.
+// Throws platform::SettingsError.
+void storeSource(const QString &settingsRoot, int configurationIndex, int groupPosition, const QString &path);
+// Inserts a line at that position; the lines after it move down and the list
+// stays 12 lines long. Throws platform::SettingsError.
+void insertSourceLine(const QString &settingsRoot, int configurationIndex, int groupPosition,
+                      const QString &line);
+// Removes the line at that position: the lines after it move up and the
+// written list is one line shorter. Throws platform::SettingsError.
+void removeSourceLine(const QString &settingsRoot, int configurationIndex, int groupPosition);
 
 } // namespace velkora::catalogue

@@ -1,0 +1,30 @@
+#pragma once
+// The catalogue dialogs' fixed texts: captions, labels and messages.
+
+#include <QString>
+
+namespace velkora::catalogue::messages {
+
+QString windowTitle(const QString &group);
+QString chosenGroup(const QString &group);
+QString sourcePath(const QString &folder);
+QString fileDate(const QString &dateTime);
+QString noElementSets(const QString &fileName);
+QString tooManySatellites();
+
+QString groupFileMissing(const QString &group);
+QString sourceFileMissing(const QString &group);
+QString sourceFileNotOpened();
+QString noSelectedSatelliteInSource();
+QString standardNotRemovable();
+QString confirmRemoval();
+QString tooManyGroups();
+QString activeGroupNotRemovable();
+QString groupExists(const QString &group);
+QString invalidGroupName();
+
+QString restartRequired();
+QString sortHelp();
+QString invalidIdentification();
+
+} // namespace velkora::catalogue::messages
