@@ -9,8 +9,9 @@ namespace velkora::tracker {
 int readElementFile(TrackerSession &session, const QString &file)
 {
     orbit::ElementReadOptions options;
-    options.model = session.switches.sgp8 ? orbit::OrbitModel::Sgp8Sdp8 : orbit::OrbitModel::Sgp4Sdp4;
+    options.model = session.orbitModel();
     options.century = session.century;
+    options.naming = catalogue::SatelliteNaming(session.nameOptions, session.amsatNames);
     return orbit::readElementFile(QFile::encodeName(file).toStdString(), session.elements, options);
 }
 

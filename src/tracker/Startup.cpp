@@ -6,6 +6,7 @@
 #include "platform/SettingsFile.h"
 #include "tracker/StartupMessages.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace velkora::tracker {
@@ -63,11 +64,22 @@ Startup::Startup(TrackerSession &session, platform::DialogService &dialogs, Star
     step("SatIni.SQF")->read = [&s](const QString &) {
         s.station = StationSettings::read(s.folders.dataFolder);
     };
+    step("AmsatNames.txt")->read = [&s](const QString &path) { s.amsatNames = catalogue::readAmsatNames(path); };
+    step("SatNameOpt.SQF")->read = [&s](const QString &path) {
+        s.nameOptions = catalogue::readSatelliteNameOptions(path);
+    };
     step("SatSources.SQF")->read = [&s](const QString &) {
         catalogue::readSourceList(s.folders.settingsRoot, s.folders.configuration.index);
     };
     step(kCurrentGroupFile)->read = [&s](const QString &) {
-        catalogue::readGroupSelection(s.folders.dataFolder, s.currentGroup);
+        s.selection = catalogue::readGroupSelection(s.folders.dataFolder, s.currentGroup);
+    };
+    step("Prior.SQF")->read = [&s](const QString &) { s.priorities = readPriorityList(s.folders.dataFolder); };
+    step("Squint.SQF")->read = [&s](const QString &path) {
+        auto entries = orbit::readSquintFile(QFile::encodeName(path).toStdString());
+        if (!entries)
+            throw platform::SettingsError(path, "cannot be read");
+        s.squintEntries = std::move(*entries);
     };
     step("SatStart.SQF")->read = [&s](const QString &) { s.switches.reread(s.folders.dataFolder); };
 }

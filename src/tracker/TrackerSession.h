@@ -2,7 +2,11 @@
 // The tracker's settings and start-up state, owned by the program and passed
 // to whoever needs it.
 
+#include "catalogue/SatelliteNaming.h"
+#include "catalogue/GroupSelection.h"
 #include "orbit/ElementTable.h"
+#include "orbit/Squint.h"
+#include "tracker/PriorityList.h"
 #include "tracker/DivOptions.h"
 #include "tracker/StartSwitches.h"
 #include "tracker/StationSettings.h"
@@ -34,6 +38,16 @@ struct TrackerSession {
     QString currentGroup;
     QString sourceFile;             // element file of the current group
     orbit::ElementTable elements;   // the element sets of the source file
+    catalogue::SatelliteNameOptions nameOptions;     // SatNameOpt.SQF
+    std::vector<catalogue::AmsatName> amsatNames;    // AmsatNames.txt
+    std::vector<catalogue::SelectedSatellite> selection; // the current group's list file
+    std::vector<PriorityEntry> priorities;           // Prior.SQF
+    std::vector<orbit::SquintEntry> squintEntries;   // Squint.SQF
+
+    orbit::OrbitModel orbitModel() const
+    {
+        return switches.sgp8 ? orbit::OrbitModel::Sgp8Sdp8 : orbit::OrbitModel::Sgp4Sdp4;
+    }
     QString terminationMessage;     // why start-up ended the program, when it did
 
     // Radio-1 port in effect: a second instance opens none.

@@ -1,0 +1,89 @@
+#include "tracker/ListLine.h"
+
+#include <cmath>
+
+namespace velkora::tracker {
+
+namespace {
+
+// Appends text so that it ends just before the 1-based column.
+void appendEndingBefore(QString &line, const QString &text, int column)
+{
+    const qsizetype pad = column - 1 - line.size() - text.size();
+    line += QString(std::max<qsizetype>(pad, 0), ' ') + text;
+}
+
+QString right(const QString &text, int width)
+{
+    return text.rightJustified(width, ' ');
+}
+
+QString squintText(const TrackState &state)
+{
+    return state.hasSquint ? formatWhole(state.squint) : QString("--");
+}
+
+} // namespace
+
+QString formatOneDecimal(double value)
+{
+    QString text = QString::number(value, 'f', 1);
+    return text == "-0.0" ? QString("0.0") : text;
+}
+
+QString formatWhole(double value, int minimumDigits)
+{
+    const long long whole = std::llround(value);
+    QString digits = QString::number(std::llabs(whole)).rightJustified(minimumDigits, '0');
+    return whole < 0 ? "-" + digits : digits;
+}
+
+QString listHeader(bool wide)
+{
+    if (wide)
+        return QString("Azimuth Elevation  MA  Height  Range") + "   Lon Lat   Orbit  Squint  Aos   Los  MaxE";
+    return QString("  Azm   Elev   MA  Hght.  Rge.") + " Lon Lat   Orb. Squ. Aos   Los";
+}
+
+QString listLine(const TrackState &s, const PassData &pass, bool wide, PassDisplay display)
+{
+    const bool up = pass.state == PassState::Up;
+    const QString aos = pass.aosLosText.left(5);
+    const QString los = pass.losText;
+    QString line;
+    if (!wide) {
+        line = formatOneDecimal(s.azimuth);
+        appendEndingBefore(line, formatOneDecimal(s.elevation), 12);
+        appendEndingBefore(line, formatOneDecimal(s.meanAnomaly), 18);
+        appendEndingBefore(line, formatWhole(s.altitude), 24);
+        appendEndingBefore(line, formatWhole(s.range), 30);
+        appendEndingBefore(line, formatWhole(s.longitude), 35);
+        appendEndingBefore(line, formatWhole(s.latitude), 39);
+        appendEndingBefore(line, formatWhole(s.orbitNumber - 1), 46);
+        appendEndingBefore(line, squintText(s), 49);
+        line.truncate(48);
+        line = line.leftJustified(48, ' ') + ' ';
+        if (pass.geostationary)
+            line += "----- -----";
+        else if (display == PassDisplay::AosLos)
+            line += pass.aosLosText.left(6).leftJustified(6, ' ') + los;
+        else
+            line += QString(6, ' ') + (up ? los : aos);
+        return line;
+    }
+    line = " " + right(formatOneDecimal(s.azimuth), 7) + right(formatOneDecimal(s.elevation), 7) +
+           right(formatOneDecimal(s.meanAnomaly), 8) + right(formatWhole(s.altitude), 7) +
+           right(formatWhole(s.range), 7) + right(formatWhole(s.longitude), 6) + right(formatWhole(s.latitude), 4) +
+           right(formatWhole(s.orbitNumber - 1), 8) + (s.hasSquint ? right(formatWhole(s.squint), 6) : "    --") +
+           "   ";
+    if (pass.geostationary)
+        return line + "----- ----- --";
+    const QString maxElevation = formatWhole(pass.maxElevation, 2);
+    if (display == PassDisplay::AosLos)
+        return line + pass.aosLosText.left(5).leftJustified(5, ' ') + " " + los + "  " + maxElevation;
+    if (up)
+        return line + QString(6, ' ') + los + "  " + maxElevation;
+    return line + aos + QString(8, ' ') + maxElevation;
+}
+
+} // namespace velkora::tracker

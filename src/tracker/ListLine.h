@@ -1,0 +1,22 @@
+#pragma once
+// The list line under the map: the main satellite's numbers and its pass, in
+// the compact layout (window layout states 1 and 2) or the wide one.
+
+#include "tracker/PassPrediction.h"
+#include "tracker/TrackState.h"
+
+#include <QString>
+
+namespace velkora::tracker {
+
+enum class PassDisplay { AosLos, Countdown }; // "AL" / "Ct"
+
+QString listHeader(bool wide);
+QString listLine(const TrackState &state, const PassData &pass, bool wide, PassDisplay display);
+
+// Delphi-style number pictures: "##0.0" one decimal, "####0" whole, "#00" at
+// least two digits.
+QString formatOneDecimal(double value);
+QString formatWhole(double value, int minimumDigits = 1);
+
+} // namespace velkora::tracker

@@ -1,0 +1,49 @@
+#include "tracker/SatelliteCalculator.h"
+
+#include "orbit/DerivedElements.h"
+#include "orbit/LookAngles.h"
+#include "orbit/OrbitTime.h"
+#include "orbit/SubSatellitePoint.h"
+
+#include <cmath>
+
+namespace velkora::tracker {
+
+namespace {
+
+constexpr double kDegrees = 180.0 / orbit::kPi;
+
+double signedLongitude(double radiansEast)
+{
+    const double degrees = radiansEast * kDegrees;
+    return degrees > 180 ? degrees - 360 : degrees;
+}
+
+} // namespace
+
+bool SatelliteCalculator::computeAt(double trackerTime, double propagationShift, TrackState &state)
+{
+    const double jd = trackerTime + orbit::kTrackerEpochJD - propagationShift;
+    const auto vectors = m_propagator.propagate(jd);
+    if (!vectors)
+        return false;
+    const auto look = orbit::lookAngles(m_station, vectors->position, vectors->velocity, jd);
+    const auto point = orbit::subSatellitePoint(vectors->position, jd);
+    if (!look || !point)
+        return false;
+
+    const orbit::ElementSet &set = m_propagator.workingSet();
+    state.azimuth = look->azimuth * kDegrees;
+    state.elevation = look->elevation * kDegrees;
+    state.range = look->range;
+    state.rangeRate = look->rangeRate;
+    state.latitude = point->latitude * kDegrees;
+    state.longitude = signedLongitude(point->longitude);
+    state.altitude = point->height;
+    state.distanceFromCentre = point->distanceFromCentre;
+    state.meanAnomaly = orbit::maPhase(set, trackerTime, propagationShift);
+    state.orbitNumber = orbit::orbitNumber(set, trackerTime, propagationShift);
+    return true;
+}
+
+} // namespace velkora::tracker

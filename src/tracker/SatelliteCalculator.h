@@ -1,0 +1,31 @@
+#pragma once
+// Computes a satellite as seen from the station: the working element set is
+// loaded once (which forces the model's initialisation) and can then be
+// computed at any number of moments.
+
+#include "orbit/ObserverSite.h"
+#include "orbit/propagators/Propagator.h"
+#include "tracker/TrackState.h"
+
+namespace velkora::tracker {
+
+class SatelliteCalculator {
+public:
+    void setModel(orbit::OrbitModel model) { m_propagator.setModel(model); }
+    void setStation(const orbit::Station &station) { m_station = station; }
+    const orbit::Station &station() const { return m_station; }
+
+    void load(const orbit::ElementSet &set) { m_propagator.load(set); }
+    const orbit::ElementSet &working() const { return m_propagator.workingSet(); }
+
+    // Look angles, sub-satellite point, MA phase and orbit number of the
+    // working set at a tracker time. False when its elements make the model
+    // fail; the state is then left as it was.
+    bool computeAt(double trackerTime, double propagationShift, TrackState &state);
+
+private:
+    orbit::Propagator m_propagator;
+    orbit::Station m_station;
+};
+
+} // namespace velkora::tracker
