@@ -48,6 +48,13 @@ public:
         t -= step;
         e = previous;
     }
+    // The elevation fell: the culmination lies within one step either side of
+    // the previous point, so go back to the point before it and refine from there.
+    void backBeforePeak()
+    {
+        t -= 2 * step;
+        e = elevationAt(t);
+    }
 
     // Steps until the elevation crosses the threshold, refining the step three
     // times; false when no crossing comes before the limit.
@@ -131,7 +138,7 @@ void computePass(SatelliteCalculator &calculator, double t0, double propagationS
         for (int refinements = 0; refinements < kRefinements && search.withinLimit();) {
             search.forward();
             if (search.e < search.previous) {
-                search.back();
+                search.backBeforePeak();
                 search.step *= 0.2;
                 ++refinements;
             }
@@ -145,7 +152,7 @@ void computePass(SatelliteCalculator &calculator, double t0, double propagationS
         do {
             search.forward();
         } while (search.e >= search.previous && search.withinLimit());
-        search.back();
+        search.backBeforePeak();
         search.step /= 12;
         do {
             search.forward();

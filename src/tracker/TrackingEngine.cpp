@@ -51,10 +51,15 @@ std::optional<double> parseMaInput(const QString &text)
 TrackingEngine::TrackingEngine(TrackerSession &session, const ClockSource &clockSource, TickHooks hooks)
     : m_session(session), m_clockSource(clockSource), m_hooks(std::move(hooks))
 {
-    m_clock.setZoneOffsetHours(session.utcOffsetHours);
-    m_clock.setShowsLocalTime(session.switches.localTime);
-    m_calculator.setModel(session.orbitModel());
-    m_calculator.setStation(stationOf(session));
+    applySessionSettings();
+}
+
+void TrackingEngine::applySessionSettings()
+{
+    m_clock.setZoneOffsetHours(m_session.utcOffsetHours);
+    m_clock.setShowsLocalTime(m_session.switches.localTime);
+    m_calculator.setModel(m_session.orbitModel());
+    m_calculator.setStation(stationOf(m_session));
     m_view.listHeader = listHeader(m_wideLayout);
     setClockNow();
 }
@@ -107,7 +112,7 @@ void TrackingEngine::resetTrackingMemory()
 
 void TrackingEngine::buildTrackingList(bool keepMain)
 {
-    m_calculator.setModel(m_session.orbitModel());
+    applySessionSettings();
     m_list = TrackingList::build(m_session.selection, m_session.elements, m_session.priorities);
     if (!keepMain || !m_list.contains(m_main)) {
         m_main = m_list.empty() ? 0 : m_list.entries.front().satellite;

@@ -67,7 +67,10 @@ class TrackingEngine {
 public:
     TrackingEngine(TrackerSession &session, const ClockSource &clockSource, TickHooks hooks = {});
 
-    // Builds the tracking list from the session's selection; unless keepMain,
+    // Takes the station, clock zone and orbit model from the session.
+    void applySessionSettings();
+    // Builds the tracking list from the session's selection (after taking the
+    // session's settings again); unless keepMain,
     // the first entry becomes the main satellite. Resets tracking memory.
     void buildTrackingList(bool keepMain = false);
     // Makes the main satellite ready for radio, rotor and display and starts the tick.
@@ -80,7 +83,11 @@ public:
     // 1000, 200 or 100 ms; tick-counted intervals keep their length in seconds.
     void setTickInterval(int milliseconds);
     int tickInterval() const { return m_tickIntervalMs; }
-    void setWideLayout(bool wide) { m_wideLayout = wide; }
+    void setWideLayout(bool wide)
+    {
+        m_wideLayout = wide;
+        m_view.listHeader = listHeader(wide);
+    }
     void setPassDisplay(PassDisplay display) { m_passDisplay = display; }
 
     // Clock modes.
