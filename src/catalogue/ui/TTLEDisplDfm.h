@@ -1,0 +1,32 @@
+#pragma once
+// The element display: shows the ElementDisplay's labels and values; edited
+// values go back to it, and closing the window closes it.
+
+#include "catalogue/ElementDisplay.h"
+
+#include <QDialog>
+
+class QLabel;
+class QListWidget;
+
+namespace velkora::catalogue {
+
+class TTLEDisplDfm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TTLEDisplDfm(ElementDisplay &display, QWidget *parent = nullptr);
+
+    // "Quit", Escape or the window's close button.
+    void done(int result) override;
+
+private:
+    void refresh();
+    void step(void (ElementDisplay::*move)());
+
+    ElementDisplay &m_display;
+    QLabel *m_index;
+    QListWidget *m_values;
+    bool m_closed = false;
+};
+
+} // namespace velkora::catalogue

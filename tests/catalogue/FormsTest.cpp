@@ -1,0 +1,131 @@
+// The forms show the dialog logic's state and forward actions to it; these
+// tests run them offscreen.
+
+#include "CatalogueFixture.h"
+
+#include "catalogue/ElementDisplay.h"
+#include "catalogue/ui/TSatWahl.h"
+#include "catalogue/ui/TTLEDisplDfm.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace velkora::catalogue::test {
+namespace {
+
+QApplication &application()
+{
+    static int argc = 1;
+    static char name[] = "test_catalogue";
+    static char *argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+QPushButton *buttonOf(QWidget &form, const QString &caption)
+{
+    for (QPushButton *button : form.findChildren<QPushButton *>())
+        if (button->text() == caption)
+            return button;
+    ADD_FAILURE() << "no button " << caption.toStdString();
+    return nullptr;
+}
+
+bool hasLabel(QWidget &form, const QString &text)
+{
+    for (QLabel *label : form.findChildren<QLabel *>())
+        if (label->text() == text)
+            return true;
+    return false;
+}
+
+class FormsTest : public CatalogueFixture {
+protected:
+    FormsTest()
+    {
+        application();
+        writeLines("SatFiles.SQF", {"Standard"});
+        writeLines("SatSources.SQF", {"Kepler/amateur.txt"});
+        writeLines("Standard.Sat", {"ISS", "+", "SO-50", "-", "AO-73", "+"});
+        write("Kepler/amateur.txt", elementFile({"ISS", "SO-50", "AO-73", "AO-91"}));
+        write("Kepler/empty.txt", "nothing\r\n");
+    }
+};
+
+TEST_F(FormsTest, SelectionFormForwardsKeysAndFollowsTheEnabledState)
+{
+    SatelliteSelection selection = makeSelection();
+    int closed = 0;
+    selection.setHooks({{}, {}, [&closed] { ++closed; }});
+    selection.start("Standard", path("Kepler/amateur.txt"));
+    TSatWahl form(selection);
+    form.show();
+    EXPECT_EQ(form.windowTitle(), "Satelliten");
+    EXPECT_TRUE(buttonOf(form, "OK")->isEnabled());
+    EXPECT_FALSE(buttonOf(form, "Delete")->isEnabled());
+
+    auto lists = form.findChildren<QListWidget *>();
+    ASSERT_EQ(lists.size(), 3);
+    QListWidget *available = lists[1];
+    QListWidget *selected = lists[2];
+    EXPECT_EQ(selected->item(1)->text(), "  SO-50");
+    selected->setCurrentRow(1);
+    EXPECT_TRUE(buttonOf(form, "Delete")->isEnabled());
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(selected, &del);
+    EXPECT_EQ(entries(selection.selected()), QStringList({"ISS+", "AO-73+"}));
+    EXPECT_EQ(selected->count(), 2);
+    EXPECT_FALSE(buttonOf(form, "Delete")->isEnabled());
+
+    available->setCurrentRow(3);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(available, &enter);
+    EXPECT_EQ(selected->item(2)->text(), "* AO-91");
+
+    lists[0]->setCurrentRow(1);  // empty.txt
+    emit lists[0]->itemClicked(lists[0]->currentItem());
+    EXPECT_TRUE(hasLabel(form, " no datas found in empty.txt ! "));
+    EXPECT_FALSE(buttonOf(form, "OK")->isEnabled());
+    EXPECT_FALSE(buttonOf(form, "Display Data")->isEnabled());
+
+    // Escape cancels: the accepted file and the stored selection come back.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&form, &escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(selection.selected().size(), 3u);
+    EXPECT_EQ(table.count(), 4);
+}
+
+TEST_F(FormsTest, ElementDisplayFormWritesEditsBackAndClosesOnce)
+{
+    readElements(path("Kepler/amateur.txt"));
+    int closed = 0;
+    ElementDisplay display(table, path("Kepler/amateur.txt"), 1, orbit::OrbitModel::Sgp4Sdp4, 2000,
+                           [&closed] { ++closed; });
+    TTLEDisplDfm form(display);
+    form.show();
+    EXPECT_EQ(form.windowTitle(), "amateur.txt");
+    EXPECT_TRUE(hasLabel(form, "El-Set: 1"));
+    buttonOf(form, "Next")->click();
+    EXPECT_TRUE(hasLabel(form, "El-Set: 2"));
+
+    QListWidget *values = form.findChild<QListWidget *>();
+    ASSERT_EQ(values->count(), ElementDisplay::RowCount);
+    values->item(ElementDisplay::Inclination)->setText("97.25");
+    values->item(ElementDisplay::Raan)->setText("not a number");
+    EXPECT_EQ(table.at(2).raw.inclination, 97.25);
+    EXPECT_EQ(values->item(ElementDisplay::Raan)->text(), "252.7052");
+    EXPECT_FALSE(values->item(ElementDisplay::Satellite)->flags() & Qt::ItemIsEditable);
+
+    buttonOf(form, "Quit")->click();
+    form.close();
+    EXPECT_EQ(closed, 1);
+    EXPECT_NEAR(table.at(2).inclinationDeg, 97.25, 1e-12);
+}
+
+} // namespace
+} // namespace velkora::catalogue::test
