@@ -58,7 +58,8 @@ SatelliteNameOptions NamingOptionsEditor::options() const
 {
     static const char kFlags[][2] = {{'-', '+'}, {'+', '+'}, {'+', '-'}};
     const auto &flags = kFlags[static_cast<int>(m_choice)];
-    return SatelliteNameOptions::fromFlags(flags[0], flags[1], m_identification.isEmpty() ? 'I' : m_identification[0].toLatin1());
+    const char identification = m_identification.isEmpty() ? 'I' : m_identification[0].toLatin1();
+    return SatelliteNameOptions::fromFlags(flags[0], flags[1], identification);
 }
 
 bool NamingOptionsEditor::store()

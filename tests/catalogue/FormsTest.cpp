@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 
 namespace velkora::catalogue::test {
 namespace {
@@ -113,13 +114,14 @@ TEST_F(FormsTest, ElementDisplayFormWritesEditsBackAndClosesOnce)
     buttonOf(form, "Next")->click();
     EXPECT_TRUE(hasLabel(form, "El-Set: 2"));
 
-    QListWidget *values = form.findChild<QListWidget *>();
-    ASSERT_EQ(values->count(), ElementDisplay::RowCount);
-    values->item(ElementDisplay::Inclination)->setText("97.25");
-    values->item(ElementDisplay::Raan)->setText("not a number");
+    QTableWidget *values = form.findChild<QTableWidget *>();
+    ASSERT_EQ(values->rowCount(), ElementDisplay::RowCount);
+    EXPECT_EQ(values->verticalHeaderItem(ElementDisplay::Decay)->text(), "Decay:");
+    values->item(ElementDisplay::Inclination, 0)->setText("97.25");
+    values->item(ElementDisplay::Raan, 0)->setText("not a number");
     EXPECT_EQ(table.at(2).raw.inclination, 97.25);
-    EXPECT_EQ(values->item(ElementDisplay::Raan)->text(), "252.7052");
-    EXPECT_FALSE(values->item(ElementDisplay::Satellite)->flags() & Qt::ItemIsEditable);
+    EXPECT_EQ(values->item(ElementDisplay::Raan, 0)->text(), "252.7052");
+    EXPECT_FALSE(values->item(ElementDisplay::Satellite, 0)->flags() & Qt::ItemIsEditable);
 
     buttonOf(form, "Quit")->click();
     form.close();

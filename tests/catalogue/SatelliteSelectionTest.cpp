@@ -23,7 +23,8 @@ protected:
     {
         SatelliteSelection selection = makeSelection();
         selection.setHooks({[this](const QString &group, const QString &source, const auto &selected) {
-                                stored << group + " " + QFileInfo(source).fileName() + " " + entries(selected).join(",");
+                                stored << group + " " + QFileInfo(source).fileName() + " "
+                                              + entries(selected).join(",");
                             },
                             [this](const QString &name) { mainSatellite = name; }, [this] { ++closed; }});
         selection.start("Standard", path("Kepler/amateur.txt"));
@@ -61,7 +62,8 @@ TEST_F(SatelliteSelectionTest, SatelliteMissingFromNewSourceIsDroppedAfterOk)
     ASSERT_TRUE(selection.accept());
 
     EXPECT_EQ(lines("Standard.Sat"), QStringList({"ISS", "+", "AO-73", "+"}));
-    EXPECT_EQ(readSourceList(folders.settingsRoot, 0).mid(0, 2), QStringList({"Kepler/other.txt", "Kepler/weather.txt"}));
+    EXPECT_EQ(readSourceList(folders.settingsRoot, 0).mid(0, 2),
+              QStringList({"Kepler/other.txt", "Kepler/weather.txt"}));
     EXPECT_EQ(lines("SatSources.SQF").size(), kSourceLines);
     EXPECT_EQ(stored, QStringList({"Standard other.txt ISS+,AO-73+"}));
     EXPECT_EQ(selection.acceptedSourceFile(), path("Kepler/other.txt"));

@@ -1,28 +1,28 @@
 #include "catalogue/ui/TTLEDisplDfm.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace velkora::catalogue {
 
 TTLEDisplDfm::TTLEDisplDfm(ElementDisplay &display, QWidget *parent)
-    : QDialog(parent), m_display(display), m_index(new QLabel), m_values(new QListWidget)
+    : QDialog(parent), m_display(display), m_index(new QLabel),
+      m_values(new QTableWidget(ElementDisplay::RowCount, 1))
 {
     setWindowTitle(display.caption());
+    m_values->setVerticalHeaderLabels(ElementDisplay::labels());
+    m_values->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_values->horizontalHeader()->hide();
+    m_values->horizontalHeader()->setStretchLastSection(true);
     m_values->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
-    connect(m_values, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
-        m_display.edit(m_values->row(item), item->text());
+    connect(m_values, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        m_display.edit(item->row(), item->text());
         refresh();  // a refused value shows the old one again
     });
-
-    auto *labels = new QVBoxLayout;
-    for (const QString &label : ElementDisplay::labels())
-        labels->addWidget(new QLabel(label));
-    labels->addStretch();
 
     auto *prev = new QPushButton("Prev.");
     auto *next = new QPushButton("Next");
@@ -36,10 +36,10 @@ TTLEDisplDfm::TTLEDisplDfm(ElementDisplay &display, QWidget *parent)
     buttons->addWidget(next);
     buttons->addWidget(quit);
 
-    auto *layout = new QGridLayout(this);
-    layout->addLayout(labels, 0, 0);
-    layout->addWidget(m_values, 0, 1);
-    layout->addLayout(buttons, 1, 0, 1, 2);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_values);
+    layout->addLayout(buttons);
+    resize(460, 520);
     refresh();
 }
 
@@ -47,12 +47,12 @@ void TTLEDisplDfm::refresh()
 {
     const QSignalBlocker block(m_values);
     m_index->setText(m_display.indexText());
-    m_values->clear();
     const QStringList values = m_display.values();
-    for (int row = 0; row < values.size(); ++row) {
-        auto *item = new QListWidgetItem(values[row], m_values);
-        if (ElementDisplay::isEditable(row))
-            item->setFlags(item->flags() | Qt::ItemIsEditable);
+    for (int row = 0; row < ElementDisplay::RowCount; ++row) {
+        auto *item = new QTableWidgetItem(values.value(row));
+        if (!ElementDisplay::isEditable(row))
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        m_values->setItem(row, 0, item);
     }
 }
 

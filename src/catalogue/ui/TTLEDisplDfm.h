@@ -7,7 +7,7 @@
 #include <QDialog>
 
 class QLabel;
-class QListWidget;
+class QTableWidget;
 
 namespace velkora::catalogue {
 
@@ -25,7 +25,7 @@ private:
 
     ElementDisplay &m_display;
     QLabel *m_index;
-    QListWidget *m_values;
+    QTableWidget *m_values;  // one column; the labels head the rows
     bool m_closed = false;
 };
 
