@@ -14,8 +14,9 @@ namespace {
 
 QString lockPath(const QString &name)
 {
-    const QString folder = runtimeFolder();
-    return folder.isEmpty() ? QString() : folder + "/" + name.toLower() + ".lock";
+    const QString folder = runtimeSubfolder("velkora-locks");
+    QString reason;
+    return ensurePrivateFolder(folder, &reason) ? folder + "/" + name.toLower() + ".lock" : QString();
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,15 +23,6 @@ QString environmentFolder(const char *variable, const QString &fallbackBelowHome
     return QDir::cleanPath(QDir::homePath() + "/" + fallbackBelowHome);
 }
 
-// A folder only this user can enter: it must be ours, a real folder, mode 0700.
-bool isPrivateFolder(const QString &path)
-{
-    struct stat st {};
-    if (lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return false;
-    return S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 077) == 0;
-}
-
 } // namespace
 
 QString roamingAppDataFolder()
@@ -42,15 +35,35 @@ QString localAppDataFolder()
     return environmentFolder("XDG_DATA_HOME", ".local/share");
 }
 
-QString runtimeFolder()
+QString runtimeSubfolder(const QString &name)
 {
-    QString path = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (path.isEmpty() || !QDir::isAbsolutePath(path))
-        path = QString("/tmp/velkora-%1").arg(geteuid());
-    path = QDir::cleanPath(path);
-    if (!QFileInfo::exists(path))
-        mkdir(QFile::encodeName(path).constData(), 0700);
-    return isPrivateFolder(path) ? path : QString();
+    const QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (base.isEmpty() || !QDir::isAbsolutePath(base))
+        return QString("/tmp/%1-%2").arg(name).arg(geteuid());
+    return QDir::cleanPath(base) + "/" + name;
+}
+
+bool ensurePrivateFolder(const QString &folder, QString *reason)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    if (::mkdir(path.constData(), S_IRWXU) != 0 && errno != EEXIST) {
+        *reason = QString("cannot create %1: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    // Checked even when just made: in a shared folder such as /tmp another
+    // user may have taken the name first.
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0)
+        *reason = QString("%1: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+    else if (!S_ISDIR(info.st_mode))
+        *reason = QString("%1 is not a folder").arg(folder);
+    else if (info.st_uid != geteuid())
+        *reason = QString("%1 belongs to another user").arg(folder);
+    else if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        *reason = QString("%1 is open to other users").arg(folder);
+    else
+        return true;
+    return false;
 }
 
 QString programFolder()

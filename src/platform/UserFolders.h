@@ -9,9 +9,14 @@ namespace velkora::platform {
 // Folder paths here never end with a separator.
 QString roamingAppDataFolder();
 QString localAppDataFolder();
-// $XDG_RUNTIME_DIR, or a private folder under /tmp when it is not set; created
-// with mode 0700. Empty when no safe folder could be had.
-QString runtimeFolder();
+// A per-user runtime folder of the suite: "name" under $XDG_RUNTIME_DIR, or
+// "/tmp/name-<uid>" when that variable is not set. Only computes the path.
+QString runtimeSubfolder(const QString &name);
+
+// Creates the folder (mode 0700) when it is missing and checks that it is a
+// real folder (not a symlink) owned by this user and closed to everyone else.
+// Returns false with a one-line reason when it is not safe to use.
+bool ensurePrivateFolder(const QString &folder, QString *reason);
 
 // The folder of the running program.
 QString programFolder();

@@ -49,13 +49,18 @@ TEST(InstanceLock, DiesWithItsProcess)
     EXPECT_FALSE(platform::InstanceLock::isTakenElsewhere("Velkora"));
 }
 
-TEST(UserFolders, RuntimeFolderMustBePrivate)
+TEST(InstanceLock, WorksWhenTheRuntimeFolderIsOpenToOthers)
 {
+    // The locks live in a private sub-folder of their own, whatever the parent allows.
     testsupport::TempXdg xdg;
-    EXPECT_EQ(platform::runtimeFolder(), QDir::cleanPath(xdg.runtimeDir()));
     QFile::setPermissions(xdg.runtimeDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                 QFile::ReadOther | QFile::ExeOther);
-    EXPECT_EQ(platform::runtimeFolder(), QString());
+    platform::InstanceLock first("Velkora");
+    EXPECT_TRUE(first.isHeld());
+    EXPECT_TRUE(platform::InstanceLock::isTakenElsewhere("Velkora"));
+    EXPECT_EQ(QFileInfo(xdg.runtimeDir() + "/velkora-locks").permissions() &
+                  (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther | QFile::ReadGroup),
+              QFile::Permissions());
 }
 
 TEST(UserFolders, CopyTreeKeepsExistingFiles)

@@ -91,3 +91,21 @@ ElementSet elementsFromValues(double inclinationDeg, double raanDeg, double ecce
 }
 
 } // namespace velkora::orbit::test
+
+namespace velkora::orbit::test {
+
+ElementSet ao10()
+{
+    return elementsFromLines("1 14129U 83058B   25192.43303499 -.00000115  00000+0  00000+0 0  9991",
+                             "2 14129  26.5746 277.1771 6066072  20.9247 355.8407  2.05870077288479",
+                             2000);
+}
+
+ElementSet goes14()
+{
+    return elementsFromLines("1 35491U 09033A   25178.61959669 -.00000075  00000+0  00000+0 0  9992",
+                             "2 35491   0.7635  87.8462 0002313  68.8754 234.0812  1.00273529  3032",
+                             2000);
+}
+
+} // namespace velkora::orbit::test

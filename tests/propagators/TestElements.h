@@ -18,3 +18,13 @@ ElementSet elementsFromValues(double inclinationDeg, double raanDeg, double ecce
                               double bstar);
 
 } // namespace velkora::orbit::test
+
+namespace velkora::orbit::test {
+
+// Real element sets (2025) of the deep-space kinds the report's cases leave out.
+// AO-10: a 12-hour resonant orbit, e = 0.61.
+ElementSet ao10();
+// GOES 14: geostationary (24-hour resonance), inclination 0.76 degrees.
+ElementSet goes14();
+
+} // namespace velkora::orbit::test

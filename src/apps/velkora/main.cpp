@@ -5,6 +5,7 @@
 #include "platform/ui/MessageBoxDialogs.h"
 #include "tracker/ElementLoading.h"
 #include "tracker/Startup.h"
+#include "tracker/TrackingEngine.h"
 #include "tracker/ui/MainWindow.h"
 
 #include <QApplication>
@@ -55,8 +56,20 @@ int main(int argc, char *argv[])
         dialogs = std::make_unique<platform::MessageBoxDialogs>();
 
     tracker::TrackerSession session;
+    tracker::SystemClock systemClock;
+    tracker::MainWindow *window = nullptr;
+    tracker::TickHooks tickHooks;
+    tickHooks.tickTimer = [&window](bool running) {
+        if (window)
+            window->setTickRunning(running);
+    };
+    tickHooks.beep = [] { QApplication::beep(); };
+    tracker::TrackingEngine engine(session, systemClock, tickHooks);
+
     tracker::StartupHooks hooks;
     hooks.readElementFile = tracker::readElementFile;
+    hooks.buildTrackingList = [&engine](tracker::TrackerSession &) { engine.buildTrackingList(); };
+    hooks.startTracking = [&engine](tracker::TrackerSession &) { engine.prepareMainSatellite(); };
     tracker::Startup startup(session, *dialogs, hooks);
     if (!startup.beforeWindow(platform::programFolder(), platform::deliveredDataFolder() + "/settings/Velkora",
                               QDir::currentPath(), QDate::currentDate().year()))
@@ -65,24 +78,25 @@ int main(int argc, char *argv[])
     const int dpi = qRound(app.primaryScreen()->logicalDotsPerInch());
     if (!startup.createWindow(dpi))
         return 1;
-    tracker::MainWindow window(session, {});
-    window.show();
+    tracker::MainWindow mainWindow(session, engine, {});
+    window = &mainWindow;
+    mainWindow.show();
     if (!startup.showWindow())
         return 1;
-    window.showSession();
+    mainWindow.showSession();
 
-    if (!unattended) {
-        window.startTimer();
+    if (!unattended)
         return app.exec();
-    }
+    // Unattended: the ticks run back to back instead of once a second.
+    mainWindow.setTickRunning(false);
     const int tickCount = qMax(0, options.value(ticks).toInt());
     for (int i = 0; i < tickCount; ++i) {
-        window.tick();
+        mainWindow.tick();
         app.processEvents();
     }
     const QString file = options.value(screenshot);
-    const bool saved = window.grab().save(file, "PNG");
-    window.close();
+    const bool saved = mainWindow.grab().save(file, "PNG");
+    mainWindow.close();
     if (!saved) {
         std::fprintf(stderr, "Could not save the screenshot to %s\n", qPrintable(file));
         return 1;

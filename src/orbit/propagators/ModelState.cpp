@@ -4,7 +4,12 @@
 
 namespace velkora::orbit {
 
-ModelResult finiteOrNothing(const ModelState &state)
+bool orbitIntact(double a, double e)
+{
+    return e >= -1e-3 && e < 1 && a * (1 - std::fabs(e)) >= 1;
+}
+
+ModelResult checkedState(const ModelState &state)
 {
     const Vector &p = state.position;
     const Vector &v = state.velocity;

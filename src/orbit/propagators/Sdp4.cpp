@@ -31,6 +31,9 @@ ModelResult Sdp4::propagate(double tsince)
     const double tempa = 1 - c_.c1 * tsince;
     const double tempe = m.bstar * c_.c4 * tsince;
     const double templ = c_.t2cof * tsq;
+    // Past this the drag polynomial has run beyond the decay.
+    if (!(tempa > 0))
+        return std::nullopt;
     el.xn = m.xnodp;
     if (!deep_.secular(tsince, el))
         return std::nullopt;

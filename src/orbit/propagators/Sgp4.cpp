@@ -11,10 +11,12 @@ namespace {
 constexpr double kSimplifiedDragRadius = 1.034492841559484; // 1 + 220 km
 
 // The J3 perigee term and the drag term of the mean anomaly divide by the
-// eccentricity. Below this eccentricity they are left out: perigee and mean
-// anomaly are then nearly undefined, only their sum counts, and what the terms
-// change in the position stays far below the accuracy of the elements.
-constexpr double kNearCircular = 1e-4;
+// eccentricity. They are kept for every eccentricity an element line can carry
+// (1e-7 and up) and left out below, where the division would fail for a round
+// orbit. What they add to the position stays small as e goes to 0 (metres
+// after a day, tens of metres after weeks of high drag), far below the
+// accuracy of the elements.
+constexpr double kNearCircular = 1e-7;
 
 } // namespace
 
@@ -76,6 +78,9 @@ ModelResult Sgp4::propagate(double tsince) const
         templ = templ + t3cof_ * tcube + tfour * (t4cof_ + tsince * t5cof_);
     }
 
+    // Past this the drag polynomial has run beyond the decay.
+    if (!(tempa > 0))
+        return std::nullopt;
     Sgp4Secular s;
     s.a = m.aodp * tempa * tempa;
     s.e = m.eo - tempe;

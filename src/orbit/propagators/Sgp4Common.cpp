@@ -68,6 +68,8 @@ std::optional<Sgp4Common> initialiseSgp4Common(const ElementSet &set)
 
 ModelResult sgp4Periodics(const Sgp4Common &c, const Sgp4Secular &s)
 {
+    if (!orbitIntact(s.a, s.e))
+        return std::nullopt;
     const double beta = std::sqrt(1 - s.e * s.e);
     const double xn = kXke / std::pow(s.a, 1.5);
 
@@ -144,7 +146,7 @@ ModelResult sgp4Periodics(const Sgp4Common &c, const Sgp4Secular &s)
     ModelState state;
     state.position = {rk * ux, rk * uy, rk * uz, 0};
     state.velocity = {rdotk * ux + rfdotk * vx, rdotk * uy + rfdotk * vy, rdotk * uz + rfdotk * vz, 0};
-    return finiteOrNothing(state);
+    return checkedState(state);
 }
 
 } // namespace velkora::orbit

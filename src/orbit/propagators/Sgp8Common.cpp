@@ -12,8 +12,13 @@ std::optional<Sgp8Common> initialiseSgp8Common(const ElementSet &set)
     const auto mean = recoverMeanElements(set);
     if (!mean)
         return std::nullopt;
+    return sgp8Common(*mean);
+}
+
+Sgp8Common sgp8Common(const MeanElements &mean)
+{
     Sgp8Common c;
-    c.mean = *mean;
+    c.mean = mean;
     c.rates = secularRates(c.mean);
     const MeanElements &m = c.mean;
 
@@ -63,6 +68,9 @@ ModelResult sgp8Periodics(const Sgp8Common &c, const Sgp8Secular &s)
 {
     const MeanElements &m = c.mean;
     const double em = s.em;
+    const double am = std::pow(kXke / s.xn, kTwoThirds);
+    if (!orbitIntact(am, em))
+        return std::nullopt;
 
     // Kepler's equation.
     double zc2 = s.xmam + em * std::sin(s.xmam) * (1 + em * std::cos(s.xmam));
@@ -78,7 +86,6 @@ ModelResult sgp8Periodics(const Sgp8Common &c, const Sgp8Secular &s)
     }
 
     // Short-period preliminary quantities.
-    const double am = std::pow(kXke / s.xn, kTwoThirds);
     const double beta2m = 1 - em * em;
     const double sinos = std::sin(s.omgasm);
     const double cosos = std::cos(s.omgasm);
@@ -139,7 +146,90 @@ ModelResult sgp8Periodics(const Sgp8Common &c, const Sgp8Secular &s)
     ModelState state;
     state.position = {r * ux, r * uy, r * uz, 0};
     state.velocity = {rdot * ux + rvdot * vx, rdot * uy + rvdot * vy, rdot * uz + rvdot * vz, 0};
-    return finiteOrNothing(state);
+    return checkedState(state);
+}
+
+Sgp8DragRates sgp8DragRates(const Sgp8Common &c)
+{
+    const MeanElements &m = c.mean;
+    const double eo = m.eo, eosq = m.eosq, betao2 = m.betao2, aodp = m.aodp;
+    const double eta = c.eta, eta2 = c.eta2, eeta = c.eeta, psim2 = c.psim2;
+    const double alpha2 = c.alpha2, tsi = c.tsi, cosg = c.cosg, sing = c.sing;
+    const double cos2g = c.cos2g, d1 = c.d1, d2 = c.d2, d3 = c.d3, d4 = c.d4, d5 = c.d5;
+    const double b1 = c.b1, b2 = c.b2, b3 = c.b3, c0 = c.c0, c1 = c.c1, c4 = c.c4, c5 = c.c5;
+    const double xndt = c.xndt, xndtn = c.xndtn, xgdt1 = c.rates.xgdt1;
+
+    const double d6 = eta * (30 + 22.5 * eta2);
+    const double d7 = eta * (5 + 12.5 * eta2);
+    const double d8 = 1 + eta2 * (6.75 + eta2);
+    const double c8 = d1 * d7 * b2;
+    const double c9 = d5 * d8 * b3;
+    const double edot = -c0
+                        * (eta * (4 + eta2 + eosq * (15.5 + 7 * eta2)) + eo * (5 + 15 * eta2)
+                           + d1 * d6 * b1 + c8 * cos2g + c9 * sing);
+    const double d20 = 0.5 * kTwoThirds * xndtn;
+    const double aldtal = eo * edot / alpha2;
+    const double tsdtts = 2 * aodp * tsi * (d20 * betao2 + eo * edot);
+    const double etdt = (edot + eo * tsdtts) * tsi * kS;
+    const double psdtps = -eta * etdt * psim2;
+    const double sin2g = 2 * sing * cosg;
+    const double c0dtc0 = d20 + 4 * tsdtts - aldtal - 7 * psdtps;
+    const double c1dtc1 = xndtn + 4 * aldtal + c0dtc0;
+    const double d9 = eta * (6 + 68 * eosq) + eo * (20 + 15 * eta2);
+    const double d10 = 5 * eta * (4 + eta2) + eo * (17 + 68 * eta2);
+    const double d11 = eta * (72 + 18 * eta2);
+    const double d12 = eta * (30 + 10 * eta2);
+    const double d13 = 5 + 11.25 * eta2;
+    const double d14 = tsdtts - 2 * psdtps;
+    const double d15 = 2 * (d20 + eo * edot / betao2);
+    const double d1dt = d1 * (d14 + d15);
+    const double d2dt = etdt * d11;
+    const double d3dt = etdt * d12;
+    const double d4dt = etdt * d13;
+    const double d5dt = d5 * d14;
+    const double c4dt = b2 * (d1dt * d3 + d1 * d3dt);
+    const double c5dt = b3 * (d5dt * d4 + d5 * d4dt);
+    const double d16 = d9 * etdt + d10 * edot + b1 * (d1dt * d2 + d1 * d2dt) + c4dt * cos2g
+                       + c5dt * sing + xgdt1 * (c5 * cosg - 2 * c4 * sin2g);
+    const double xnddt = c1dtc1 * xndt + c1 * d16;
+    const double eddot =
+        c0dtc0 * edot
+        - c0 * ((4 + 3 * eta2 + 30 * eeta + eosq * (15.5 + 21 * eta2)) * etdt
+                + (5 + 15 * eta2 + eeta * (31 + 14 * eta2)) * edot
+                + b1 * (d1dt * d6 + d1 * etdt * (30 + 67.5 * eta2))
+                + b2 * (d1dt * d7 + d1 * etdt * (5 + 37.5 * eta2)) * cos2g
+                + b3 * (d5dt * d8 + d5 * etdt * eta * (13.5 + 4 * eta2)) * sing
+                + xgdt1 * (c9 * cosg - 2 * c8 * sin2g));
+    const double d25 = edot * edot;
+    const double d17 = xnddt / m.xnodp - xndtn * xndtn;
+    const double tsddts = 2 * tsdtts * (tsdtts - d20)
+                          + aodp * tsi
+                                * (kTwoThirds * betao2 * d17 - 4 * d20 * eo * edot
+                                   + 2 * (d25 + eo * eddot));
+    const double etddt = (eddot + 2 * edot * tsdtts) * tsi * kS + tsddts * eta;
+    const double d18 = tsddts - tsdtts * tsdtts;
+    // psdtps^2 / eta^2 written as (etdt psim2)^2, which stays defined for e = 0.
+    const double d19 = -(etdt * psim2) * (etdt * psim2) - eta * etddt * psim2 - psdtps * psdtps;
+    const double d23 = etdt * etdt;
+    const double d1ddt = d1dt * (d14 + d15)
+                         + d1 * (d18 - 2 * d19 + kTwoThirds * d17
+                                 + 2 * (alpha2 * d25 / betao2 + eo * eddot) / betao2);
+    const double xntrdt =
+        xndt * (2 * kTwoThirds * d17 + 3 * (d25 + eo * eddot) / alpha2 - 5 * aldtal * aldtal
+                + 4 * d18 - 7 * d19)
+        + c1dtc1 * xnddt
+        + c1 * (c1dtc1 * d16 + d9 * etddt + d10 * eddot + d23 * (6 + 30 * eeta + 68 * eosq)
+                + etdt * edot * (40 + 30 * eta2 + 272 * eeta) + d25 * (17 + 68 * eta2)
+                + b1 * (d1ddt * d2 + 2 * d1dt * d2dt + d1 * (etddt * d11 + d23 * (72 + 54 * eta2)))
+                + b2 * (d1ddt * d3 + 2 * d1dt * d3dt + d1 * (etddt * d12 + d23 * (30 + 30 * eta2)))
+                      * cos2g
+                + b3 * ((d5dt * d14 + d5 * (d18 - 2 * d19)) * d4 + 2 * d4dt * d5dt
+                        + d5 * (etddt * d13 + 22.5 * eta * d23))
+                      * sing
+                + xgdt1 * ((7 * d20 + 4 * eo * edot / betao2) * (c5 * cosg - 2 * c4 * sin2g)
+                           + ((2 * c5dt * cosg - 4 * c4dt * sin2g)
+                              - xgdt1 * (c5 * sing + 4 * c4 * cos2g))));
+    return {edot, eddot, xnddt, xntrdt};
 }
 
 } // namespace velkora::orbit

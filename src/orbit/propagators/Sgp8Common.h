@@ -24,7 +24,19 @@ struct Sgp8Common {
     double xndtn = 0;  // the same relative to the mean motion
 };
 
+Sgp8Common sgp8Common(const MeanElements &mean);
+// Empty when the elements cannot be propagated.
 std::optional<Sgp8Common> initialiseSgp8Common(const ElementSet &set);
+
+// The drag rates at epoch from which SGP8 fits its closed forms: time
+// derivatives of the mean motion (up to the third) and of the eccentricity
+// (up to the second), with mean motion, eccentricity and perigee moving.
+struct Sgp8DragRates {
+    double edot = 0, eddot = 0;
+    double xnddt = 0, xntrdt = 0;
+};
+
+Sgp8DragRates sgp8DragRates(const Sgp8Common &c);
 
 // Mean elements at the propagation time.
 struct Sgp8Secular {

@@ -1,5 +1,7 @@
 #include "platform/dde/DdeServer.h"
 
+#include "platform/UserFolders.h"
+
 #include "platform/SettingsFile.h"
 #include "platform/dde/DdeSocketFolder.h"
 

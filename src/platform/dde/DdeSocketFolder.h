@@ -10,11 +10,6 @@ namespace velkora::platform {
 // "/tmp/velkora-dde-<uid>" when that variable is not set. Only computes the path.
 QString defaultDdeSocketFolder();
 
-// Creates the folder (mode 0700) when it is missing and checks that it is a
-// real folder (not a symlink) owned by this user and closed to everyone else.
-// Returns false with a one-line reason when it is not safe to use.
-bool ensurePrivateFolder(const QString &folder, QString *reason);
-
 // The socket file of a service in a folder. Service names are compared without
 // case, so the file name is the lower-case name, with any character that
 // could leave the folder escaped.

@@ -2,69 +2,134 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace velkora::tracker {
 
-MainWindow::MainWindow(TrackerSession &session, ShutdownHooks shutdownHooks, QWidget *parent)
-    : QMainWindow(parent), m_session(session), m_shutdownHooks(std::move(shutdownHooks)),
-      m_clock(new QLabel(this)), m_source(new QLabel(this)), m_satellites(new QListWidget(this)),
-      m_timer(new QTimer(this))
+namespace {
+
+QFont fixedFont(int points, bool bold = false)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setFamilies({"Liberation Mono", "Courier New", font.family()});
+    font.setPointSize(points);
+    font.setBold(bold);
+    return font;
+}
+
+QString background(const char *colour)
+{
+    return QString("background-color: %1; color: black;").arg(colour);
+}
+
+constexpr const char *kSilver = "#C0C0C0";
+constexpr const char *kWhite = "#FFFFFF";
+
+} // namespace
+
+MainWindow::MainWindow(TrackerSession &session, TrackingEngine &engine, ShutdownHooks shutdownHooks, QWidget *parent)
+    : QMainWindow(parent), m_session(session), m_engine(engine), m_shutdownHooks(std::move(shutdownHooks)),
+      m_clock(new QLabel(this)), m_satelliteLabel(new QLabel(this)), m_map(new QLabel(this)),
+      m_listHeader(new QLabel(this)), m_listLine(new QLabel(this)), m_configurationPanel(new QLabel(this)),
+      m_elementsPanel(new QLabel(this)), m_timer(new QTimer(this))
 {
     setWindowTitle("Velkora");
     QMenu *file = menuBar()->addMenu("&File");
     file->addAction("&Quit", this, &MainWindow::quit);
 
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    m_clock->setFont(fixed);
-    m_satellites->setFont(fixed);
+    m_clock->setFont(fixedFont(9));
+    m_clock->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_satelliteLabel->setFont(fixedFont(10, true));
+    m_satelliteLabel->setMinimumWidth(220);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(m_clock);
+    top->addWidget(m_satelliteLabel);
+    for (int k = 0; k < kLetters; ++k) {
+        auto *letter = new QToolButton(this);
+        letter->setText(QString(letterChar(k)));
+        letter->setFont(fixedFont(10, true));
+        letter->setAutoRaise(true);
+        letter->setStyleSheet(background(kSilver));
+        connect(letter, &QToolButton::clicked, this, [this, k] {
+            m_engine.selectByLetter(k);
+            refresh();
+        });
+        m_letters[k] = letter;
+        top->addWidget(letter);
+    }
+    top->addStretch();
+
+    // The world map comes with the map display; until then a plain area.
+    m_map->setMinimumSize(640, 320);
+    m_map->setStyleSheet("background-color: #0B2A4A;");
+    m_listHeader->setFont(fixedFont(10));
+    m_listLine->setFont(fixedFont(10, true));
+    m_listLine->setAutoFillBackground(true);
 
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
-    layout->addWidget(m_clock);
-    layout->addWidget(m_source);
-    layout->addWidget(m_satellites);
+    layout->addLayout(top);
+    layout->addWidget(m_map, 1);
+    layout->addWidget(m_listHeader);
+    layout->addWidget(m_listLine);
     setCentralWidget(central);
-    resize(640, 480);
-    move(m_session.windowPosition.left, m_session.windowPosition.top);
+    statusBar()->addWidget(m_configurationPanel);
+    statusBar()->addWidget(m_elementsPanel, 1);
 
-    m_timer->setInterval(1000);
+    move(m_session.windowPosition.left, m_session.windowPosition.top);
     connect(m_timer, &QTimer::timeout, this, &MainWindow::tick);
 }
 
 void MainWindow::showSession()
 {
     setWindowTitle(m_session.currentGroup.isEmpty() ? QString("Velkora") : m_session.windowTitle());
-    m_source->setText(m_session.sourceFile.isEmpty() ? QString("No element file")
-                                                     : QFileInfo(m_session.sourceFile).fileName());
-    m_satellites->clear();
-    for (const std::string &name : m_session.elements.availableSatellites())
-        m_satellites->addItem(QString::fromLatin1(name.c_str()));
-    statusBar()->showMessage(QString("%1 element sets   %2%3")
-                                 .arg(m_session.elements.count())
-                                 .arg(m_session.folders.configuration.romanNumeral())
-                                 .arg(m_session.secondInstance ? "  second instance" : ""));
-    tick();
+    m_configurationPanel->setText(" Confg. " + m_session.folders.configuration.romanNumeral() + " Grp. " +
+                                  m_session.currentGroup);
+    const QFileInfo source(m_session.sourceFile);
+    m_elementsPanel->setText(" Keps: " + source.fileName() + " " +
+                             source.lastModified().toString("dd.MM.yyyy hh:mm"));
+    refresh();
 }
 
-void MainWindow::startTimer()
+void MainWindow::setTickRunning(bool running)
 {
-    m_timer->start();
+    m_timer->setInterval(m_engine.tickInterval());
+    if (running)
+        m_timer->start();
+    else
+        m_timer->stop();
 }
 
 void MainWindow::tick()
 {
-    const bool local = m_session.switches.localTime;
-    const QDateTime now = local ? QDateTime::currentDateTime() : QDateTime::currentDateTimeUtc();
-    m_clock->setText(now.toString("dd.MM.yyyy  hh:mm:ss") + (local ? "  Local" : "  UTC"));
+    m_engine.tick();
+    refresh();
+}
+
+void MainWindow::refresh()
+{
+    const TrackingView &view = m_engine.view();
+    m_clock->setText(view.date + "\n" + view.time);
+    m_satelliteLabel->setText(view.satelliteLabel);
+    for (int k = 0; k < kLetters; ++k) {
+        const LetterView &letter = view.letters[k];
+        m_letters[k]->setEnabled(letter.enabled);
+        m_letters[k]->setToolTip(letter.hint);
+        m_letters[k]->setStyleSheet("QToolButton { " + background(letter.colour == LetterColour::White ? kWhite : kSilver) +
+                                    " } QToolButton:disabled { color: gray; }");
+    }
+    m_listHeader->setText(view.listHeader);
+    m_listLine->setText(view.listLine);
+    m_listLine->setStyleSheet(background(view.mainAboveHorizon ? kWhite : kSilver));
 }
 
 void MainWindow::quit()

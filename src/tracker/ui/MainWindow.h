@@ -1,41 +1,52 @@
 #pragma once
-// The tracker's main window (TAusgabe): shows the session's state and forwards
-// the user's commands. It owns no tracking logic.
+// The tracker's main window (TAusgabe): shows the tracking state and forwards
+// the user's commands to the engine. It owns no tracking logic.
 
 #include "tracker/Shutdown.h"
-#include "tracker/TrackerSession.h"
+#include "tracker/TrackingEngine.h"
 
 #include <QMainWindow>
 
+#include <array>
+
 class QLabel;
-class QListWidget;
 class QTimer;
+class QToolButton;
 
 namespace velkora::tracker {
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(TrackerSession &session, ShutdownHooks shutdownHooks, QWidget *parent = nullptr);
+    MainWindow(TrackerSession &session, TrackingEngine &engine, ShutdownHooks shutdownHooks,
+               QWidget *parent = nullptr);
 
-    // One tracking tick: refreshes what the window shows.
+    // Runs one tick of the engine and shows its result.
     void tick();
-    // Shows the session after start-up: caption, element file, satellites.
+    // Shows what start-up loaded: caption, status panels, letters.
     void showSession();
-    void startTimer();
+    // Follows the engine's request to run or stop the periodic tick.
+    void setTickRunning(bool running);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void refresh();
     void quit();
     void shutDown(QuitPath path);
 
     TrackerSession &m_session;
+    TrackingEngine &m_engine;
     ShutdownHooks m_shutdownHooks;
     QLabel *m_clock;
-    QLabel *m_source;
-    QListWidget *m_satellites;
+    QLabel *m_satelliteLabel;
+    std::array<QToolButton *, kLetters> m_letters{};
+    QLabel *m_map;
+    QLabel *m_listHeader;
+    QLabel *m_listLine;
+    QLabel *m_configurationPanel;
+    QLabel *m_elementsPanel;
     QTimer *m_timer;
 };
 
