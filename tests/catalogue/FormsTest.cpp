@@ -14,17 +14,10 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <memory>
+
 namespace velkora::catalogue::test {
 namespace {
-
-QApplication &application()
-{
-    static int argc = 1;
-    static char name[] = "test_catalogue";
-    static char *argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
 
 QPushButton *buttonOf(QWidget &form, const QString &caption)
 {
@@ -45,15 +38,24 @@ bool hasLabel(QWidget &form, const QString &text)
 
 class FormsTest : public CatalogueFixture {
 protected:
+    // The application must go before the end of the process: Qt's own
+    // clean-up at exit would find its platform gone.
+    static void SetUpTestSuite() { application = std::make_unique<QApplication>(argc, argv); }
+    static void TearDownTestSuite() { application.reset(); }
+
     FormsTest()
     {
-        application();
         writeLines("SatFiles.SQF", {"Standard"});
         writeLines("SatSources.SQF", {"Kepler/amateur.txt"});
         writeLines("Standard.Sat", {"ISS", "+", "SO-50", "-", "AO-73", "+"});
         write("Kepler/amateur.txt", elementFile({"ISS", "SO-50", "AO-73", "AO-91"}));
         write("Kepler/empty.txt", "nothing\r\n");
     }
+
+    inline static int argc = 1;
+    inline static char name[] = "test_catalogue";
+    inline static char *argv[] = {name, nullptr};
+    inline static std::unique_ptr<QApplication> application;
 };
 
 TEST_F(FormsTest, SelectionFormForwardsKeysAndFollowsTheEnabledState)
