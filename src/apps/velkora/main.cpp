@@ -3,9 +3,8 @@
 #include "platform/ConsoleDialogs.h"
 #include "platform/UserFolders.h"
 #include "platform/ui/MessageBoxDialogs.h"
-#include "tracker/ElementLoading.h"
-#include "tracker/Startup.h"
-#include "tracker/TrackingEngine.h"
+#include "platform/dde/DdeSocketFolder.h"
+#include "tracker/TrackerApp.h"
 #include "tracker/ui/MainWindow.h"
 
 #include <QApplication>
@@ -55,33 +54,20 @@ int main(int argc, char *argv[])
     else
         dialogs = std::make_unique<platform::MessageBoxDialogs>();
 
-    tracker::TrackerSession session;
     tracker::SystemClock systemClock;
-    tracker::MainWindow *window = nullptr;
-    tracker::TickHooks tickHooks;
-    tickHooks.tickTimer = [&window](bool running) {
-        if (window)
-            window->setTickRunning(running);
-    };
-    tickHooks.beep = [] { QApplication::beep(); };
-    tracker::TrackingEngine engine(session, systemClock, tickHooks);
-
-    tracker::StartupHooks hooks;
-    hooks.readElementFile = tracker::readElementFile;
-    hooks.buildTrackingList = [&engine](tracker::TrackerSession &) { engine.buildTrackingList(); };
-    hooks.startTracking = [&engine](tracker::TrackerSession &) { engine.prepareMainSatellite(); };
-    tracker::Startup startup(session, *dialogs, hooks);
-    if (!startup.beforeWindow(platform::programFolder(), platform::deliveredDataFolder() + "/settings/Velkora",
+    tracker::TrackerApp tracker(*dialogs, systemClock, platform::ddeServiceNameOf(QString::fromLocal8Bit(argv[0])));
+    if (!tracker.beforeWindow(platform::programFolder(), platform::deliveredDataFolder() + "/settings/Velkora",
                               QDir::currentPath(), QDate::currentDate().year()))
         return 1;
 
     const int dpi = qRound(app.primaryScreen()->logicalDotsPerInch());
-    if (!startup.createWindow(dpi))
+    if (!tracker.createWindow(dpi))
         return 1;
-    tracker::MainWindow mainWindow(session, engine, {});
-    window = &mainWindow;
+    tracker::MainWindow mainWindow(tracker.session(), tracker.engine(), {});
+    tracker.onTickTimer = [&mainWindow](bool running) { mainWindow.setTickRunning(running); };
+    tracker.onBeep = [] { QApplication::beep(); };
     mainWindow.show();
-    if (!startup.showWindow())
+    if (!tracker.showWindow())
         return 1;
     mainWindow.showSession();
 

@@ -1,0 +1,62 @@
+// The tracker's data server seen by another program: the velkora-dde client.
+
+#include "support/DialogRecorder.h"
+#include "support/TempXdg.h"
+#include "tracker/TrackerApp.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QProcess>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace velkora;
+
+namespace {
+
+struct FixedClock : tracker::ClockSource {
+    double localNow() const override { return 17345.2 + 28491; }
+};
+
+// Runs the client while this process keeps serving.
+QString client(const QStringList &arguments)
+{
+    QProcess p;
+    QEventLoop loop;
+    QObject::connect(&p, &QProcess::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    p.start(VELKORA_BIN_DIR "/velkora-dde", arguments);
+    loop.exec();
+    return QString::fromLatin1(p.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+TEST(DataServer, ClientsReadStatusAndDataLineAndAnOpenRepublishes)
+{
+    int argc = 1;
+    char name[] = "test";
+    char *argv[] = {name};
+    QCoreApplication app(argc, argv);
+    testsupport::TempXdg xdg;
+    testsupport::DialogRecorder dialogs;
+    FixedClock clock;
+    tracker::TrackerApp tracker(dialogs, clock, "Velkora");
+    ASSERT_TRUE(tracker.beforeWindow(xdg.root(), VELKORA_SOURCE_DIR "/data/settings/Velkora", xdg.root(), 2026));
+    ASSERT_TRUE(tracker.createWindow(96));
+    ASSERT_TRUE(tracker.showWindow());
+    tracker.engine().tick();
+
+    const QString data = client({"request", "VELKORA", "VelkoraDdeConv", "VelkoraDdeItem"});
+    EXPECT_TRUE(data.startsWith("SNISS (ZARYA) AZ")) << data.toStdString();
+    EXPECT_TRUE(data.contains(" UP0 UM DN0 DM MA")) << data.toStdString();
+    EXPECT_EQ(client({"request", "velkora", "DdeServConv", "DdeServItem"}), "ISS (ZARYA) Standby");
+
+    // A client opening the status topic makes the next tick publish afresh.
+    tracker.engine().tick();
+    EXPECT_EQ(tracker.engine().passStatus().lastName(), "ISS (ZARYA)");
+    client({"request", "velkora", "DdeServConv", "DdeServItem"});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tracker.engine().passStatus().lastName(), "");
+}
