@@ -32,17 +32,20 @@ MeanElements movedOn(const Sgp8Common &c, double dt)
 template <class Quantity>
 double rateOfChange(const Sgp8Common &c, Quantity quantity)
 {
-    const double dt = 50;
+    const double dt = 5;
     return (quantity(sgp8Common(movedOn(c, dt))) - quantity(sgp8Common(movedOn(c, -dt)))) / (2 * dt);
 }
 
 TEST(Sgp8DragRatesTest, EachDerivativeMatchesTheNumericalOne)
 {
-    for (double eccentricity : {0.002, 0.02, 0.06}) {
+    const struct {
+        double eccentricity, revPerDay;
+    } orbits[] = {{0.002, 15}, {0.02, 15}, {0.06, 15}, {0.2, 11}};
+    for (const auto &orbit : orbits) {
         for (double argPerigee : {30.0, 150.0, 260.0}) {
-            SCOPED_TRACE(testing::Message() << "e " << eccentricity << ", perigee " << argPerigee);
-            const ElementSet set =
-                test::elementsFromValues(63, 10, eccentricity, argPerigee, 30, 15, 1e-3);
+            SCOPED_TRACE(testing::Message() << "e " << orbit.eccentricity << ", perigee " << argPerigee);
+            const ElementSet set = test::elementsFromValues(63, 10, orbit.eccentricity, argPerigee,
+                                                            30, orbit.revPerDay, 1e-3);
             const auto c = initialiseSgp8Common(set);
             ASSERT_TRUE(c);
             const Sgp8DragRates rates = sgp8DragRates(*c);
@@ -52,9 +55,9 @@ TEST(Sgp8DragRatesTest, EachDerivativeMatchesTheNumericalOne)
                 rateOfChange(*c, [](const Sgp8Common &s) { return sgp8DragRates(s).edot; });
             const double xntrdt =
                 rateOfChange(*c, [](const Sgp8Common &s) { return sgp8DragRates(s).xnddt; });
-            EXPECT_NEAR(rates.xnddt, xnddt, 1e-4 * std::fabs(xnddt));
-            EXPECT_NEAR(rates.eddot, eddot, 1e-4 * std::fabs(eddot));
-            EXPECT_NEAR(rates.xntrdt, xntrdt, 1e-4 * std::fabs(xntrdt));
+            EXPECT_NEAR(rates.xnddt, xnddt, 1e-6 * std::fabs(xnddt));
+            EXPECT_NEAR(rates.eddot, eddot, 1e-6 * std::fabs(eddot));
+            EXPECT_NEAR(rates.xntrdt, xntrdt, 1e-6 * std::fabs(xntrdt));
         }
     }
 }

@@ -215,7 +215,7 @@ Sgp8DragRates sgp8DragRates(const Sgp8Common &c)
                          + d1 * (d18 - 2 * d19 + kTwoThirds * d17
                                  + 2 * (alpha2 * d25 / betao2 + eo * eddot) / betao2);
     const double xntrdt =
-        xndt * (2 * kTwoThirds * d17 + 3 * (d25 + eo * eddot) / alpha2 - 5 * aldtal * aldtal
+        xndt * (2 * kTwoThirds * d17 + 3 * (d25 + eo * eddot) / alpha2 - 6 * aldtal * aldtal
                 + 4 * d18 - 7 * d19)
         + c1dtc1 * xnddt
         + c1 * (c1dtc1 * d16 + d9 * etddt + d10 * eddot + d23 * (6 + 30 * eeta + 68 * eosq)
