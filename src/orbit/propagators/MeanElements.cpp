@@ -41,7 +41,7 @@ std::optional<MeanElements> recoverMeanElements(const ElementSet &set)
     m.betao2 = 1 - m.eosq;
     m.betao = std::sqrt(m.betao2);
 
-    const double a1 = std::pow(kXke / xno, kTwoThirds);
+    const double a1 = twoThirdsPower(kXke / xno);
     const double del1 = 1.5 * kCk2 * m.x3thm1 / (a1 * a1 * m.betao * m.betao2);
     const double ao = a1 * (1 - del1 * (0.5 * kTwoThirds + del1 * (1 + 134.0 / 81.0 * del1)));
     const double delo = 1.5 * kCk2 * m.x3thm1 / (ao * ao * m.betao * m.betao2);

@@ -28,6 +28,12 @@ inline constexpr double kSgp8ReferenceDensity = 0.15696615;
 
 inline constexpr double kTwoThirds = 2.0 / 3.0;
 
+// x^(2/3), the semi-major axis from a mean motion: (kXke / n)^(2/3).
+inline double twoThirdsPower(double x)
+{
+    return std::cbrt(x * x);
+}
+
 // Kepler's equation: at most this many steps, stopping once a step is this small.
 inline constexpr int kKeplerMaxSteps = 10;
 inline constexpr double kKeplerTolerance = 1e-6;

@@ -39,7 +39,7 @@ ModelResult Sdp4::propagate(double tsince)
         return std::nullopt;
 
     Sgp4Secular s;
-    s.a = std::pow(kXke / el.xn, kTwoThirds) * tempa * tempa;
+    s.a = twoThirdsPower(kXke / el.xn) * tempa * tempa;
     el.em = el.em - tempe;
     el.xll = el.xll + m.xnodp * templ;
     deep_.periodics(tsince, el);

@@ -34,7 +34,8 @@ bool Sgp4::initialise(const ElementSet &set)
     c5_ = 2 * c_.coef1 * m.aodp * m.betao2 * (1 + 2.75 * (c_.etasq + c_.eeta) + c_.eeta * c_.etasq);
     omgcof_ = m.bstar * c3 * std::cos(m.omegao);
     xmcof_ = nearCircular ? 0 : -kTwoThirds * c_.coef * m.bstar / c_.eeta;
-    delmo_ = std::pow(1 + c_.eta * std::cos(m.xmo), 3);
+    const double cubeBase = 1 + c_.eta * std::cos(m.xmo);
+    delmo_ = cubeBase * cubeBase * cubeBase;
     sinmo_ = std::sin(m.xmo);
     if (!simplifiedDrag_) {
         const double c1sq = c_.c1 * c_.c1;
@@ -67,7 +68,8 @@ ModelResult Sgp4::propagate(double tsince) const
     double templ = c_.t2cof * tsq;
     if (!simplifiedDrag_) {
         const double delomg = omgcof_ * tsince;
-        const double delm = xmcof_ * (std::pow(1 + c_.eta * std::cos(xmdf), 3) - delmo_);
+        const double cubeBase = 1 + c_.eta * std::cos(xmdf);
+        const double delm = xmcof_ * (cubeBase * cubeBase * cubeBase - delmo_);
         const double temp = delomg + delm;
         xmp = xmdf + temp;
         omega = omgadf - temp;

@@ -71,7 +71,8 @@ ModelResult sgp4Periodics(const Sgp4Common &c, const Sgp4Secular &s)
     if (!orbitIntact(s.a, s.e))
         return std::nullopt;
     const double beta = std::sqrt(1 - s.e * s.e);
-    const double xn = kXke / std::pow(s.a, 1.5);
+    const double rootA = std::sqrt(s.a);
+    const double xn = kXke / (s.a * rootA);
 
     // Long-period periodics.
     const double axn = s.e * std::cos(s.omega);
@@ -107,7 +108,7 @@ ModelResult sgp4Periodics(const Sgp4Common &c, const Sgp4Secular &s)
     const double pl = s.a * temp;
     const double r = s.a * (1 - ecose);
     double temp1 = 1 / r;
-    const double rdot = kXke * std::sqrt(s.a) * esine * temp1;
+    const double rdot = kXke * rootA * esine * temp1;
     const double rfdot = kXke * std::sqrt(pl) * temp1;
     double temp2 = s.a * temp1;
     const double betal = std::sqrt(temp);

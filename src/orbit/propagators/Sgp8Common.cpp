@@ -68,7 +68,7 @@ ModelResult sgp8Periodics(const Sgp8Common &c, const Sgp8Secular &s)
 {
     const MeanElements &m = c.mean;
     const double em = s.em;
-    const double am = std::pow(kXke / s.xn, kTwoThirds);
+    const double am = twoThirdsPower(kXke / s.xn);
     if (!orbitIntact(am, em))
         return std::nullopt;
 
