@@ -1,5 +1,6 @@
 #include "tracker/TrackerApp.h"
 
+#include "platform/SettingsFile.h"
 #include "tracker/DataLine.h"
 #include "tracker/ElementLoading.h"
 
@@ -35,6 +36,7 @@ StartupHooks TrackerApp::startupHooks()
 {
     StartupHooks hooks;
     hooks.readElementFile = readElementFile;
+    hooks.pickSourceFile = [this](TrackerSession &) { return onPickSourceFile ? onPickSourceFile() : QString(); };
     hooks.buildTrackingList = [this](TrackerSession &) { m_engine.buildTrackingList(); };
     hooks.startTracking = [this](TrackerSession &) { m_engine.prepareMainSatellite(); };
     return hooks;
@@ -49,6 +51,38 @@ bool TrackerApp::beforeWindow(const QString &programFolder, const QString &defau
     if (!m_dataServer.start())
         std::fprintf(stderr, "Data server not available: %s\n", qPrintable(m_dataServer.errorString()));
     return true;
+}
+
+void TrackerApp::applySelection(const QString &group, const QString &sourceFile,
+                                const std::vector<catalogue::SelectedSatellite> &selection, bool keepMain)
+{
+    m_session.currentGroup = group;
+    m_session.sourceFile = sourceFile;
+    m_session.selection = selection;
+    m_engine.buildTrackingList(keepMain);
+    m_engine.prepareMainSatellite();
+}
+
+void TrackerApp::activateGroup(const QString &group, const QString &sourceFile)
+{
+    std::vector<catalogue::SelectedSatellite> selection;
+    try {
+        selection = catalogue::readGroupSelection(m_session.folders.dataFolder, group);
+    } catch (const platform::SettingsError &e) {
+        m_dialogs.error(QString::fromStdString(e.what()));
+    }
+    applySelection(group, sourceFile, selection, false);
+}
+
+void TrackerApp::chooseMainSatellite(const QString &name)
+{
+    const auto &entries = m_engine.trackingList().entries;
+    for (int letter = 0; letter < static_cast<int>(entries.size()); ++letter) {
+        if (entries[letter].name == name) {
+            m_engine.selectByLetter(letter);
+            return;
+        }
+    }
 }
 
 void TrackerApp::publishData(const TrackState &state)

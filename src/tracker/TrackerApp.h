@@ -22,6 +22,15 @@ public:
     bool createWindow(int dotsPerInch) { return m_startup.createWindow(dotsPerInch); }
     bool showWindow() { return m_startup.showWindow(); }
 
+    // The selection dialog stored a selection: track it. keepMain when it was
+    // opened from the menu, which keeps the main satellite.
+    void applySelection(const QString &group, const QString &sourceFile,
+                        const std::vector<catalogue::SelectedSatellite> &selection, bool keepMain);
+    // A group became active (its element file is already read).
+    void activateGroup(const QString &group, const QString &sourceFile);
+    // "Active Sat.": the named satellite of the tracking list becomes main.
+    void chooseMainSatellite(const QString &name);
+
     TrackerSession &session() { return m_session; }
     TrackingEngine &engine() { return m_engine; }
     Startup &startup() { return m_startup; }
@@ -29,6 +38,8 @@ public:
 
     // The window's timer follows the engine's requests to run or stop the tick.
     std::function<void(bool running)> onTickTimer;
+    // Start-up found no element file for the group: the user may pick one ("" for none).
+    std::function<QString()> onPickSourceFile;
     // The system beep when automatic selection switches satellites.
     std::function<void()> onBeep;
 

@@ -63,9 +63,11 @@ int main(int argc, char *argv[])
     const int dpi = qRound(app.primaryScreen()->logicalDotsPerInch());
     if (!tracker.createWindow(dpi))
         return 1;
-    tracker::MainWindow mainWindow(tracker.session(), tracker.engine(), {});
+    tracker::MainWindow mainWindow(tracker, *dialogs, {});
     tracker.onTickTimer = [&mainWindow](bool running) { mainWindow.setTickRunning(running); };
     tracker.onBeep = [] { QApplication::beep(); };
+    if (!unattended)
+        tracker.onPickSourceFile = [&mainWindow] { return mainWindow.pickSourceFile(); };
     mainWindow.show();
     if (!tracker.showWindow())
         return 1;

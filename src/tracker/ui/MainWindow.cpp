@@ -1,6 +1,11 @@
 #include "tracker/ui/MainWindow.h"
 
+#include "catalogue/ui/CatalogueWindows.h"
+#include "tracker/ElementLoading.h"
+#include "tracker/ui/TMAInp.h"
+
 #include <QApplication>
+#include <QFileDialog>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -35,15 +40,15 @@ constexpr const char *kWhite = "#FFFFFF";
 
 } // namespace
 
-MainWindow::MainWindow(TrackerSession &session, TrackingEngine &engine, ShutdownHooks shutdownHooks, QWidget *parent)
-    : QMainWindow(parent), m_session(session), m_engine(engine), m_shutdownHooks(std::move(shutdownHooks)),
-      m_clock(new QLabel(this)), m_satelliteLabel(new QLabel(this)), m_map(new QLabel(this)),
+MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, ShutdownHooks shutdownHooks,
+                       QWidget *parent)
+    : QMainWindow(parent), m_tracker(tracker), m_session(tracker.session()), m_engine(tracker.engine()),
+      m_shutdownHooks(std::move(shutdownHooks)), m_maDialog(new TMAInp(this)), m_clock(new QLabel(this)), m_satelliteLabel(new QLabel(this)), m_map(new QLabel(this)),
       m_listHeader(new QLabel(this)), m_listLine(new QLabel(this)), m_configurationPanel(new QLabel(this)),
       m_elementsPanel(new QLabel(this)), m_timer(new QTimer(this))
 {
-    setWindowTitle("Velkora");
-    QMenu *file = menuBar()->addMenu("&File");
-    file->addAction("&Quit", this, &MainWindow::quit);
+    setWindowTitle(" Velkora");
+    createMenus();
 
     m_clock->setFont(fixedFont(9));
     m_clock->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -87,17 +92,131 @@ MainWindow::MainWindow(TrackerSession &session, TrackingEngine &engine, Shutdown
 
     move(m_session.windowPosition.left, m_session.windowPosition.top);
     connect(m_timer, &QTimer::timeout, this, &MainWindow::tick);
+
+    catalogue::CatalogueFolders folders{m_session.folders.dataFolder, m_session.folders.settingsRoot,
+                                        m_session.folders.configuration.index};
+    m_catalogue = std::make_unique<catalogue::CatalogueWindows>(
+        folders, m_session.elements, [this](const QString &path) { return readElementFile(m_session, path); },
+        dialogs, this);
+    connectCatalogue();
+    connect(m_maDialog, &TMAInp::applied, this, [this](double ma) {
+        m_engine.applyMa(ma);
+        refresh();
+    });
+    connect(m_maDialog, &TMAInp::left, this, [this] {
+        m_engine.leaveMa();
+        refresh();
+    });
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createMenus()
+{
+    QMenu *file = menuBar()->addMenu("&File");
+    file->addAction("O&pen", this, &MainWindow::openElementFile);
+    file->addAction("&Quit", this, &MainWindow::quit);
+    QMenu *tracking = menuBar()->addMenu("&Tracking");
+    tracking->addAction("&Real Time", this, &MainWindow::returnToRealTime);
+    tracking->addAction("&MA", this, &MainWindow::enterMa);
+    menuBar()->addAction("&Satellites", this, &MainWindow::openSatellites);
+}
+
+void MainWindow::connectCatalogue()
+{
+    catalogue::SelectionHooks selection;
+    selection.stored = [this](const QString &group, const QString &file,
+                              const std::vector<catalogue::SelectedSatellite> &list) {
+        m_tracker.applySelection(group, file, list, m_selectionFromMenu);
+        showSession();
+    };
+    selection.mainSatelliteChosen = [this](const QString &name) {
+        m_tracker.chooseMainSatellite(name);
+        refresh();
+    };
+    selection.closed = [this] {
+        m_selectionFromMenu = false;
+        if (m_engine.clock().mode == ClockMode::RealTime)
+            setTickRunning(true);
+    };
+    m_catalogue->setSelectionHooks(selection);
+
+    catalogue::GroupHooks groups;
+    groups.activated = [this](const QString &group, const QString &file) {
+        m_tracker.activateGroup(group, file);
+        showSession();
+    };
+    m_catalogue->setGroupHooks(groups);
+
+    connect(m_catalogue.get(), &catalogue::CatalogueWindows::elementDisplayRequested, this, [this] {
+        if (m_engine.mainSatellite() <= 0)
+            return;
+        const bool wasRunning = m_engine.tickRunning();
+        setTickRunning(false);
+        m_catalogue->openElementDisplay(m_session.sourceFile, m_engine.mainSatellite(), m_session.orbitModel(),
+                                        m_session.century, [this, wasRunning] {
+                                            // The element sets were converted again: compute from them.
+                                            m_engine.resetTrackingMemory();
+                                            if (wasRunning)
+                                                setTickRunning(true);
+                                        });
+    });
+}
+
+QString MainWindow::pickSourceFile()
+{
+    const QString mask = m_session.station.sourceMask;
+    return QFileDialog::getOpenFileName(this, QString(), m_session.folders.dataFolder,
+                                        "All files (*)" + QString(";;Kepler files (%1)").arg(mask));
+}
+
+void MainWindow::openSatellites()
+{
+    setTickRunning(false);
+    m_selectionFromMenu = true;
+    m_catalogue->openSelection();
+}
+
+void MainWindow::openElementFile()
+{
+    const QString file = pickSourceFile();
+    if (file.isEmpty())
+        return;
+    setTickRunning(false);
+    m_selectionFromMenu = true;
+    m_catalogue->selection().start(m_session.currentGroup, file);
+    m_catalogue->openSelection();
+}
+
+void MainWindow::enterMa()
+{
+    m_engine.enterMa();
+    m_maDialog->reset();
+    m_maDialog->show();
+    refresh();
+}
+
+void MainWindow::returnToRealTime()
+{
+    m_maDialog->hide();
+    m_engine.returnToRealTime();
+    refresh();
 }
 
 void MainWindow::showSession()
 {
-    setWindowTitle(m_session.currentGroup.isEmpty() ? QString("Velkora") : m_session.windowTitle());
+    m_catalogue->selection().setFileMask(m_session.station.sourceMask);
+    if (!m_session.sourceFile.isEmpty())
+        m_catalogue->selection().start(m_session.currentGroup, m_session.sourceFile);
+    setWindowTitle(m_session.currentGroup.isEmpty() ? QString(" Velkora") : m_session.windowTitle());
     m_configurationPanel->setText(" Confg. " + m_session.folders.configuration.romanNumeral() + " Grp. " +
                                   m_session.currentGroup);
     const QFileInfo source(m_session.sourceFile);
     m_elementsPanel->setText(" Keps: " + source.fileName() + " " +
                              source.lastModified().toString("dd.MM.yyyy hh:mm"));
     refresh();
+    if (m_session.state == SessionState::Running && m_engine.trackingList().empty())
+        m_catalogue->openSelection();
 }
 
 void MainWindow::setTickRunning(bool running)

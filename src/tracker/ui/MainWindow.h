@@ -3,28 +3,39 @@
 // the user's commands to the engine. It owns no tracking logic.
 
 #include "tracker/Shutdown.h"
-#include "tracker/TrackingEngine.h"
+#include "tracker/TrackerApp.h"
 
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
 
 class QLabel;
 class QTimer;
 class QToolButton;
 
+namespace velkora::catalogue {
+class CatalogueWindows;
+}
+
 namespace velkora::tracker {
+
+class TMAInp;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(TrackerSession &session, TrackingEngine &engine, ShutdownHooks shutdownHooks,
+    MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, ShutdownHooks shutdownHooks,
                QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // Runs one tick of the engine and shows its result.
     void tick();
-    // Shows what start-up loaded: caption, status panels, letters.
+    // Shows what start-up loaded: caption, status panels, letters; opens the
+    // selection dialog when nothing is selected.
     void showSession();
+    // The file dialog of start-up when the group's element file is missing.
+    QString pickSourceFile();
     // Follows the engine's request to run or stop the periodic tick.
     void setTickRunning(bool running);
 
@@ -33,12 +44,22 @@ protected:
 
 private:
     void refresh();
+    void createMenus();
+    void connectCatalogue();
+    void openSatellites();
+    void openElementFile();
+    void enterMa();
+    void returnToRealTime();
     void quit();
     void shutDown(QuitPath path);
 
+    TrackerApp &m_tracker;
     TrackerSession &m_session;
     TrackingEngine &m_engine;
     ShutdownHooks m_shutdownHooks;
+    std::unique_ptr<catalogue::CatalogueWindows> m_catalogue;
+    TMAInp *m_maDialog;
+    bool m_selectionFromMenu = false;
     QLabel *m_clock;
     QLabel *m_satelliteLabel;
     std::array<QToolButton *, kLetters> m_letters{};
