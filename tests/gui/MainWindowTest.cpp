@@ -1,0 +1,89 @@
+// The main window offscreen on a real start-up: letters select satellites,
+// the MA dialog refuses values outside 0..256.
+
+#include "support/DialogRecorder.h"
+#include "support/TempXdg.h"
+#include "tracker/TrackerApp.h"
+#include "tracker/ui/MainWindow.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace velkora;
+
+namespace {
+
+struct FixedClock : tracker::ClockSource {
+    double localNow() const override { return 17345.2 + 28491; }
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    testsupport::TempXdg xdg;
+    testsupport::DialogRecorder dialogs;
+    FixedClock clock;
+    tracker::TrackerApp tracker{dialogs, clock, "VelkoraGuiTest"};
+    std::unique_ptr<tracker::MainWindow> window;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(tracker.beforeWindow(xdg.root(), VELKORA_SOURCE_DIR "/data/settings/Velkora", xdg.root(), 2026));
+        ASSERT_TRUE(tracker.createWindow(96));
+        window = std::make_unique<tracker::MainWindow>(tracker, dialogs, tracker::ShutdownHooks{});
+        window->show();
+        ASSERT_TRUE(tracker.showWindow());
+        window->showSession();
+        window->tick();
+    }
+
+    QToolButton *letter(QChar c)
+    {
+        for (QToolButton *b : window->findChildren<QToolButton *>())
+            if (b->text() == c)
+                return b;
+        return nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, LettersFollowTheTrackingList)
+{
+    const int listed = tracker.engine().trackingList().size();
+    ASSERT_GE(listed, 3);
+    EXPECT_TRUE(letter('C')->isEnabled());
+    EXPECT_EQ(letter(tracker::letterChar(listed))->isEnabled(), false);
+    letter('C')->click();
+    EXPECT_EQ(tracker.engine().mainSatellite(), tracker.engine().trackingList().entries[2].satellite);
+    EXPECT_EQ(window->windowTitle(), "Velkora [Standard]");
+}
+
+TEST_F(MainWindowTest, MaDialogRefusesValuesOutsideTheRange)
+{
+    tracker.engine().enterMa();
+    auto *field = window->findChild<QLineEdit *>();
+    ASSERT_NE(field, nullptr);
+    QPushButton *ok = nullptr;
+    for (QPushButton *b : window->findChildren<QPushButton *>())
+        if (b->text() == "OK" && b->window()->windowTitle() == "MA")
+            ok = b;
+    ASSERT_NE(ok, nullptr);
+    field->setText("257");
+    EXPECT_FALSE(ok->isEnabled());
+    field->setText("12,5");
+    EXPECT_TRUE(ok->isEnabled());
+    const double before = tracker.engine().clock().trackerTime();
+    ok->click();
+    EXPECT_GT(tracker.engine().clock().trackerTime(), before);
+}
+
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
