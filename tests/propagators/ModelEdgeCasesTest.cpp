@@ -111,6 +111,32 @@ TEST(DeepSpaceTest, LowInclinationNodeKeepsItsTurn)
     }
 }
 
+TEST(DeepSpaceTest, BothFormsOfThePeriodicsMeetAtTheirBoundary)
+{
+    // Just below 0.2 rad the Lyddane form applies, just above the direct one.
+    // Across the boundary the position moves only by the change of inclination.
+    const double below = 0.19999 * 180 / kPi, above = 0.20001 * 180 / kPi;
+    for (double revPerDay : {1.0027, 2.0, 3.5}) {
+        const ElementSet lyddane = test::elementsFromValues(below, 300, 0.1, 40, 50, revPerDay, 0);
+        const ElementSet direct = test::elementsFromValues(above, 300, 0.1, 40, 50, revPerDay, 0);
+        for (OrbitModel setting : {OrbitModel::Sgp4Sdp4, OrbitModel::Sgp8Sdp8}) {
+            Propagator propagator;
+            propagator.setModel(setting);
+            for (double days = 0; days < 30; days += 0.7) {
+                propagator.load(lyddane);
+                const auto a = propagator.propagate(lyddane.epochJD + days);
+                propagator.load(direct);
+                const auto b = propagator.propagate(direct.epochJD + days);
+                ASSERT_TRUE(a && b);
+                const double apart = std::hypot(a->position.x - b->position.x,
+                                                a->position.y - b->position.y,
+                                                a->position.z - b->position.z);
+                EXPECT_LT(apart, a->position.w * 3e-5) << revPerDay << " rev/day, day " << days;
+            }
+        }
+    }
+}
+
 TEST(DeepSpaceTest, ResonantOrbitsStayBetweenPerigeeAndApogee)
 {
     for (const ElementSet &set : {test::ao10(), test::goes14()}) {
