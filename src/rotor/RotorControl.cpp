@@ -1,0 +1,205 @@
+#include "rotor/RotorControl.h"
+
+#include "platform/SettingsFile.h"
+#include "rotor/InterfaceTable.h"
+#include "rotor/PassPlanner.h"
+
+namespace velkora::rotor {
+
+namespace {
+
+constexpr double kSecondsPerDay = 86400;
+
+orbit::Station stationOf(const tracker::StationSettings &station)
+{
+    orbit::ObserverSite site;
+    site.latitude = station.latitude;
+    site.longitude = station.longitude;
+    site.height = station.altitude.toStdString();
+    if (auto result = orbit::stationFromSite(site))
+        return *result;
+    site.height.assign(1, '0'); // an unreadable altitude puts the station at sea level
+    return orbit::stationFromSite(site).value_or(orbit::Station{});
+}
+
+} // namespace
+
+RotorControl::RotorControl(tracker::TrackerSession &session, platform::DialogService &dialogs,
+                           RotorConversation &conversation, ProgramStarter &starter, Sleeper &sleeper,
+                           QLocale locale)
+    : m_session(session), m_link(conversation, starter, sleeper, dialogs, std::move(locale)),
+      m_steering(m_settings, [this](double az, double el) { send(az, el); })
+{
+}
+
+void RotorControl::installSettingsReaders(tracker::Startup &startup)
+{
+    const auto reader = [&startup](const char *file) -> std::function<void(const QString &)> & {
+        return startup.step(file)->read;
+    };
+    const QString &folder = m_session.folders.dataFolder;
+    reader(kFlipFile) = [this, &folder](const QString &) { m_settings.readFlip(folder); };
+    reader(kParkFile) = [this, &folder](const QString &) { m_settings.readPark(folder); };
+    reader(kParkPositionFile) = [this, &folder](const QString &) { m_settings.readParkPosition(folder); };
+    // Read after SatIni.SQF, whose turning point rules out the 450-degree option.
+    reader(kCorrectionsFile) = [this, &folder](const QString &) {
+        m_settings.readCorrections(folder);
+        m_settings.applyInvariants(m_session.station.turningPoint);
+    };
+    reader(kUpdateOptionsFile) = [this, &folder](const QString &) { m_settings.readUpdateOptions(folder); };
+    reader(kStandardDirectionsFile) = [this, &folder](const QString &) {
+        m_directions = readStandardDirections(folder);
+    };
+    reader(kServerPathFile) = [this, &folder](const QString &) {
+        m_serverPath = readServerPath(folder);
+        // The setup dialog's decimals; a missing or bad file leaves whole degrees.
+        try {
+            m_settings.readDecimals(folder);
+        } catch (const platform::SettingsError &) {
+            m_settings.decimals = 0;
+        }
+    };
+}
+
+void RotorControl::syncOutputs()
+{
+    m_steering.setSecondInstance(m_session.secondInstance);
+    m_steering.setServerInUse(m_session.switches.useRotorServer.effective && !m_session.secondInstance);
+}
+
+void RotorControl::startLink()
+{
+    syncOutputs();
+    if (m_session.secondInstance || !m_session.switches.useRotorServer.effective)
+        return;
+    m_link.start(m_serverPath);
+}
+
+void RotorControl::send(double azimuth, double elevation)
+{
+    m_link.sendAngles(azimuth, elevation, m_settings.decimals);
+}
+
+tracker::SatelliteCalculator &RotorControl::calculator()
+{
+    m_calculator.setModel(m_session.orbitModel());
+    m_calculator.setStation(stationOf(m_session.station));
+    return m_calculator;
+}
+
+void RotorControl::updatePlans(const tracker::TrackingEngine &engine)
+{
+    for (const tracker::TrackingEntry &entry : engine.trackingList().entries) {
+        const tracker::PassData &pass = engine.passData(entry.satellite);
+        if (pass.state == tracker::PassState::Unknown || pass.geostationary)
+            continue;
+        const std::pair<double, double> times{pass.aosTime, pass.losTime};
+        auto planned = m_planned.find(entry.satellite);
+        if (planned != m_planned.end() && planned->second == times)
+            continue;
+        m_planned[entry.satellite] = times;
+        PlanInput input;
+        input.set = &m_session.elements.at(entry.satellite);
+        input.pass = pass;
+        input.propagationShift = engine.clock().propagationShift();
+        input.stationLatitude = m_session.station.latitude;
+        input.stationLongitude = m_session.station.longitude;
+        input.turningPoint = m_session.station.turningPoint;
+        planPass(calculator(), input, m_settings, m_plans[entry.satellite]);
+    }
+}
+
+void RotorControl::tick(const tracker::TrackingEngine &engine)
+{
+    syncOutputs();
+    updatePlans(engine);
+    const int main = engine.mainSatellite();
+    if (main != m_lastMain) {
+        m_steering.resetTickCounter(); // switch-over by automatic selection
+        m_lastMain = main;
+    }
+    m_steering.setMainPlan(plan(main));
+    const bool rotorOn = m_session.switches.rotorControl.current;
+    const double now = engine.clock().trackerTime();
+
+    SteeringInput input;
+    input.trackerTime = now;
+    input.minimumElevation = m_session.station.minimumElevation;
+    input.losMark = engine.losMark();
+    input.nextAosTime = main > 0 ? engine.passData(main).aosTime : 0;
+
+    if (m_settings.mode == UpdateMode::Interval) {
+        if (!m_steering.intervalTick(now, engine.tickInterval(), rotorOn) || main <= 0)
+            return;
+        tracker::SatelliteCalculator &lookAheadCalculator = calculator();
+        lookAheadCalculator.load(m_session.elements.at(main));
+        tracker::TrackState ahead;
+        const double lookAhead = now + m_settings.updateInterval / 2 / kSecondsPerDay;
+        if (!lookAheadCalculator.computeAt(lookAhead, engine.clock().propagationShift(), ahead))
+            return;
+        input.position = {ahead.azimuth, ahead.elevation};
+        m_steering.intervalStep(input);
+    } else if (rotorOn && main > 0) {
+        input.position = {engine.mainState().azimuth, engine.mainState().elevation};
+        m_steering.positionChangeStep(input);
+    }
+}
+
+void RotorControl::mainSatelliteChosen()
+{
+    m_steering.resetTickCounter();
+    m_steering.markParked();
+    m_steering.setLabelColour(RotorLabelColour::Normal);
+}
+
+void RotorControl::trackingListRebuilt()
+{
+    for (auto &[satellite, plan] : m_plans)
+        plan.flip = false;
+    m_planned.clear();
+}
+
+void RotorControl::toggleRotorSwitch()
+{
+    m_session.switches.rotorControl.toggle();
+    if (m_session.switches.rotorControl.current)
+        m_steering.resetTickCounter();
+}
+
+void RotorControl::setUpdateMode(UpdateMode mode)
+{
+    m_settings.mode = mode;
+    m_steering.resetTickCounter();
+}
+
+void RotorControl::closeLink()
+{
+    if (m_session.secondInstance || !m_session.switches.useRotorServer.effective)
+        return;
+    m_link.close();
+}
+
+void RotorControl::manualPosition(double azimuth, double elevation)
+{
+    m_session.switches.rotorControl.current = false;
+    syncOutputs();
+    m_steering.sendFixed({azimuth, elevation});
+}
+
+void RotorControl::standardDirection(const StandardDirection &direction)
+{
+    manualPosition(direction.azimuth, 0);
+}
+
+PassPlan RotorControl::plan(int satellite) const
+{
+    const auto found = m_plans.find(satellite);
+    return found == m_plans.end() ? PassPlan{} : found->second;
+}
+
+QString RotorControl::rotorLabel() const
+{
+    return m_session.switches.rotorControl.current ? "R+" : "R-";
+}
+
+} // namespace velkora::rotor

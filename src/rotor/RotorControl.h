@@ -1,0 +1,75 @@
+#pragma once
+// The tracker's rotor part as one object: the steering options, the run-time
+// steering, the pass plans of the tracking-list satellites and the link to
+// the rotor server. The main window and the tracker core call it from their
+// start-up, tick, selection and shutdown hooks.
+
+#include "rotor/CommandAngles.h"
+#include "rotor/RotorLink.h"
+#include "rotor/RotorSettings.h"
+#include "rotor/RotorSteering.h"
+#include "rotor/StandardDirections.h"
+#include "tracker/SatelliteCalculator.h"
+#include "tracker/Startup.h"
+#include "tracker/TrackingEngine.h"
+
+#include <map>
+#include <vector>
+
+namespace velkora::rotor {
+
+class RotorControl {
+public:
+    RotorControl(tracker::TrackerSession &session, platform::DialogService &dialogs,
+                 RotorConversation &conversation, ProgramStarter &starter, Sleeper &sleeper,
+                 QLocale locale = QLocale());
+
+    // Gives start-up the readers of this part's settings files.
+    void installSettingsReaders(tracker::Startup &startup);
+    // Start-up step 6: starts and links the chosen server when rotor-server
+    // use is on and this is not a second instance.
+    void startLink();
+    // The tick's rotor step.
+    void tick(const tracker::TrackingEngine &engine);
+    // A main satellite chosen by letter (or prepared at start): sent at the
+    // next tick, not parked until one of its passes has been steered.
+    void mainSatelliteChosen();
+    // The tracking list was rebuilt: every pass plan is forgotten.
+    void trackingListRebuilt();
+    // Click on the rotor label.
+    void toggleRotorSwitch();
+    void setUpdateMode(UpdateMode mode);
+    // Shutdown step 8.
+    void closeLink();
+
+    // The rotor dialog: nothing is sent when a value is missing.
+    void manualPosition(double azimuth, double elevation);
+    void standardDirection(const StandardDirection &direction);
+    void park() { m_steering.park(); }
+
+    RotorSettings &settings() { return m_settings; }
+    RotorSteering &steering() { return m_steering; }
+    RotorLink &link() { return m_link; }
+    const std::vector<StandardDirection> &standardDirections() const { return m_directions; }
+    PassPlan plan(int satellite) const;
+    QString rotorLabel() const;
+
+private:
+    void send(double azimuth, double elevation);
+    void updatePlans(const tracker::TrackingEngine &engine);
+    void syncOutputs();
+    tracker::SatelliteCalculator &calculator();
+
+    tracker::TrackerSession &m_session;
+    RotorSettings m_settings;
+    RotorLink m_link;
+    RotorSteering m_steering;
+    std::vector<StandardDirection> m_directions;
+    QString m_serverPath;
+    std::map<int, PassPlan> m_plans;                    // by catalogue index
+    std::map<int, std::pair<double, double>> m_planned; // AOS and LOS each plan was made for
+    tracker::SatelliteCalculator m_calculator;          // look-ahead and plans, apart from the tick's
+    int m_lastMain = 0;
+};
+
+} // namespace velkora::rotor

@@ -1,0 +1,50 @@
+#pragma once
+// The tracker's side of a rotor server: starts the chosen server program in
+// its folder, links to it over DDE and sends every rotor command as a macro
+// ("ClientOn" first, "Close" at quit). The ARS program gets its own dialect:
+// pokes of "GA:" and "GE:" to the item "AZIMUTH" of topic "RCI".
+
+#include "platform/DialogService.h"
+#include "rotor/LinkServices.h"
+
+#include <QLocale>
+#include <QString>
+
+namespace velkora::rotor {
+
+inline constexpr int kServerStartWaitMs = 1200;
+inline constexpr int kCloseWaitMs = 1000;
+
+class RotorLink {
+public:
+    RotorLink(RotorConversation &conversation, ProgramStarter &starter, Sleeper &sleeper,
+              platform::DialogService &dialogs, QLocale locale = QLocale());
+
+    // serverPath: the full path of RotorServer.SQF, without extension.
+    void start(const QString &serverPath);
+    void sendAngles(double azimuth, double elevation, int decimals);
+    void close();
+
+    bool started() const { return m_started; }
+    bool isArs() const { return m_ars; }
+    const QString &service() const { return m_service; }
+
+private:
+    // A server that was not ready at the first attempt is linked at a later
+    // send, and hears "ClientOn" then.
+    bool ensureLinked();
+
+    RotorConversation &m_conversation;
+    ProgramStarter &m_starter;
+    Sleeper &m_sleeper;
+    platform::DialogService &m_dialogs;
+    QLocale m_locale;
+    QString m_service;
+    bool m_started = false;
+    bool m_ars = false;
+};
+
+// The warning when the server program file is missing.
+QString serverMissingMessage(const QString &serverPath);
+
+} // namespace velkora::rotor
