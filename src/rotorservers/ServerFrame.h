@@ -1,0 +1,86 @@
+#pragma once
+// What every rotor server shares: the DDE service with topic "RotServConv",
+// the commands "ClientOn" and "Close", the close delay, the quit procedure
+// and the window-position file.
+
+#include "platform/dde/DdeServer.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+namespace velkora::rotorservers {
+
+struct ServerIdentity {
+    QString service;        // the program file name without extension
+    QString caption;        // main window caption
+    QString settingsFolder; // the server's own folder, ending with "/"
+    QString positionFile;   // file name inside it
+    int closeTickMs = 1000; // close timer period
+    int closeTickLimit = 1; // the server ends when the count exceeds this
+};
+
+// The hardware side of a server.
+class ServerHardware {
+public:
+    virtual ~ServerHardware() = default;
+    // A command with a blank: the azimuth and elevation texts.
+    virtual void target(const QString &command) = 0;
+    // "Close" arrived: any motion stops at once.
+    virtual void stopMotion() {}
+    // The program ends: outputs off, interface closed.
+    virtual void shutDown() = 0;
+};
+
+struct WindowPlace {
+    int left = 0;
+    int top = 0;
+};
+
+class ServerFrame {
+public:
+    ServerFrame(ServerIdentity identity, ServerHardware &hardware, QString socketFolder = {});
+
+    // Serves the topic; false (with errorString()) when the service cannot be offered.
+    bool start();
+    QString errorString() const { return m_dde.errorString(); }
+
+    // One executed macro, split into lines.
+    void execute(const QStringList &lines);
+    // The quit procedure: writes the window position; while connected it
+    // refuses (false) and the program runs on; otherwise it shuts the
+    // hardware down and asks the program to end.
+    bool quit();
+
+    bool connected() const { return m_connected; }
+    bool closePending() const { return m_closePending; }
+    const ServerIdentity &identity() const { return m_identity; }
+
+    // The window position file: two lines, left and top.
+    WindowPlace readWindowPlace() const;
+    void setWindowPlace(WindowPlace place) { m_place = place; }
+
+    // The window follows the state: minimised and "Quit" disabled while connected.
+    std::function<void(bool connected)> onConnectedChanged;
+    // The program is to end now.
+    std::function<void()> onEnd;
+
+private:
+    void closeTick();
+    void writeWindowPlace() const;
+
+    ServerIdentity m_identity;
+    ServerHardware &m_hardware;
+    platform::DdeServer m_dde;
+    QTimer m_closeTimer;
+    int m_closeCount = 0;
+    bool m_connected = false;
+    bool m_closePending = false;
+    WindowPlace m_place;
+};
+
+inline constexpr const char *kRotorServerTopic = "RotServConv";
+
+} // namespace velkora::rotorservers
