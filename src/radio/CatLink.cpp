@@ -1,0 +1,57 @@
+#include "radio/CatLink.h"
+
+namespace velkora::radio {
+
+CatLink::CatLink(QString settingsRoot, CatWaiter &waiter) : m_settingsRoot(std::move(settingsRoot)), m_waiter(waiter)
+{
+}
+
+void CatLink::open(const LinkSettings &settings)
+{
+    auto port = std::make_unique<platform::SerialPort>(m_settingsRoot);
+    port->setDeviceName(platform::comPortName(settings.portNumber));
+    port->setDataBits(8);
+    port->setParity(platform::Parity::None);
+    port->setStopBits(settings.stopBits);
+    port->setBaudRate(settings.baudRate);
+    port->open();
+    m_port = std::move(port);
+    delay();
+    m_port->setRts(settings.rts);
+    m_port->setDtr(settings.dtr);
+}
+
+void CatLink::close()
+{
+    if (m_port)
+        m_port->close();
+    m_port.reset();
+}
+
+void CatLink::write(const QByteArray &bytes)
+{
+    if (!isOpen())
+        throw platform::SerialError("port is not open");
+    m_port->write(bytes);
+}
+
+void CatLink::delay(int count) { m_waiter.wait(count * m_delayMs); }
+
+void CatLink::shortDelay() { m_waiter.wait(m_delayMs / 2); }
+
+void CatLink::waitForInput(int moreThan, int delays)
+{
+    if (!isOpen())
+        return;
+    m_waiter.wait(delays * m_delayMs, [this, moreThan] { return m_port->inputCount() > moreThan; });
+}
+
+QByteArray CatLink::readAll() { return isOpen() ? m_port->readAll() : QByteArray(); }
+
+void CatLink::clearInput()
+{
+    if (isOpen())
+        m_port->clearInput();
+}
+
+} // namespace velkora::radio

@@ -1,0 +1,52 @@
+#pragma once
+// Radio 1's serial CAT line: the port, the CAT delay and the waits for replies.
+// Every port failure is a platform::SerialError for the caller to handle.
+
+#include "radio/CatWaiter.h"
+
+#include "platform/serial/ComPortMap.h"
+#include "platform/serial/SerialPort.h"
+
+#include <QByteArray>
+
+#include <memory>
+
+namespace velkora::radio {
+
+struct LinkSettings {
+    int portNumber = 0;
+    int baudRate = 4800;
+    int stopBits = 1;
+    bool rts = false;
+    bool dtr = false;
+};
+
+class CatLink {
+public:
+    CatLink(QString settingsRoot, CatWaiter &waiter);
+
+    void setDelay(int milliseconds) { m_delayMs = milliseconds; }
+    int delayMs() const { return m_delayMs; }
+
+    // 8 data bits, no parity; waits one CAT delay before setting RTS and DTR.
+    void open(const LinkSettings &settings);
+    bool isOpen() const { return m_port && m_port->isOpen(); }
+    void close();
+
+    void write(const QByteArray &bytes);
+    // count CAT delays; the short delay is half of one.
+    void delay(int count = 1);
+    void shortDelay();
+    // Waits until more than moreThan bytes are waiting or delays CAT delays passed.
+    void waitForInput(int moreThan, int delays);
+    QByteArray readAll();
+    void clearInput();
+
+private:
+    QString m_settingsRoot;
+    CatWaiter &m_waiter;
+    std::unique_ptr<platform::SerialPort> m_port;
+    int m_delayMs = 0;
+};
+
+} // namespace velkora::radio

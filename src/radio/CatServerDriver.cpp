@@ -1,0 +1,41 @@
+#include "radio/CatServerDriver.h"
+
+#include "radio/NumberFormat.h"
+
+namespace velkora::radio {
+
+CatServerDriver::CatServerDriver(Macro execute, CatWaiter &waiter, int catDelayMs)
+    : m_execute(std::move(execute)), m_waiter(waiter), m_delayMs(catDelayMs)
+{
+}
+
+QString CatServerDriver::frequencyText(double kHz) const { return radio::frequencyText(kHz); }
+
+void CatServerDriver::macro(const QString &text)
+{
+    if (m_execute)
+        m_execute(text);
+    m_waiter.wait(m_delayMs);
+}
+
+void CatServerDriver::primeModes(const ModePair &modes, bool)
+{
+    macro("SM" + modes.downlink + " " + modes.uplink);
+}
+
+void CatServerDriver::send(const SendRequest &request)
+{
+    QString text = "SF" + radio::frequencyText(request.rxKHz.value_or(0));
+    if (request.txKHz)
+        text += " " + radio::frequencyText(*request.txKHz);
+    macro(text);
+}
+
+void CatServerDriver::close()
+{
+    if (m_execute)
+        m_execute("Close");
+    m_waiter.wait(1000);
+}
+
+} // namespace velkora::radio

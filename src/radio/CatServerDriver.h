@@ -1,0 +1,45 @@
+#pragma once
+// CAT through the KCT CAT server: text macros on the server link instead of
+// bytes on a port. The link itself belongs to whoever started the server.
+
+#include "radio/CatWaiter.h"
+#include "radio/RadioDriver.h"
+
+#include <functional>
+
+namespace velkora::radio {
+
+class CatServerDriver : public RadioDriver {
+public:
+    using Macro = std::function<void(const QString &)>;
+    CatServerDriver(Macro execute, CatWaiter &waiter, int catDelayMs);
+
+    ModeFamily modeFamily() const override { return ModeFamily::Yaesu; }
+    bool singleReceiver() const override { return false; }
+    bool readBackSubtractsReceiveCorrection() const override { return false; }
+    QString frequencyText(double kHz) const override;
+
+    void afterOpen() override {}
+    void catOn() override { macro("RaOpen"); }
+    void catOff() override { macro("RaClose"); }
+    void satelliteModeOff() override {}
+    void useBand(BandConfig) override {}
+    void bandCheck(double) override {}
+    void primeModes(const ModePair &modes, bool hasUplink) override;
+    bool transmitting() override { return false; }
+    // "SF" + receive, and " " + transmit when there is one.
+    void send(const SendRequest &request) override;
+    DialReading readDial(const QString &) override { return {}; }
+    void closeDown(tracker::QuitPath, bool) override {}
+    // Shutdown: "Close", then one second for the server to let go.
+    void close();
+
+private:
+    void macro(const QString &text);
+
+    Macro m_execute;
+    CatWaiter &m_waiter;
+    int m_delayMs;
+};
+
+} // namespace velkora::radio

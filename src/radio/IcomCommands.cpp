@@ -1,0 +1,111 @@
+#include "radio/IcomCommands.h"
+
+#include "radio/NumberFormat.h"
+
+namespace velkora::radio::icom {
+
+namespace {
+
+constexpr char kPreamble = char(0xFE);
+constexpr char kEnd = char(0xFD);
+constexpr int kFrequencyReplyHex = 33;
+constexpr int kModeReplyHex = 28;
+
+QString replyHeader(std::uint8_t address, int command)
+{
+    return hexText(QByteArray{"\xFE\xFE", 2} + char(kController) + char(address) + char(command));
+}
+
+} // namespace
+
+QByteArray frame(std::uint8_t address, const QByteArray &command)
+{
+    QByteArray bytes;
+    bytes += kPreamble;
+    bytes += kPreamble;
+    bytes += char(address);
+    bytes += char(kController);
+    bytes += command;
+    bytes += kEnd;
+    return bytes;
+}
+
+QByteArray frequencyBytes(double kHz)
+{
+    const QString digits = frequencyText(kHz).remove('.');
+    QByteArray bytes;
+    for (int pair = 4; pair >= 0; --pair)
+        bytes += char(digits.mid(pair * 2, 2).toInt(nullptr, 16));
+    return bytes;
+}
+
+std::optional<QByteArray> modeBytes(const QString &mode, bool satelliteRadio)
+{
+    auto withFilter = [satelliteRadio](char code, char filter) {
+        QByteArray bytes(1, code);
+        if (satelliteRadio)
+            bytes += filter;
+        return bytes;
+    };
+    if (mode == "LSB")
+        return QByteArray(1, 0x00);
+    if (mode == "USB")
+        return QByteArray(1, 0x01);
+    if (mode == "CW")
+        return withFilter(0x03, 0x01);
+    if (mode == "CWN")
+        return withFilter(0x03, 0x02);
+    if (mode == "FM")
+        return withFilter(0x05, 0x01);
+    if (mode == "FMN")
+        return withFilter(0x05, 0x02);
+    if (mode == "FMD" && satelliteRadio)
+        return withFilter(0x05, 0x01);
+    return std::nullopt;
+}
+
+QString hexText(const QByteArray &bytes) { return QString::fromLatin1(bytes.toHex().toUpper()); }
+
+std::optional<QString> frequencyFromReply(const QByteArray &reply, std::uint8_t address)
+{
+    const QString text = hexText(reply);
+    const QString header = replyHeader(address, 0x03);
+    const int at = text.indexOf(header);
+    if (text.size() < kFrequencyReplyHex || at < 0 || text.size() < at + header.size() + 10)
+        return std::nullopt;
+    const QString digits = text.mid(at + header.size(), 10);
+    QString ordered;
+    for (int pair = 4; pair >= 0; --pair)
+        ordered += digits.mid(pair * 2, 2);
+    for (const QChar c : ordered) {
+        if (!c.isDigit())
+            return std::nullopt;
+    }
+    return ordered.left(7) + "." + ordered.mid(7);
+}
+
+std::optional<int> modeFromReply(const QByteArray &reply, std::uint8_t address)
+{
+    const QString text = hexText(reply);
+    const QString header = replyHeader(address, 0x04);
+    const int at = text.indexOf(header);
+    if (text.size() < kModeReplyHex || at < 0 || text.size() < at + header.size() + 2)
+        return std::nullopt;
+    bool ok = false;
+    const int code = text.mid(at + header.size(), 2).toInt(&ok, 16);
+    return ok ? std::optional<int>(code) : std::nullopt;
+}
+
+std::optional<ModePair> adoptedModes(int code, const QString &transponder)
+{
+    const bool normal = transponder == "NOR";
+    switch (code) {
+    case 0x00: return ModePair{"LSB", normal ? "LSB" : "USB"};
+    case 0x01: return ModePair{"USB", normal ? "USB" : "LSB"};
+    case 0x03: return ModePair{"CW", "CW"};
+    case 0x05: return ModePair{"FM", "FM"};
+    default: return std::nullopt;
+    }
+}
+
+} // namespace velkora::radio::icom

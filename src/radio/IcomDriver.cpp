@@ -1,0 +1,222 @@
+#include "radio/IcomDriver.h"
+
+#include "radio/IcomCommands.h"
+#include "radio/NumberFormat.h"
+
+#include <cmath>
+
+namespace velkora::radio {
+
+namespace {
+
+constexpr int kSelectReply = 12;    // echo and acknowledgement of a 7-byte command
+constexpr int kFrequencyReply = 16; // of a frequency command or query
+constexpr int kModeReply = 13;
+constexpr int kStateReply = 14;
+constexpr double kOtherBandLowKHz = 50000;
+constexpr double kOtherBandHighKHz = 500000;
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray b;
+    for (int v : values)
+        b += char(v);
+    return b;
+}
+
+} // namespace
+
+IcomDriver::IcomDriver(CatLink &link, const RadioConfig &config, bool satelliteMode)
+    : m_link(link), m_params(config.icom), m_satelliteMode(satelliteMode), m_hasRadio2(config.hasRadio2),
+      m_autoRxTxChange(config.autoRxTxChange), m_pair(config.icom.addressPairs.front()), m_rx(m_pair.rx),
+      m_tx(m_pair.tx), m_downlinkMode(*icom::modeBytes("FM", config.icom.satelliteRadio())),
+      m_uplinkMode(m_downlinkMode)
+{
+}
+
+QString IcomDriver::frequencyText(double kHz) const { return radio::frequencyText(kHz); }
+
+void IcomDriver::command(std::uint8_t address, const QByteArray &bytes) { m_link.write(icom::frame(address, bytes)); }
+
+void IcomDriver::satelliteMode(bool on)
+{
+    if (m_params.model == "IC-9100")
+        command(m_rx, bytes({0x16, 0x5A, on ? 1 : 0}));
+    else
+        command(m_rx, bytes({0x1A, 0x07, on ? 1 : 0}));
+}
+
+void IcomDriver::afterOpen()
+{
+    if (m_params.satelliteRadio() && oneRadio() && !m_hasRadio2 && m_satelliteMode) {
+        satelliteMode(true);
+        m_link.delay();
+    }
+}
+
+void IcomDriver::catOn()
+{
+    if (m_params.satelliteRadio()) {
+        if (m_satelliteMode && oneRadio() && !m_hasRadio2)
+            satelliteMode(true);
+        m_link.delay();
+    } else if (m_params.singleReceiver()) {
+        command(m_rx, bytes({0x0F, 0x01}));
+        m_link.delay();
+    }
+}
+
+void IcomDriver::satelliteModeOff()
+{
+    if (m_params.satelliteRadio())
+        satelliteMode(false);
+    m_link.delay(2);
+}
+
+void IcomDriver::setAddressPair(const IcomAddressPair &pair)
+{
+    m_pair = pair;
+    useBand(m_band);
+}
+
+void IcomDriver::useBand(BandConfig band)
+{
+    m_band = band;
+    const bool swap = !oneRadio() && m_autoRxTxChange && band == BandConfig::UV;
+    m_rx = swap ? m_pair.tx : m_pair.rx;
+    m_tx = swap ? m_pair.rx : m_pair.tx;
+}
+
+void IcomDriver::selectReceiveSide()
+{
+    command(m_rx, bytes({0x07, m_params.singleReceiver() ? 0x00 : m_params.mainCode}));
+}
+
+void IcomDriver::selectTransmitSide()
+{
+    if (m_params.singleReceiver())
+        command(m_rx, bytes({0x07, 0x01}));
+    else
+        command(m_tx, bytes({0x07, m_params.subCode}));
+}
+
+QByteArray IcomDriver::query(const QByteArray &request, int moreThan)
+{
+    m_link.clearInput();
+    m_link.write(request);
+    m_link.waitForInput(moreThan, 2);
+    return m_link.readAll();
+}
+
+void IcomDriver::bandCheck(double downlinkAtRadioKHz)
+{
+    const auto text = icom::frequencyFromReply(query(icom::frame(m_rx, bytes({0x03})), kFrequencyReply), m_rx);
+    if (!text)
+        return;
+    const double distance = std::fabs(text->toDouble() - downlinkAtRadioKHz);
+    if (distance > kOtherBandLowKHz && distance < kOtherBandHighKHz) {
+        command(m_rx, bytes({0x07, 0xB0}));
+        m_link.delay();
+    }
+}
+
+void IcomDriver::sendMode(std::uint8_t address, const QString &mode, QByteArray &built)
+{
+    if (const auto code = icom::modeBytes(mode, m_params.satelliteRadio()))
+        built = *code;
+    command(address, QByteArray(1, 0x06) + built);
+    if (mode == "FMD" && m_params.model == "IC-9100") {
+        m_link.delay();
+        command(address, bytes({0x1A, 0x06, 0x01, 0x01}));
+    }
+}
+
+void IcomDriver::primeModes(const ModePair &modes, bool hasUplink)
+{
+    selectReceiveSide();
+    m_link.delay();
+    sendMode(m_rx, modes.downlink, m_downlinkMode);
+    m_lastModeCode = quint8(m_downlinkMode.at(0));
+    if (!hasUplink || m_hasRadio2)
+        return;
+    selectTransmitSide();
+    m_link.delay();
+    sendMode(m_tx, modes.uplink, m_uplinkMode);
+    m_link.delay();
+    selectReceiveSide();
+    m_link.clearInput();
+    m_link.delay();
+}
+
+bool IcomDriver::transmitting()
+{
+    // The IC-7000 reports its TX state; the IC-706MKIIG shows a zero S-meter while it transmits.
+    const bool ic7000 = m_params.model == "IC-7000";
+    const QByteArray ask = ic7000 ? bytes({0x1C, 0x00}) : bytes({0x15, 0x02});
+    const QString reply = icom::hexText(query(icom::frame(m_rx, ask), kStateReply));
+    const QString header = icom::hexText(bytes({0xFE, 0xFE, icom::kController, m_rx}) + ask);
+    const int at = reply.indexOf(header);
+    const QString value = at < 0 ? QString() : reply.mid(at + header.size(), ic7000 ? 2 : 4);
+    const bool sending = ic7000 ? value != "00" : value == "0000";
+    m_transmissionSeen = m_transmissionSeen || sending;
+    return sending;
+}
+
+void IcomDriver::sendFrequency(std::uint8_t address, double kHz)
+{
+    command(address, QByteArray(1, 0x05) + icom::frequencyBytes(kHz));
+    m_link.waitForInput(kFrequencyReply, 3);
+    m_link.clearInput();
+}
+
+void IcomDriver::send(const SendRequest &request)
+{
+    m_link.clearInput();
+    if (request.rxKHz) {
+        selectReceiveSide();
+        m_link.waitForInput(kSelectReply, 1);
+        m_link.clearInput();
+        sendFrequency(m_rx, *request.rxKHz);
+    }
+    if (request.txKHz && !m_hasRadio2) {
+        selectTransmitSide();
+        m_link.waitForInput(kSelectReply, 2);
+        m_link.clearInput();
+        sendFrequency(m_params.singleReceiver() ? m_rx : m_tx, *request.txKHz);
+    }
+    if (request.txKHz || !m_params.singleReceiver()) {
+        selectReceiveSide();
+        m_link.waitForInput(kSelectReply, 2);
+        m_link.clearInput();
+    }
+}
+
+DialReading IcomDriver::readDial(const QString &transponder)
+{
+    DialReading reading;
+    if (m_params.satelliteRadio()) {
+        const auto code = icom::modeFromReply(query(icom::frame(m_rx, bytes({0x04})), kModeReply), m_rx);
+        if (code && *code != m_lastModeCode) {
+            reading.adoptedModes = icom::adoptedModes(*code, transponder);
+            reading.cwReported = *code == 0x03;
+        }
+    }
+    reading.receiveText = icom::frequencyFromReply(query(icom::frame(m_rx, bytes({0x03})), kFrequencyReply), m_rx);
+    reading.transmitted = std::exchange(m_transmissionSeen, false);
+    return reading;
+}
+
+void IcomDriver::closeDown(tracker::QuitPath path, bool catOn)
+{
+    if (path == tracker::QuitPath::WindowClose) {
+        command(m_tx, bytes({0x1C, 0x00, 0x00}));
+        m_link.delay();
+    }
+    if (m_params.satelliteRadio()) {
+        if (catOn)
+            satelliteMode(false);
+        m_link.delay();
+    }
+}
+
+} // namespace velkora::radio

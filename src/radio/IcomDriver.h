@@ -1,0 +1,60 @@
+#pragma once
+// ICOM CI-V sequences: band selection, frequencies, modes, read-back, for the
+// satellite radios (main and sub band) and the single-receiver models (VFO A/B).
+
+#include "radio/CatLink.h"
+#include "radio/RadioConfig.h"
+#include "radio/RadioDriver.h"
+
+namespace velkora::radio {
+
+class IcomDriver : public RadioDriver {
+public:
+    IcomDriver(CatLink &link, const RadioConfig &config, bool satelliteMode);
+
+    ModeFamily modeFamily() const override { return ModeFamily::IcomKenwood; }
+    bool singleReceiver() const override { return m_params.singleReceiver(); }
+    bool readBackSubtractsReceiveCorrection() const override { return false; }
+    QString frequencyText(double kHz) const override;
+
+    void afterOpen() override;
+    void catOn() override;
+    void catOff() override {}
+    void satelliteModeOff() override;
+    void useBand(BandConfig band) override;
+    void bandCheck(double downlinkAtRadioKHz) override;
+    void primeModes(const ModePair &modes, bool hasUplink) override;
+    bool transmitting() override;
+    void send(const SendRequest &request) override;
+    DialReading readDial(const QString &transponder) override;
+    void closeDown(tracker::QuitPath path, bool catOn) override;
+
+    // The Mode dialog's address pair; the band configuration then decides the roles.
+    void setAddressPair(const IcomAddressPair &pair);
+    std::uint8_t receiveAddress() const { return m_rx; }
+    std::uint8_t transmitAddress() const { return m_tx; }
+
+private:
+    bool oneRadio() const { return m_pair.rx == m_pair.tx; }
+    void command(std::uint8_t address, const QByteArray &bytes);
+    void selectReceiveSide();
+    void selectTransmitSide();
+    void sendFrequency(std::uint8_t address, double kHz);
+    void sendMode(std::uint8_t address, const QString &mode, QByteArray &built);
+    void satelliteMode(bool on);
+    QByteArray query(const QByteArray &bytes, int moreThan);
+
+    CatLink &m_link;
+    IcomParameters m_params;
+    bool m_satelliteMode;
+    bool m_hasRadio2;
+    bool m_autoRxTxChange;
+    IcomAddressPair m_pair;
+    BandConfig m_band = BandConfig::VU;
+    std::uint8_t m_rx, m_tx;
+    QByteArray m_downlinkMode, m_uplinkMode; // last built, FM at first
+    int m_lastModeCode = -1;
+    bool m_transmissionSeen = false;
+};
+
+} // namespace velkora::radio

@@ -1,0 +1,202 @@
+#include "radio/RadioConfig.h"
+
+#include "platform/SettingsFile.h"
+
+
+namespace velkora::radio {
+
+namespace {
+
+constexpr int kMaxAddressPairs = 4;
+
+std::uint8_t hexLine(platform::SettingsReader &reader, const QString &path)
+{
+    std::uint8_t value = 0;
+    if (!parseHexByte(reader.text().trimmed(), value))
+        throw platform::SettingsError(path, "expected $ and two hex digits");
+    return value;
+}
+
+bool slowLink(const RadioConfig &c)
+{
+    return (c.brand == Brand::Kenwood && c.kenwood.model == "TS-790") ||
+           (c.brand == Brand::Yaesu && c.yaesu.model == "FT-736R");
+}
+
+} // namespace
+
+QString brandName(Brand brand)
+{
+    switch (brand) {
+    case Brand::Yaesu: return "Yaesu";
+    case Brand::Icom: return "Icom";
+    case Brand::Kenwood: return "Kenwood";
+    case Brand::None: break;
+    }
+    return "None";
+}
+
+bool parseHexByte(const QString &text, std::uint8_t &value)
+{
+    if (text.size() != 3 || text[0] != '$')
+        return false;
+    bool ok = false;
+    const uint v = text.mid(1).toUInt(&ok, 16);
+    if (ok)
+        value = std::uint8_t(v);
+    return ok;
+}
+
+QString hexByteText(std::uint8_t value)
+{
+    return "$" + QString::number(value, 16).toUpper().rightJustified(2, '0');
+}
+
+void RadioConfig::readBrand(const QString &path)
+{
+    platform::SettingsReader reader(path);
+    const QString text = reader.text().trimmed();
+    brand = text == "Yaesu" ? Brand::Yaesu : text == "Icom" ? Brand::Icom : text == "Kenwood" ? Brand::Kenwood
+                                                                                               : Brand::None;
+}
+
+void RadioConfig::readLines(const QString &path)
+{
+    platform::SettingsReader reader(path);
+    rtsHigh = reader.flag() == '+';
+    rtsHighRadio2 = reader.flag() == '+';
+    dtrHigh = reader.flag() == '+';
+    dtrHighRadio2 = reader.flag() == '+';
+}
+
+void RadioConfig::readYaesu(const QString &path)
+{
+    platform::SettingsReader reader(path);
+    yaesu.receiveOpcode = hexLine(reader, path);
+    yaesu.transmitOpcode = hexLine(reader, path);
+    yaesu.baudRate = reader.integer();
+    yaesu.model = reader.text().trimmed();
+}
+
+void RadioConfig::readIcom(const QString &path)
+{
+    platform::SettingsReader reader(path);
+    icom.baudRate = reader.integer();
+    icom.addressPairs.clear();
+    for (const QString &line : reader.list()) {
+        if (int(icom.addressPairs.size()) == kMaxAddressPairs)
+            break;
+        IcomAddressPair pair;
+        if (!parseHexByte(line.mid(0, 3), pair.rx) || !parseHexByte(line.mid(4, 3), pair.tx))
+            throw platform::SettingsError(path, "expected an address pair $RX,$TX");
+        icom.addressPairs.push_back(pair);
+    }
+    if (icom.addressPairs.empty())
+        throw platform::SettingsError(path, "no address pair");
+}
+
+void RadioConfig::readIcomName(const QString &path)
+{
+    platform::SettingsReader reader(path);
+    icom.model = reader.text().trimmed();
+    icom.subCode = hexLine(reader, path);
+    icom.mainCode = hexLine(reader, path);
+    if (icom.singleReceiver()) {
+        icom.subCode = 0x01;
+        icom.mainCode = 0x00;
+    }
+}
+
+void RadioConfig::readKenwood(const QString &path)
+{
+    platform::SettingsReader reader(path);
+    kenwood.model = reader.text().trimmed();
+    kenwood.baudRate = reader.integer();
+    kenwood.satelliteMemory = reader.flag();
+    kenwood.trace = reader.text().trimmed() == "TraceOn";
+}
+
+void RadioConfig::write(const QString &dataFolder) const
+{
+    platform::SettingsWriter(dataFolder + kTrxFile).text(brandName(brand)).commit();
+    platform::SettingsWriter(dataFolder + kRtsFile)
+        .flag(rtsHigh).flag(rtsHighRadio2).flag(dtrHigh).flag(dtrHighRadio2).commit();
+    switch (brand) {
+    case Brand::Yaesu:
+        platform::SettingsWriter(dataFolder + YaesuParameters::kFileName)
+            .text(hexByteText(std::uint8_t(yaesu.receiveOpcode)))
+            .text(hexByteText(std::uint8_t(yaesu.transmitOpcode)))
+            .integer(yaesu.baudRate)
+            .text(yaesu.model)
+            .commit();
+        break;
+    case Brand::Icom: {
+        platform::SettingsWriter pars(dataFolder + IcomParameters::kFileName);
+        pars.integer(icom.baudRate);
+        for (const IcomAddressPair &p : icom.addressPairs)
+            pars.text(hexByteText(p.rx) + "," + hexByteText(p.tx));
+        pars.commit();
+        platform::SettingsWriter(dataFolder + IcomParameters::kNameFileName)
+            .text(icom.model).text(hexByteText(icom.subCode)).text(hexByteText(icom.mainCode)).commit();
+        break;
+    }
+    case Brand::Kenwood:
+        platform::SettingsWriter(dataFolder + KenwoodParameters::kFileName)
+            .text(kenwood.model)
+            .integer(kenwood.baudRate)
+            .flag(kenwood.satelliteMemory)
+            .text(kenwood.trace ? "TraceOn" : "TraceOff")
+            .commit();
+        break;
+    case Brand::None: break;
+    }
+}
+
+int RadioConfig::baudRate() const
+{
+    if (slowLink(*this))
+        return 4800;
+    switch (brand) {
+    case Brand::Yaesu: return yaesu.baudRate;
+    case Brand::Icom: return icom.baudRate;
+    case Brand::Kenwood: return kenwood.baudRate;
+    case Brand::None: break;
+    }
+    return 4800;
+}
+
+int RadioConfig::stopBits() const { return slowLink(*this) ? 2 : 1; }
+
+bool RadioConfig::yaesuSingleReceiver() const
+{
+    return yaesu.model == "FT-817" || yaesu.model == "FT-857" || yaesu.model == "FT-897";
+}
+
+void applyYaesuModelDefaults(YaesuParameters &yaesu)
+{
+    if (yaesu.model == "FT-736R") {
+        yaesu.receiveOpcode = 0x1E;
+        yaesu.transmitOpcode = 0x2E;
+    } else if (yaesu.model == "FT-847") {
+        yaesu.receiveOpcode = 0x11;
+        yaesu.transmitOpcode = 0x21;
+    } else {
+        yaesu.receiveOpcode = yaesu.transmitOpcode = 0x01;
+    }
+}
+
+void applyIcomModelDefaults(IcomParameters &icom)
+{
+    if (icom.satelliteRadio()) {
+        icom.subCode = 0xD1;
+        icom.mainCode = 0xD0;
+    } else if (icom.model == "IC-821H" || icom.model == "IC-820H") {
+        icom.subCode = 0xD0;
+        icom.mainCode = 0xD1;
+    } else {
+        icom.subCode = 0x01;
+        icom.mainCode = 0x00;
+    }
+}
+
+} // namespace velkora::radio

@@ -1,0 +1,58 @@
+#pragma once
+// One radio family's command set behind one interface: the Doppler engine
+// decides what to tune, a driver says which bytes go to the radio. ICOM is
+// built; Yaesu and Kenwood take their places beside it.
+
+#include "radio/FrequencyData.h"
+#include "tracker/Shutdown.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace velkora::radio {
+
+// Frequencies to send, after the converter offsets; an empty side is not sent.
+struct SendRequest {
+    std::optional<double> rxKHz;
+    std::optional<double> txKHz;
+};
+
+struct DialReading {
+    std::optional<QString> receiveText;   // nothing: no usable reply
+    std::optional<ModePair> adoptedModes; // the radio runs another mode
+    bool cwReported = false;              // that mode is CW
+    bool transmitted = false;             // a single-receiver radio transmitted since the last check
+};
+
+class RadioDriver {
+public:
+    virtual ~RadioDriver() = default;
+
+    virtual ModeFamily modeFamily() const = 0;
+    // Receive and transmit in two VFOs of one receiver.
+    virtual bool singleReceiver() const = 0;
+    // Whether the dial read-back takes the receive correction out of the offset.
+    virtual bool readBackSubtractsReceiveCorrection() const = 0;
+    // A frequency in the text form the radio reports it.
+    virtual QString frequencyText(double kHz) const = 0;
+
+    // Right after the port opened.
+    virtual void afterOpen() = 0;
+    virtual void catOn() = 0;
+    virtual void catOff() = 0;
+    virtual void satelliteModeOff() = 0;
+    // The entry's band configuration (which address or radio receives).
+    virtual void useBand(BandConfig band) = 0;
+    // Brings the satellite's downlink band to the receive side.
+    virtual void bandCheck(double downlinkAtRadioKHz) = 0;
+    virtual void primeModes(const ModePair &modes, bool hasUplink) = 0;
+    // Single-receiver radios: whether the radio transmits now (nothing is sent then).
+    virtual bool transmitting() = 0;
+    virtual void send(const SendRequest &request) = 0;
+    virtual DialReading readDial(const QString &transponder) = 0;
+    // Shutdown step 4.
+    virtual void closeDown(tracker::QuitPath path, bool catOn) = 0;
+};
+
+} // namespace velkora::radio

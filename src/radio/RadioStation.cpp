@@ -1,0 +1,626 @@
+#include "radio/RadioStation.h"
+
+#include "radio/CatServerDriver.h"
+#include "radio/FrequencyStore.h"
+#include "radio/IcomDriver.h"
+#include "radio/NumberFormat.h"
+#include "radio/RadioTexts.h"
+
+#include "platform/SettingsFile.h"
+#include "tracker/StartupMessages.h"
+
+#include <cmath>
+
+namespace velkora::radio {
+
+namespace {
+
+constexpr double kDrawRangeRate = 0.001; // km/s
+constexpr int kBlankSecondLine = 25;
+
+double readInterval(const QString &path)
+{
+    platform::SettingsReader reader(path);
+    return reader.real();
+}
+
+} // namespace
+
+bool validManualFrequency(const QString &text, double &kHz)
+{
+    if (!platform::parseReal(text.trimmed(), kHz))
+        return false;
+    return (kHz > 143999.999 && kHz < 146000) || (kHz > 429999.999 && kHz < 440000) ||
+           (kHz > 1259999.999 && kHz < 1300000);
+}
+
+RadioStation::RadioStation(tracker::TrackerSession &session, platform::DialogService &dialogs, CatWaiter &waiter)
+    : m_session(session), m_dialogs(dialogs), m_waiter(waiter), m_link(session.folders.settingsRoot, waiter)
+{
+    m_panel.correctionStatus = correctionModeStatus(m_engine.correction().mode);
+}
+
+RadioStation::~RadioStation() = default;
+
+void RadioStation::installReaders(tracker::Startup &startup)
+{
+    auto reader = [&startup](const char *file, std::function<void(const QString &)> read) {
+        if (tracker::SettingsStep *step = startup.step(file))
+            step->read = std::move(read);
+    };
+    reader(RadioConfig::kTrxFile, [this](const QString &p) { m_config.readBrand(p); });
+    reader(YaesuParameters::kFileName, [this](const QString &p) { m_config.readYaesu(p); });
+    reader(IcomParameters::kFileName, [this](const QString &p) { m_config.readIcom(p); });
+    reader(IcomParameters::kNameFileName, [this](const QString &p) { m_config.readIcomName(p); });
+    reader(KenwoodParameters::kFileName, [this](const QString &p) { m_config.readKenwood(p); });
+    reader(RadioConfig::kRtsFile, [this](const QString &p) { m_config.readLines(p); });
+    reader("IntVCat.SQF", [this](const QString &p) { m_engine.state().intervalFmHz = readInterval(p); });
+    reader("IntVCatSSB.SQF", [this](const QString &p) {
+        m_engine.state().intervalSsbHz = m_engine.state().activeIntervalHz = readInterval(p);
+    });
+    reader(kDopplerFile, [this](const QString &p) { m_table = FrequencyTable::load(p); });
+    reader(CorrectionSettings::kFileName, [this](const QString &) {
+        m_engine.correction() = CorrectionSettings::read(m_session.folders.dataFolder);
+        m_panel.correctionStatus = correctionModeStatus(m_engine.correction().mode);
+    });
+}
+
+void RadioStation::openPort()
+{
+    m_link.setDelay(m_session.station.catDelayMs);
+    if (m_session.switches.catThroughServer.effective) {
+        auto driver = std::make_unique<CatServerDriver>(
+            [this](const QString &m) { if (m_catServerMacro) m_catServerMacro(m); }, m_waiter,
+            m_session.station.catDelayMs);
+        m_catServer = driver.get();
+        m_driver = std::move(driver);
+        return;
+    }
+    const int port = m_session.radio1Port();
+    if (port == 0 || m_config.brand == Brand::None)
+        return;
+    try {
+        m_link.open({port, m_config.baudRate(), m_config.stopBits(), m_config.rtsHigh, m_config.dtrHigh});
+        if (m_config.brand == Brand::Icom) {
+            auto driver = std::make_unique<IcomDriver>(m_link, m_config, m_session.switches.radioSatelliteMode);
+            m_icom = driver.get();
+            m_driver = std::move(driver);
+        }
+        if (m_driver)
+            m_driver->afterOpen();
+    } catch (const platform::SerialError &) {
+        m_link.close();
+        m_driver.reset();
+        m_icom = nullptr;
+        m_dialogs.error(tracker::messages::radioPortUnavailable(port, 1));
+        m_session.station.radio1Port = 0;
+    }
+}
+
+template <typename Action> void RadioStation::guarded(Action action)
+{
+    try {
+        action();
+    } catch (const platform::SerialError &) {
+        markLost();
+    }
+}
+
+void RadioStation::markLost()
+{
+    m_lost = true;
+    m_session.switches.catControl.current = false;
+}
+
+QString RadioStation::satelliteName(int satellite) const
+{
+    if (satellite < 1 || satellite > m_session.elements.count())
+        return {};
+    return QString::fromLatin1(m_session.elements.at(satellite).name.c_str());
+}
+
+bool RadioStation::hasUplink() const { return m_active.uplinkKHz != 0 && !m_session.divOptions.receiveOnlyCat; }
+
+double RadioStation::atRadio(double kHz, double converterKHz) const
+{
+    return converterKHz != 0 && kHz > converterKHz ? kHz - converterKHz : kHz;
+}
+
+void RadioStation::prepareMainSatellite(int satellite)
+{
+    m_startupComplete = true;
+    m_satellite = m_calibrationSatellite = satellite;
+    m_active.entryOffset = 0;
+    m_active.downlinkConverterKHz = m_active.uplinkConverterKHz = 0;
+    m_engine.resetForNewSatellite();
+    m_cw = false;
+    selectCurrentEntry();
+    if (m_active.found) {
+        m_active.setTransponderSign();
+        m_engine.setPassbandTuning(!isFmClass(m_active.downlinkMode));
+    }
+    refreshLabels();
+}
+
+void RadioStation::selectCurrentEntry()
+{
+    selectEntry(m_table, satelliteName(m_satellite), m_active);
+    m_engine.state().ticksSinceSelection = 0;
+    if (!m_active.found || !m_driver)
+        return;
+    m_driver->useBand(m_active.bandConfig);
+    if (catOn() && !m_lost && m_startupComplete) {
+        guarded([this] {
+            m_driver->bandCheck(m_active.downlinkKHz - m_active.downlinkConverterKHz);
+            m_link.delay();
+        });
+    }
+}
+
+void RadioStation::reloadCorrectionMode()
+{
+    try {
+        m_engine.correction() = CorrectionSettings::read(m_session.folders.dataFolder);
+    } catch (const platform::SettingsError &) {
+        // The mode in force stays; start-up has already reported an unreadable file.
+    }
+    m_panel.correctionStatus = correctionModeStatus(m_engine.correction().mode);
+}
+
+void RadioStation::primeRadio()
+{
+    if (!m_driver || !m_active.found)
+        return;
+    m_active.setTransponderSign();
+    const bool fm = isFmClass(m_active.downlinkMode, m_driver->modeFamily());
+    m_engine.useIntervalClass(fm);
+    if (!fm)
+        reloadCorrectionMode();
+    m_panel.correctionStatus = correctionModeStatus(m_engine.correction().mode);
+    guarded([this] { m_driver->primeModes({m_active.downlinkMode, m_active.uplinkMode}, hasUplink()); });
+}
+
+void RadioStation::computeDoppler(const tracker::TrackState &state)
+{
+    if (!m_active.found) {
+        m_engine.state().rxKHz = m_engine.state().txKHz = 0;
+        return;
+    }
+    m_engine.compute(state.rangeRate, m_active, m_satellite);
+    if (m_engine.state().dopplerDownKHz != 0)
+        drawFirstLine();
+}
+
+void RadioStation::drawFirstLine() { m_panel.firstLine = m_engine.firstLine(); }
+
+void RadioStation::drawSecondLine()
+{
+    const SecondLine display = m_engine.correction().display;
+    if (display == SecondLine::DopplerShift && std::fabs(m_engine.state().rangeRateSign) <= kDrawRangeRate)
+        return;
+    m_panel.secondLine = m_engine.secondLine(display, m_active.uplinkKHz > 0);
+}
+
+void RadioStation::tuneRadio(bool displayArmed)
+{
+    if (!m_active.found)
+        return;
+    if (!displayArmed) {
+        m_panel.secondLine = QString(kBlankSecondLine, ' ');
+        return;
+    }
+    drawSecondLine();
+
+    TuningState &s = m_engine.state();
+    if (!catOn() || m_lost || s.dopplerDownKHz == 0)
+        return;
+    if (s.ticksSinceSelection < 5 && s.ticksSinceSelection++ == 1)
+        primeRadio();
+    if (!m_driver || m_lost)
+        return;
+    guarded([this] {
+        if (!readBack())
+            sendIfDue();
+    });
+}
+
+bool RadioStation::readBack()
+{
+    TuningState &s = m_engine.state();
+    if (m_catServer || !s.passbandTuning || !s.sentSinceSelection)
+        return false;
+    s.dialMoved = true;
+    const DialReading reading = m_driver->readDial(m_active.transponder);
+    if (reading.adoptedModes) {
+        m_active.downlinkMode = reading.adoptedModes->downlink;
+        m_active.uplinkMode = reading.adoptedModes->uplink;
+        m_cw = reading.cwReported;
+        primeRadio();
+    }
+    if (!reading.receiveText) {
+        s.dialMoved = false; // no usable reply: this tick sends as usual
+        return false;
+    }
+    if (m_driver->singleReceiver()) {
+        const double value = reading.receiveText->toDouble() + m_active.downlinkConverterKHz;
+        if (reading.transmitted || std::fabs(value - m_active.downlinkKHz) > kAcceptanceWindowKHz) {
+            s.lastSentReferenceKHz = 0;
+            s.sendCounter = 0;
+            s.dialMoved = false;
+            return false;
+        }
+    }
+    return m_engine.applyDialReading(*reading.receiveText, m_active,
+                                     m_driver->readBackSubtractsReceiveCorrection());
+}
+
+SendRequest RadioStation::sides(bool singleReceiver)
+{
+    TuningState &s = m_engine.state();
+    SendRequest request;
+    const bool uplink = hasUplink() && s.txKHz > 0;
+    bool sendRx = true, sendTx = uplink;
+    if (singleReceiver && uplink) {
+        if (++s.sendCounter > DopplerEngine::bandRatio(m_active))
+            s.sendCounter = 1;
+        const bool rxHigher = s.rxKHz >= s.txKHz;
+        sendRx = rxHigher || s.sendCounter <= 1;
+        sendTx = !rxHigher || s.sendCounter <= 1;
+    }
+    if (sendRx)
+        request.rxKHz = atRadio(s.rxKHz, m_active.downlinkConverterKHz);
+    if (sendTx)
+        request.txKHz = atRadio(s.txKHz, m_active.uplinkConverterKHz);
+    return request;
+}
+
+void RadioStation::sendIfDue()
+{
+    TuningState &s = m_engine.state();
+    const bool forced = s.forceOnce;
+    if (!m_engine.retuneDue())
+        return;
+    if (m_driver->singleReceiver() && !forced && m_driver->transmitting())
+        return;
+    const SendRequest request = sides(m_driver->singleReceiver());
+    s.lastRxSentKHz = s.rxKHz;
+    m_link.delay();
+    m_driver->send(request);
+    if (request.rxKHz)
+        s.lastRxText = m_driver->frequencyText(*request.rxKHz);
+    if (request.txKHz)
+        s.lastTxText = m_driver->frequencyText(*request.txKHz);
+    s.lastSentReferenceKHz = m_engine.reference();
+    s.sentSinceSelection = true;
+}
+
+void RadioStation::sendReceiveNow()
+{
+    if (!m_driver || m_lost)
+        return;
+    TuningState &s = m_engine.state();
+    guarded([this, &s] {
+        const double rx = atRadio(s.rxKHz, m_active.downlinkConverterKHz);
+        m_driver->send({rx, std::nullopt});
+        s.lastRxText = m_driver->frequencyText(rx);
+    });
+}
+
+DataLineFrequencies RadioStation::dataLineFrequencies() const
+{
+    const TuningState &s = m_engine.state();
+    return {m_active.found ? s.rxKHz : 0,
+            m_active.found && m_active.uplinkKHz != 0 ? s.txKHz : 0,
+            m_active.downlinkMode,
+            m_active.uplinkMode,
+            m_active.downlinkConverterKHz,
+            m_active.uplinkConverterKHz};
+}
+
+void RadioStation::toggleCat()
+{
+    if (m_lost) {
+        m_dialogs.inform(texts::kRadioLost);
+        return;
+    }
+    if (catOn())
+        switchCatOff();
+    else
+        switchCatOn();
+}
+
+void RadioStation::switchCatOn()
+{
+    m_session.switches.catControl.current = true;
+    TuningState &s = m_engine.state();
+    s.lastSentReferenceKHz = 0;
+    s.ticksSinceSelection = 0;
+    if (!m_driver)
+        return;
+    guarded([this] {
+        m_driver->catOn();
+        if (m_startupComplete && m_active.found) {
+            m_link.delay();
+            m_driver->bandCheck(m_active.downlinkKHz - m_active.downlinkConverterKHz);
+            primeRadio();
+            m_link.delay();
+        }
+    });
+}
+
+void RadioStation::switchCatOff()
+{
+    m_session.switches.catControl.current = false;
+    if (m_driver)
+        guarded([this] { m_driver->catOff(); });
+}
+
+void RadioStation::toggleV()
+{
+    m_engine.setPassbandTuning(!m_engine.state().passbandTuning);
+    m_panel.correctionStatus = correctionModeStatus(m_engine.correction().mode);
+    refreshLabels();
+}
+
+void RadioStation::toggleCw()
+{
+    if (!m_active.found || (isFmClass(m_active.downlinkMode) && !m_cw))
+        return;
+    m_cw = !m_cw;
+    if (m_cw) {
+        m_active.downlinkMode = m_active.uplinkMode = "CW";
+    } else {
+        const FrequencyEntry &entry = m_table.at(m_active.entryIndex);
+        m_active.downlinkMode = entry.downlinkMode;
+        m_active.uplinkMode = entry.uplinkMode;
+    }
+    if (catOn() && !m_lost)
+        primeRadio();
+}
+
+void RadioStation::satelliteModeOff()
+{
+    switchCatOff();
+    if (m_driver && m_link.isOpen())
+        guarded([this] { m_driver->satelliteModeOff(); });
+}
+
+void RadioStation::stepPassband(int deltaHz)
+{
+    if (!catOn() || !m_active.found)
+        return;
+    m_engine.stepPassband(deltaHz);
+    m_engine.recomputeForStep(m_active, m_satellite);
+    drawFirstLine();
+    if (m_engine.correction().display == SecondLine::FrequencyAtSatellite || m_active.bandConfig == BandConfig::UV)
+        m_panel.secondLine = m_engine.secondLine(SecondLine::FrequencyAtSatellite, m_active.uplinkKHz > 0);
+    sendReceiveNow();
+}
+
+void RadioStation::changeReceiveCorrection(int deltaHz)
+{
+    if (!m_engine.state().passbandTuning || !catOn())
+        return;
+    m_engine.changeReceiveCorrection(deltaHz);
+    refreshLabels();
+    if (m_driver && m_driver->singleReceiver()) {
+        m_engine.recomputeForStep(m_active, m_satellite);
+        drawFirstLine();
+        sendReceiveNow();
+    } else {
+        m_engine.state().lastSentReferenceKHz = 0;
+        drawFirstLine();
+    }
+}
+
+void RadioStation::changeCorrection(int deltaHz)
+{
+    if (m_driver && m_driver->singleReceiver())
+        changeReceiveCorrection(deltaHz);
+    else
+        changeUplinkCalibration(deltaHz);
+}
+
+void RadioStation::changeUplinkCalibration(int deltaHz)
+{
+    m_engine.changeUplinkCalibration(m_calibrationSatellite, deltaHz);
+    refreshLabels();
+    drawFirstLine();
+}
+
+void RadioStation::refreshLabels()
+{
+    const TuningState &s = m_engine.state();
+    const Calibration calibration = m_engine.uplinkCalibration(m_satellite);
+    if (s.passbandTuning) {
+        m_panel.receiveCorrectionLabel = "  " + QString::number(s.rxCorrection.hz);
+        m_panel.transmitCorrectionLabel = "  " + QString::number(calibration.hz);
+    } else {
+        const double tx = s.txKHz > 0 ? s.txKHz : m_active.uplinkKHz;
+        m_panel.receiveCorrectionLabel = "  " + QString::number(calibration.hz);
+        m_panel.transmitCorrectionLabel = "  " + formatWhole(m_engine.transmitShare(calibration.hz, tx));
+    }
+}
+
+QStringList RadioStation::frequencyRows() const { return m_table.rowsFor(satelliteName(m_satellite)); }
+
+void RadioStation::chooseEntry(int row)
+{
+    m_active.entryOffset = row;
+    m_engine.state().lastSentReferenceKHz = 0;
+    m_engine.state().sentSinceSelection = false;
+    selectCurrentEntry();
+    if (m_active.found)
+        m_active.setTransponderSign();
+    refreshLabels();
+}
+
+bool RadioStation::uplinkCalibrationTitle() const
+{
+    return m_engine.state().passbandTuning || !isFmClass(m_active.uplinkMode);
+}
+
+void RadioStation::changeInterval(bool fm, int deltaHz)
+{
+    TuningState &s = m_engine.state();
+    double &interval = fm ? s.intervalFmHz : s.intervalSsbHz;
+    interval = std::max(0.0, interval + deltaHz);
+    s.activeIntervalHz = interval;
+}
+
+void RadioStation::storeInterval(bool fm) const
+{
+    const TuningState &s = m_engine.state();
+    platform::SettingsWriter(m_session.folders.dataFolder + (fm ? "IntVCat.SQF" : "IntVCatSSB.SQF"))
+        .text(formatExponent(fm ? s.intervalFmHz : s.intervalSsbHz))
+        .commit();
+}
+
+void RadioStation::executeManualFrequency(const QString &rx, const QString &tx, bool txEdited)
+{
+    double rxKHz = 0, txKHz = 0;
+    if (!validManualFrequency(rx, rxKHz)) {
+        m_dialogs.inform(texts::kInvalidRx);
+        return;
+    }
+    if (txEdited && !validManualFrequency(tx, txKHz)) {
+        m_dialogs.inform(texts::kInvalidTx);
+        return;
+    }
+    TuningState &s = m_engine.state();
+    s.rxKHz = rxKHz;
+    if (txKHz > 0)
+        s.txKHz = txKHz;
+    s.forceOnce = true;
+    if (m_driver && !m_lost)
+        guarded([this] { sendIfDue(); });
+    switchCatOff();
+}
+
+void RadioStation::setCorrectionMode(CorrectionMode mode)
+{
+    m_engine.correction().mode = mode;
+    m_panel.correctionStatus = correctionModeStatus(mode);
+}
+
+void RadioStation::setSecondLine(SecondLine display)
+{
+    m_engine.correction().display = display;
+    m_panel.satelliteLabels = display == SecondLine::FrequencyAtSatellite;
+    if (!m_panel.satelliteLabels)
+        m_panel.secondLine = QString(kFrequencyBox, ' ');
+}
+
+void RadioStation::storeCorrectionMode() { m_engine.correction().write(m_session.folders.dataFolder); }
+
+QStringList RadioStation::addressRows() const
+{
+    QStringList rows;
+    for (const IcomAddressPair &p : m_config.icom.addressPairs)
+        rows << " " + hexByteText(p.rx) + "    " + hexByteText(p.tx);
+    return rows;
+}
+
+void RadioStation::chooseAddressPair(int row)
+{
+    if (row < 0 || row >= int(m_config.icom.addressPairs.size()))
+        return;
+    if (m_icom)
+        m_icom->setAddressPair(m_config.icom.addressPairs[row]);
+    TuningState &s = m_engine.state();
+    s.skipThresholdOnce = true;
+    s.lastSentReferenceKHz = 0;
+    drawFirstLine();
+}
+
+bool RadioStation::mayOpenCalibration()
+{
+    if (!catOn() || !m_link.isOpen()) {
+        m_dialogs.inform(texts::kNeedsCat);
+        return false;
+    }
+    if (m_active.uplinkMode == "FM" || m_active.uplinkMode == "FMN") {
+        m_dialogs.inform(texts::kSsbOnlyWindow);
+        return false;
+    }
+    return true;
+}
+
+void RadioStation::storeFrequencyData()
+{
+    if (!m_active.found)
+        return;
+    TuningState &s = m_engine.state();
+    const double downlink = s.rxKHz - s.dopplerDownKHz - s.rxCorrection.kHz();
+    const double uplink = s.txKHz - s.dopplerUpKHz;
+    try {
+        switch (radio::storeFrequencyData(m_session.folders.dataFolder, m_active.entryIndex, downlink, uplink)) {
+        case StoreResult::SsbOnly: m_dialogs.inform(texts::kSsbOnlyStore); return;
+        case StoreResult::EntryMissing: m_dialogs.error(texts::kEntryMissing); return;
+        case StoreResult::Stored: break;
+        }
+    } catch (const platform::SettingsError &error) {
+        m_dialogs.error(error.fileName() + ": " + error.reason());
+        return;
+    }
+    s.passbandOffsetHz = 0;
+    s.passbandOffsetKHz = 0;
+    s.rxCorrection = {};
+    FrequencyEntry &entry = m_table.at(m_active.entryIndex);
+    entry.downlinkKHz = m_active.downlinkKHz = downlink;
+    entry.uplinkKHz = m_active.uplinkKHz = uplink;
+    refreshLabels();
+    m_dialogs.inform(texts::kStored);
+}
+
+void RadioStation::storeUplinkCalibration()
+{
+    if (!m_active.found)
+        return;
+    const double uplink = m_active.uplinkKHz + m_engine.uplinkCalibration(m_satellite).hz / 1000.0;
+    try {
+        if (storeUplink(m_session.folders.dataFolder, m_active.entryIndex, uplink) != StoreResult::Stored) {
+            m_dialogs.error(texts::kEntryMissing);
+            return;
+        }
+    } catch (const platform::SettingsError &error) {
+        m_dialogs.error(error.fileName() + ": " + error.reason());
+        return;
+    }
+    m_table.at(m_active.entryIndex).uplinkKHz = m_active.uplinkKHz = uplink;
+    m_engine.clearUplinkCalibration(m_satellite);
+    refreshLabels();
+    m_dialogs.inform(texts::kStored);
+}
+
+void RadioStation::restoreFrequencyData()
+{
+    try {
+        radio::restoreFrequencyData(m_session.folders.dataFolder);
+    } catch (const platform::SettingsError &error) {
+        m_dialogs.error(error.fileName() + ": " + error.reason());
+        return;
+    }
+    m_dialogs.inform(texts::kRestored);
+}
+
+void RadioStation::closeDown(tracker::QuitPath path)
+{
+    if (m_link.isOpen() && m_driver && !m_lost)
+        guarded([this, path] { m_driver->closeDown(path, catOn()); });
+}
+
+void RadioStation::catOffAtQuit()
+{
+    if (m_link.isOpen() && catOn())
+        switchCatOff();
+}
+
+void RadioStation::closeCatLink()
+{
+    if (m_catServer)
+        m_catServer->close();
+    m_link.close();
+}
+
+} // namespace velkora::radio

@@ -1,0 +1,163 @@
+#pragma once
+// The tracker's radio: frequency data, Doppler correction and radio 1's CAT
+// link in one object that the tracker calls from its start-up, tick, switch
+// and shutdown places. Plain QtCore; the forms call the same methods.
+
+#include "radio/CatLink.h"
+#include "radio/DopplerEngine.h"
+#include "radio/FrequencyData.h"
+#include "radio/RadioConfig.h"
+#include "radio/RadioDriver.h"
+
+#include "platform/DialogService.h"
+#include "tracker/Shutdown.h"
+#include "tracker/Startup.h"
+#include "tracker/TrackState.h"
+#include "tracker/TrackerSession.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace velkora::radio {
+
+class IcomDriver;
+class CatServerDriver;
+
+// What the frequency panel of the main window shows.
+struct FrequencyPanel {
+    QString firstLine;          // receive and transmit
+    QString secondLine;         // Doppler shifts or frequencies at the satellite
+    bool satelliteLabels = false; // "Obs." / "Sat." beside the box
+    QString receiveCorrectionLabel;
+    QString transmitCorrectionLabel;
+    QString correctionStatus;   // the status bar's correction mode
+};
+
+// The main satellite's frequencies for the data line.
+struct DataLineFrequencies {
+    double downlinkKHz = 0, uplinkKHz = 0;
+    QString downlinkMode, uplinkMode;
+    double downlinkConverterKHz = 0, uplinkConverterKHz = 0;
+};
+
+class RadioStation {
+public:
+    using Macro = std::function<void(const QString &)>;
+
+    RadioStation(tracker::TrackerSession &session, platform::DialogService &dialogs, CatWaiter &waiter);
+    ~RadioStation();
+    RadioStation(const RadioStation &) = delete;
+    RadioStation &operator=(const RadioStation &) = delete;
+
+    // Start-up: the readers of the radio files, then (step 3) radio 1's port.
+    void installReaders(tracker::Startup &startup);
+    void openPort();
+    // Executes a macro on the CAT-server link; set before openPort when CAT
+    // goes through the server.
+    void setCatServerMacro(Macro execute) { m_catServerMacro = std::move(execute); }
+
+    // A new main satellite (preparation and switch-over alike).
+    void prepareMainSatellite(int satellite);
+    // Per tick, before the data line: the corrected frequencies.
+    void computeDoppler(const tracker::TrackState &state);
+    // Per tick, the frequency step: second line and, with CAT on, the radio.
+    void tuneRadio(bool displayArmed);
+
+    const FrequencyPanel &panel() const { return m_panel; }
+    DataLineFrequencies dataLineFrequencies() const;
+    const ActiveFrequencies &active() const { return m_active; }
+    const FrequencyTable &table() const { return m_table; }
+    const DopplerEngine &engine() const { return m_engine; }
+    const RadioConfig &config() const { return m_config; }
+    bool portOpen() const { return m_link.isOpen(); }
+    bool catOn() const { return m_session.switches.catControl.current; }
+    bool radioLost() const { return m_lost; }
+    bool cwOn() const { return m_cw; }
+    bool hasUplink() const;
+
+    // Switches "C", "V" and "CW".
+    void toggleCat();
+    void toggleV();
+    void toggleCw();
+    void satelliteModeOff();
+
+    // The passband steps, and the end of a step (the 300 ms one-shot).
+    void stepPassband(int deltaHz);
+    void passbandStepEnded() { m_engine.state().lastSentReferenceKHz = 0; }
+    void changeReceiveCorrection(int deltaHz);
+    // "+"/"-" keys: the receive correction on single-receiver radios, else the uplink calibration.
+    void changeCorrection(int deltaHz);
+    void changeUplinkCalibration(int deltaHz);
+
+    // CAT tuning dialog.
+    void openTuningDialog() { m_calibrationSatellite = m_satellite; }
+    QStringList frequencyRows() const;
+    void chooseEntry(int row);
+    bool uplinkCalibrationTitle() const; // "Upl. Calibr." rather than "Freq. Calibr."
+    void changeInterval(bool fm, int deltaHz);
+    void storeInterval(bool fm) const;
+    void executeManualFrequency(const QString &rx, const QString &tx, bool txEdited);
+
+    // Mode dialog.
+    void setCorrectionMode(CorrectionMode mode);
+    void setSecondLine(SecondLine display);
+    void storeCorrectionMode();
+    QStringList addressRows() const;
+    void chooseAddressPair(int row);
+
+    // Calibration window.
+    bool mayOpenCalibration();
+    void storeFrequencyData();
+    void storeUplinkCalibration();
+    void restoreFrequencyData();
+
+    // Shutdown steps 4, 5 and 7.
+    void closeDown(tracker::QuitPath path);
+    void catOffAtQuit();
+    void closeCatLink();
+
+private:
+    void selectCurrentEntry();
+    void primeRadio();
+    bool readBack();
+    void sendIfDue();
+    void sendReceiveNow();
+    SendRequest sides(bool singleReceiver);
+    void switchCatOn();
+    void switchCatOff();
+    void markLost();
+    template <typename Action> void guarded(Action action);
+    QString satelliteName(int satellite) const;
+    void reloadCorrectionMode();
+    void refreshLabels();
+    void drawFirstLine();
+    void drawSecondLine();
+    double atRadio(double kHz, double converterKHz) const;
+
+    tracker::TrackerSession &m_session;
+    platform::DialogService &m_dialogs;
+    CatWaiter &m_waiter;
+    CatLink m_link;
+    RadioConfig m_config;
+    FrequencyTable m_table;
+    ActiveFrequencies m_active;
+    DopplerEngine m_engine;
+    FrequencyPanel m_panel;
+    std::unique_ptr<RadioDriver> m_driver;
+    IcomDriver *m_icom = nullptr;
+    CatServerDriver *m_catServer = nullptr;
+    Macro m_catServerMacro;
+    int m_satellite = 0;
+    int m_calibrationSatellite = 0;
+    bool m_startupComplete = false;
+    bool m_lost = false;
+    bool m_cw = false;
+};
+
+// Manual frequencies: 144000 ... < 146000, 430000 ... < 440000 or 1260000 ... < 1300000 kHz.
+bool validManualFrequency(const QString &text, double &kHz);
+
+} // namespace velkora::radio

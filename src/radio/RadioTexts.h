@@ -1,0 +1,31 @@
+#pragma once
+// The radio part's fixed texts. Line breaks are "\n".
+
+namespace velkora::radio::texts {
+
+inline constexpr const char *kRadioLost =
+    "Cat control has been disabled because the radio was switched off or disconnected.\n"
+    "Re-start Velkora if you want to continue with CAT control. ";
+inline constexpr const char *kSsbOnlyStore = "Function can be used only with SSB transponders!";
+inline constexpr const char *kSsbOnlyWindow = "Functions can be used only with SSB transponders!";
+inline constexpr const char *kStored = "The changings have been stored!\n";
+inline constexpr const char *kRestored = "The Doppler.SQF file has been restored with the previous data!\n"
+                                         "From next program start these data will be loaded.";
+inline constexpr const char *kNeedsCat = "A COM port must be selected and CAT functions must be on!";
+inline constexpr const char *kInvalidInput = "invalid input!";
+inline constexpr const char *kInvalidRx = "Please, enter a valid Rx-Frequency!";
+inline constexpr const char *kInvalidTx = "Please, enter a valid Tx-Frequency!";
+inline constexpr const char *kRestartAfterSetup = "Restart Velkora when the settings changed!\n";
+inline constexpr const char *kTwoIcoms = "The program will steer 2 Icom radios via a single CAT interface\n"
+                                         "(to save a 2nd COM port). \n"
+                                         "Select \"None\" for Radio 2 and select both Icom device addresses\n"
+                                         "in section \"Radio 1\".";
+inline constexpr const char *kChooseFromList = "Click on the right list to select an item!";
+inline constexpr const char *kEntryMissing = "The frequency entry was not found in Doppler.SQF; nothing was stored.";
+
+inline constexpr const char *kUplinkCalibrationTitle = "Upl. Calibr. (Hz)";
+inline constexpr const char *kFrequencyCalibrationTitle = "Freq. Calibr. (Hz)";
+inline constexpr const char *kCancelUplinkCalibration = "Cancel Uplink Calibration";
+inline constexpr const char *kCancelFrequencyCalibration = "Cancel Freq. Calibration";
+
+} // namespace velkora::radio::texts
