@@ -137,6 +137,44 @@ TEST(DeepSpaceTest, BothFormsOfThePeriodicsMeetAtTheirBoundary)
     }
 }
 
+TEST(DeepSpaceTest, ResonanceTakesOverSmoothlyAtTheEdgeOfItsWindow)
+{
+    // Just inside a resonance window and just outside it the orbits nearly
+    // coincide for the first hours: the integrated longitude must come back
+    // as the same mean anomaly the secular terms give.
+    const struct {
+        const char *window;
+        ElementSet inside, outside;
+    } edges[] = {
+        {"12-hour, e = 0.5", test::elementsFromValues(63.4, 100, 0.50001, 270, 50, 2.006, 0),
+         test::elementsFromValues(63.4, 100, 0.49999, 270, 50, 2.006, 0)},
+        {"24-hour, 1.2 rev/day", test::elementsFromValues(10, 100, 0.01, 270, 50, 1.20005, 0),
+         test::elementsFromValues(10, 100, 0.01, 270, 50, 1.20006, 0)},
+    };
+    for (const auto &edge : edges) {
+        Sdp4 sdp4;
+        ASSERT_TRUE(sdp4.initialise(edge.inside));
+        EXPECT_TRUE(sdp4.deepSpace().resonant()) << edge.window;
+        ASSERT_TRUE(sdp4.initialise(edge.outside));
+        EXPECT_FALSE(sdp4.deepSpace().resonant()) << edge.window;
+        for (OrbitModel setting : {OrbitModel::Sgp4Sdp4, OrbitModel::Sgp8Sdp8}) {
+            Propagator propagator;
+            propagator.setModel(setting);
+            for (double days : {-0.3, 0.1, 0.3}) {
+                propagator.load(edge.inside);
+                const auto a = propagator.propagate(edge.inside.epochJD + days);
+                propagator.load(edge.outside);
+                const auto b = propagator.propagate(edge.outside.epochJD + days);
+                ASSERT_TRUE(a && b);
+                EXPECT_LT(std::hypot(a->position.x - b->position.x, a->position.y - b->position.y,
+                                     a->position.z - b->position.z),
+                          2.0)
+                    << edge.window << ", day " << days;
+            }
+        }
+    }
+}
+
 TEST(DeepSpaceTest, ResonantOrbitsStayBetweenPerigeeAndApogee)
 {
     for (const ElementSet &set : {test::ao10(), test::goes14()}) {

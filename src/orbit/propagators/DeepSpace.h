@@ -32,6 +32,9 @@ public:
     // Lunar-solar periodics applied to em, xinc, omgasm, xnodes and xll.
     void periodics(double tsince, DeepSpaceElements &el) const;
 
+    // Whether the orbit is in one of the resonance windows (12 or 24 hours).
+    bool resonant() const { return resonant_; }
+
     // How often the lunar orientation terms were computed (they are kept while
     // the epoch day stays the same).
     long lunarTermUpdates() const { return lunarTermUpdates_; }
