@@ -1,0 +1,392 @@
+#include "map/MapDisplay.h"
+
+#include "map/MapLabels.h"
+
+#include "orbit/SubSatellitePoint.h"
+#include "tracker/PassPrediction.h"
+
+#include <QFont>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velkora::map {
+namespace {
+
+constexpr double kMinute = 1.0 / 1440;
+constexpr double kSecond = 1.0 / 86400;
+constexpr double kSunDistance = 100000000; // km: the day/night line as a footprint
+const QColor kSilver(192, 192, 192);
+const QColor kGrey(128, 128, 128);
+
+// A map picture at the size the layout needs; a plain one when the file is
+// missing or unreadable, so the tracker keeps running.
+QImage loadPicture(const QString &path, QSize size, const QColor &plain)
+{
+    QImage image;
+    if (!path.isEmpty())
+        image.load(path);
+    if (image.isNull()) {
+        image = QImage(size, QImage::Format_RGB32);
+        image.fill(plain);
+        return image;
+    }
+    if (image.size() != size)
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+template <typename Hook, typename... Args>
+void call(const Hook &hook, Args &&...args)
+{
+    if (hook)
+        hook(std::forward<Args>(args)...);
+}
+
+} // namespace
+
+QString groundTrackCaption(GroundTrackMode mode)
+{
+    switch (mode) {
+    case GroundTrackMode::Off: return "G-";
+    case GroundTrackMode::Once: return "Gt";
+    case GroundTrackMode::Continuous: return "G+";
+    }
+    return {};
+}
+
+MapDisplay::MapDisplay(const tracker::TrackerSession &session, const tracker::TrackingEngine &engine,
+                       QString mapFolder, MapDisplayHooks hooks)
+    : m_session(session), m_engine(engine), m_mapFolder(std::move(mapFolder)), m_hooks(std::move(hooks))
+{
+    m_groundTrack = session.switches.groundTrack ? GroundTrackMode::Continuous : GroundTrackMode::Off;
+    m_passDisplay = session.switches.countdownWithMap ? tracker::PassDisplay::Countdown : tracker::PassDisplay::AosLos;
+    for (MapKind k : {MapKind::Political, MapKind::Physical})
+        m_largeGlobes[static_cast<int>(k)] =
+            !findFile(m_mapFolder + "/" + globeFolder(k, GlobeMode::Large), kLargeGlobeProbe).isEmpty();
+    selectMapSet();
+}
+
+MapKind MapDisplay::kind() const { return m_session.switches.physicalMaps ? MapKind::Physical : MapKind::Political; }
+
+tracker::WindowSize MapDisplay::windowSize() const
+{
+    return m_session.switches.effectiveWindowSize(m_session.dotsPerInch);
+}
+
+bool MapDisplay::zoomed() const
+{
+    return m_session.switches.zoom2.current && zoomAvailable(windowSize()) && m_globe == GlobeMode::Flat;
+}
+
+void MapDisplay::selectMapSet()
+{
+    const WindowLayout layout = windowLayout(windowSize(), m_session.dotsPerInch);
+    m_frame = MapFrame::forScale(layout.mapScale, zoomed());
+    const MapFiles files = flatMapFiles(windowSize(), zoomed());
+    const QString folder = m_mapFolder + "/" + flatMapFolder(kind());
+    m_light = loadPicture(findFile(folder, files.light), m_frame.size, QColor(70, 110, 170));
+    m_dark = loadPicture(findFile(folder, files.dark), m_frame.size, QColor(20, 30, 50));
+    m_stationPoint = stationPoint(m_frame, m_session.station.latitude, m_session.station.longitude);
+    if (m_globe != GlobeMode::Flat && !loadGlobe(m_globe, globeBin(centre().latitude, centre().longitude)))
+        m_globe = GlobeMode::Flat;
+    m_composition = m_globe == GlobeMode::Flat ? m_dark : m_globeDark;
+    updateView();
+}
+
+MapProjection MapDisplay::projection() const
+{
+    if (m_globe == GlobeMode::Flat)
+        return MapProjection::flat(m_frame);
+    return MapProjection::globe(GlobeFrame::forMode(m_globe), m_globeBin);
+}
+
+orbit::GeoPosition MapDisplay::centre() const
+{
+    const tracker::StartSwitches &sw = m_session.switches;
+    if (!sw.centreFirst && m_main)
+        return {m_main->latitude, m_main->longitude};
+    if (sw.centreFirst && !sw.centreSecond)
+        return m_observer2.value_or(orbit::GeoPosition{0, 0});
+    return {m_session.station.latitude, m_session.station.longitude};
+}
+
+bool MapDisplay::loadGlobe(GlobeMode mode, const GlobeBin &bin)
+{
+    const QString folder = m_mapFolder + "/" + globeFolder(kind(), mode);
+    const QString stem = folder + "/" + bin.longitudeLabel() + bin.latitudeLabel();
+    if (stem == m_globeLoaded)
+        return true;
+    const QImage light(findFile(folder, globeFileName(bin, true)));
+    const QImage dark(findFile(folder, globeFileName(bin, false)));
+    if (light.isNull() || dark.isNull()) {
+        call(m_hooks.showMessage, "Files " + stem + "_h.bmp and " + stem + "_d.bmp not found!");
+        return false;
+    }
+    const GlobeFrame g = GlobeFrame::forMode(mode);
+    auto canvas = [&](const QImage &globe) {
+        QImage image(g.canvasWidth, g.canvasHeight, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter(&image).drawImage(g.imageLeft, 0, globe);
+        return image;
+    };
+    m_globeLight = canvas(light);
+    m_globeDark = canvas(dark);
+    m_globeLoaded = stem;
+    m_globeBin = bin;
+    return true;
+}
+
+void MapDisplay::composeMap(const tracker::TrackState &main)
+{
+    m_main = main;
+    const bool globe = m_globe != GlobeMode::Flat;
+    if (globe)
+        loadGlobe(m_globe, globeBin(centre().latitude, centre().longitude)); // a missing bin keeps the last globe
+    const MapProjection proj = projection();
+    composeFootprint(m_composition, globe ? m_globeLight : m_light, globe ? m_globeDark : m_dark, proj,
+                     main.latitude, main.longitude, orbit::footprintRadius(main.distanceFromCentre));
+    m_satellitePoint = proj.markPoint(main.latitude, main.longitude).value_or(QPoint(-1, -1));
+    const bool satelliteSeen = m_composition.rect().contains(m_satellitePoint);
+    const QColor crossColour = markColour(m_composition, m_satellitePoint);
+
+    QPainter painter(&m_composition);
+    const auto station = globe ? proj.point(m_session.station.latitude, m_session.station.longitude)
+                               : std::optional<QPointF>(m_stationPoint);
+    if (station)
+        drawCross(painter, station->toPoint(), zoomed() ? 4 : 3, zoomed() ? 5 : 4,
+                  main.elevation > 0 ? QColor(Qt::white) : kSilver, 3);
+    if (m_observer2) {
+        const auto p = globe ? proj.point(m_observer2->latitude, m_observer2->longitude)
+                             : std::optional<QPointF>(stationPoint(m_frame, m_observer2->latitude, m_observer2->longitude));
+        if (p) {
+            drawCross(painter, p->toPoint(), 6, 6, Qt::white, 3);
+            drawCross(painter, p->toPoint(), 6, 7, Qt::blue, 1);
+        }
+    }
+    if (satelliteSeen)
+        drawCross(painter, m_satellitePoint, 6, 7, crossColour, 3);
+    m_sun.reset();
+    if (m_session.switches.sunLine.current)
+        m_sun = orbit::sunPosition(m_engine.clock().utcTrackerTime());
+}
+
+void MapDisplay::drawMapOverlays()
+{
+    if (!m_main)
+        return;
+    QPainter painter(&m_composition);
+    if (m_sun)
+        drawSunOverlays(painter);
+    if (m_session.switches.directionArrows.current)
+        drawSatelliteArrow(painter, m_engine.mainSatellite(), *m_main);
+    if (m_session.switches.multipleSatellites.current)
+        drawOtherSatellites(painter);
+    if (m_groundTrack == GroundTrackMode::Continuous)
+        drawGroundTrack(painter);
+    else
+        m_groundTrack = GroundTrackMode::Off; // a track drawn once goes with this redraw
+    painter.end();
+    updateView();
+}
+
+void MapDisplay::refresh()
+{
+    if (!m_main)
+        return;
+    composeMap(*m_main);
+    drawMapOverlays();
+}
+
+void MapDisplay::drawSunOverlays(QPainter &painter)
+{
+    const MapProjection proj = projection();
+    painter.setPen(QPen(Qt::yellow, 1));
+    drawOutline(painter, proj, m_sun->subSolarLatitude, m_sun->subSolarLongitude,
+                orbit::footprintRadius(kSunDistance));
+    const auto p = proj.markPoint(m_sun->subSolarLatitude, m_sun->subSolarLongitude);
+    if (!p)
+        return;
+    const QColor colour = markColour(m_composition, *p);
+    QFont font = painter.font();
+    font.setPointSize(14);
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    const int left = std::clamp(p->x() - metrics.horizontalAdvance("S") / 2, 0,
+                                m_composition.width() - metrics.horizontalAdvance("S"));
+    painter.setPen(colour);
+    painter.drawText(QPoint(left, p->y() + (metrics.ascent() - metrics.descent()) / 2), "S");
+}
+
+std::optional<tracker::TrackState> MapDisplay::computeAt(int satellite, double trackerTime)
+{
+    if (satellite <= 0 || satellite > m_session.elements.count())
+        return std::nullopt;
+    m_calculator.setModel(m_session.orbitModel());
+    m_calculator.load(m_session.elements.at(satellite));
+    tracker::TrackState state;
+    if (!m_calculator.computeAt(trackerTime, m_engine.clock().propagationShift(), state))
+        return std::nullopt;
+    return state;
+}
+
+void MapDisplay::drawSatelliteArrow(QPainter &painter, int satellite, const tracker::TrackState &state)
+{
+    const MapProjection proj = projection();
+    const auto now = proj.markPoint(state.latitude, state.longitude);
+    const double ahead = proj.isGlobe() ? 6 * kMinute : 10 * kSecond;
+    const auto later = computeAt(satellite, m_engine.clock().trackerTime() + ahead);
+    if (!now || !later)
+        return;
+    const auto next = proj.markPoint(later->latitude, later->longitude);
+    if (next)
+        drawArrow(painter, m_composition, directionArrow(*now, *next, m_composition.width()));
+}
+
+QString MapDisplay::satelliteLabel(int letter, const tracker::TrackingEntry &entry) const
+{
+    const tracker::PassData &pass = m_engine.passData(entry.satellite);
+    const bool up = m_engine.lastElevation(entry.satellite) >= 0;
+    return satelliteMapLabel({letter, entry.name, up, up ? pass.losTime : pass.aosTime,
+                              m_engine.clock().trackerTime(), pass.maxElevation,
+                              tracker::isGeostationary(m_session.elements.at(entry.satellite))},
+                             m_passDisplay);
+}
+
+void MapDisplay::drawOtherSatellites(QPainter &painter)
+{
+    const MapProjection proj = projection();
+    const tracker::TrackingList &list = m_engine.trackingList();
+    QFont font = painter.font();
+    font.setPixelSize(11);
+    painter.setFont(font);
+    painter.setBrush(Qt::NoBrush);
+    for (int k = 0; k < list.size(); ++k) {
+        const tracker::TrackingEntry &entry = list.entries[k];
+        if (!entry.shownOnMap || entry.satellite <= 0 || entry.satellite == m_engine.mainSatellite())
+            continue;
+        const auto state = computeAt(entry.satellite, m_engine.clock().trackerTime());
+        if (!state)
+            continue;
+        painter.setPen(QPen(Qt::white, 1));
+        drawOutline(painter, proj, state->latitude, state->longitude,
+                    orbit::footprintRadius(state->distanceFromCentre));
+        if (m_session.switches.directionArrows.current)
+            drawSatelliteArrow(painter, entry.satellite, *state);
+        if (const auto p = proj.markPoint(state->latitude, state->longitude))
+            drawLabel(painter, *p, satelliteLabel(k, entry), markColour(m_composition, *p));
+    }
+}
+
+void MapDisplay::drawGroundTrack(QPainter &painter)
+{
+    const int main = m_engine.mainSatellite();
+    if (main <= 0 || main > m_session.elements.count())
+        return;
+    const double meanMotion = m_session.elements.at(main).meanMotionRevPerDay;
+    if (meanMotion <= 0)
+        return;
+    const MapProjection proj = projection();
+    const double now = m_engine.clock().trackerTime();
+    // The track starts beyond the arrow when arrows are shown.
+    const double startMinutes = m_session.switches.directionArrows.current ? (zoomed() ? 4 : 7) : 2;
+    m_calculator.setModel(m_session.orbitModel());
+    m_calculator.load(m_session.elements.at(main));
+    for (double t = now + startMinutes * kMinute; t <= now + 1 / meanMotion; t += 2 * kMinute) {
+        tracker::TrackState state;
+        if (!m_calculator.computeAt(t, m_engine.clock().propagationShift(), state))
+            break;
+        if (const auto p = proj.markPoint(state.latitude, state.longitude))
+            painter.fillRect(QRect(*p - QPoint(1, 1), QSize(3, 3)), Qt::white);
+    }
+}
+
+void MapDisplay::updateView()
+{
+    const QSize size = viewSize(windowSize());
+    QImage view(size, QImage::Format_RGB32);
+    view.fill(Qt::black);
+    QPainter painter(&view);
+    if (m_globe != GlobeMode::Flat) {
+        m_viewOffset = QPoint(std::min(0, (size.width() - m_composition.width()) / 2),
+                              std::min(0, (size.height() - m_composition.height()) / 2));
+        painter.drawImage(-m_viewOffset, m_composition);
+    } else {
+        if (zoomed()) {
+            m_viewOffset = zoomCut(m_satellitePoint, m_frame.size, size);
+        } else {
+            const orbit::GeoPosition c = centre();
+            const bool onSatellite = !m_session.switches.centreFirst && m_main;
+            const int centreX = onSatellite ? m_satellitePoint.x() : stationPoint(m_frame, c.latitude, c.longitude).x();
+            m_viewOffset = QPoint(centredOffset(centreX, m_frame.width(), size.width()), 0);
+        }
+        // The map wraps round: the part right of the offset, then its start.
+        painter.drawImage(-m_viewOffset, m_composition);
+        painter.drawImage(QPoint(m_frame.width(), 0) - m_viewOffset, m_composition);
+    }
+    painter.end();
+    m_view = view;
+    call(m_hooks.showView, m_view);
+}
+
+std::optional<Illumination> MapDisplay::illumination(const tracker::TrackState &main) const
+{
+    if (!m_session.switches.sunLine.current)
+        return std::nullopt;
+    const QString text = orbit::sunlightCaption(main.illuminated);
+    if (main.illuminated)
+        return Illumination{text, Qt::yellow, kGrey};
+    return Illumination{text, Qt::white, Qt::black};
+}
+
+void MapDisplay::cycleGroundTrack()
+{
+    switch (m_groundTrack) {
+    case GroundTrackMode::Off: {
+        m_groundTrack = GroundTrackMode::Once;
+        if (!m_main)
+            return;
+        QPainter painter(&m_composition);
+        drawGroundTrack(painter);
+        painter.end();
+        updateView();
+        return;
+    }
+    case GroundTrackMode::Once: m_groundTrack = GroundTrackMode::Continuous; return;
+    case GroundTrackMode::Continuous: m_groundTrack = GroundTrackMode::Off; return;
+    }
+}
+
+void MapDisplay::setGroundTrackContinuous() { m_groundTrack = GroundTrackMode::Continuous; }
+
+bool MapDisplay::globeAvailable() const { return windowSize() != tracker::WindowSize::W1; }
+
+void MapDisplay::cycleGlobe()
+{
+    if (!globeAvailable())
+        return;
+    const int state = windowLayout(windowSize(), m_session.dotsPerInch).layoutState;
+    const bool largeAllowed = state >= 4 && largeGlobesExist(kind());
+    GlobeMode next = GlobeMode::Flat;
+    if (m_globe == GlobeMode::Flat)
+        next = GlobeMode::Small;
+    else if (m_globe == GlobeMode::Small && largeAllowed)
+        next = GlobeMode::Large;
+    if (next != GlobeMode::Flat && !loadGlobe(next, globeBin(centre().latitude, centre().longitude)))
+        return; // the message is shown; the previous view stays
+    m_globe = next;
+    selectMapSet();
+    refresh();
+}
+
+QString MapDisplay::clickText(QPoint mouse) const
+{
+    if (m_globe != GlobeMode::Flat)
+        return {};
+    if (m_stretched)
+        return "Locator function disabled while map stretched,\n      click W1 - W5 to enable the function!";
+    return " " + QString::fromStdString(locatorUnderMouse(mouse, m_viewOffset, m_frame.size)) + " ";
+}
+
+} // namespace velkora::map

@@ -1,0 +1,120 @@
+#pragma once
+// The main window's map: composes the world map (or a globe view) from the
+// tracking state once per redraw period and hands the visible picture over in
+// one piece. The tracker's tick calls composeMap() on a full redraw and
+// drawMapOverlays() on the tick after it; the window forwards its map switches
+// and mouse clicks here.
+
+#include "map/Globe.h"
+#include "map/MapFiles.h"
+#include "map/MapGeometry.h"
+#include "map/MapPainting.h"
+#include "orbit/Maidenhead.h"
+#include "orbit/Sun.h"
+#include "tracker/ListLine.h"
+#include "tracker/SatelliteCalculator.h"
+#include "tracker/TrackingEngine.h"
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace velkora::map {
+
+enum class GroundTrackMode { Off, Once, Continuous }; // "G-", "Gt", "G+"
+QString groundTrackCaption(GroundTrackMode mode);
+
+struct Illumination {
+    QString text;
+    QColor foreground, background;
+};
+
+struct MapDisplayHooks {
+    std::function<void(const QImage &view)> showView;  // the visible picture, whole
+    std::function<void(const QString &)> showMessage;  // a message box
+};
+
+class MapDisplay {
+public:
+    // mapFolder: the program's data folder holding Maps2D/, BM_Maps2D/, Maps3D/, ...
+    MapDisplay(const tracker::TrackerSession &session, const tracker::TrackingEngine &engine, QString mapFolder,
+               MapDisplayHooks hooks = {});
+
+    // Loads the map pictures for the session's window size, zoom and map kind
+    // and shows the dark map until the next composition.
+    void selectMapSet();
+    // Full redraw: footprint, station, observer 2, satellite cross, sun position.
+    void composeMap(const tracker::TrackState &main);
+    // The tick after a full redraw: sun line, arrows, other satellites, the
+    // visible picture, the ground track.
+    void drawMapOverlays();
+    // Recomposes at once with the last state (after a switch change).
+    void refresh();
+
+    // Nothing while the sun switch is off.
+    std::optional<Illumination> illumination(const tracker::TrackState &main) const;
+
+    GroundTrackMode groundTrack() const { return m_groundTrack; }
+    void cycleGroundTrack();            // a click on the track label
+    void setGroundTrackContinuous();    // a double click
+    GlobeMode globeMode() const { return m_globe; }
+    bool globeAvailable() const;        // not in W1
+    void cycleGlobe();
+    bool largeGlobesExist(MapKind kind) const { return m_largeGlobes[static_cast<int>(kind)]; }
+    void setPassDisplay(tracker::PassDisplay display) { m_passDisplay = display; }
+    void setObserver2(std::optional<orbit::GeoPosition> position) { m_observer2 = position; }
+    void setStretched(bool stretched) { m_stretched = stretched; }
+
+    // The text a click at a view pixel shows: " JN58 ", the stretched-map
+    // notice, or nothing (globe views).
+    QString clickText(QPoint mouse) const;
+
+    const QImage &view() const { return m_view; }
+    const QImage &composition() const { return m_composition; }
+    const MapFrame &frame() const { return m_frame; }
+    bool zoomed() const;
+    QPoint satellitePoint() const { return m_satellitePoint; }
+    QPoint stationMapPoint() const { return m_stationPoint; }
+    QPoint viewOffset() const { return m_viewOffset; }
+
+private:
+    MapKind kind() const;
+    tracker::WindowSize windowSize() const;
+    MapProjection projection() const;
+    orbit::GeoPosition centre() const;
+    bool loadGlobe(GlobeMode mode, const GlobeBin &bin);
+    std::optional<tracker::TrackState> computeAt(int satellite, double trackerTime);
+    void drawSunOverlays(QPainter &painter);
+    void drawSatelliteArrow(QPainter &painter, int satellite, const tracker::TrackState &state);
+    void drawOtherSatellites(QPainter &painter);
+    void drawGroundTrack(QPainter &painter);
+    QString satelliteLabel(int letter, const tracker::TrackingEntry &entry) const;
+    void updateView();
+
+    const tracker::TrackerSession &m_session;
+    const tracker::TrackingEngine &m_engine;
+    QString m_mapFolder;
+    MapDisplayHooks m_hooks;
+    tracker::SatelliteCalculator m_calculator;
+
+    MapFrame m_frame;
+    QImage m_light, m_dark;             // flat pictures of the current set
+    QImage m_globeLight, m_globeDark;   // globe canvases
+    QString m_globeLoaded;              // path of the globe pictures loaded last
+    GlobeBin m_globeBin;
+    QImage m_composition, m_view;
+    QPoint m_satellitePoint, m_stationPoint, m_viewOffset;
+    std::optional<tracker::TrackState> m_main;
+    std::optional<orbit::SunPosition> m_sun;
+    std::optional<orbit::GeoPosition> m_observer2;
+    GroundTrackMode m_groundTrack = GroundTrackMode::Off;
+    GlobeMode m_globe = GlobeMode::Flat;
+    tracker::PassDisplay m_passDisplay = tracker::PassDisplay::AosLos;
+    bool m_largeGlobes[2] = {false, false};
+    bool m_stretched = false;
+};
+
+} // namespace velkora::map
