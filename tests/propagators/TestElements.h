@@ -1,6 +1,5 @@
 #pragma once
-// Element sets for the propagator tests: a two-line pair converted to model
-// units the way the element reader does, without depending on it.
+// Element sets for the propagator tests, converted by the element reader's own conversion.
 
 #include "orbit/ElementSet.h"
 
