@@ -1,0 +1,50 @@
+#pragma once
+// The main window every serial rotor server shows: the target, "Quit",
+// manual input, "Setup" and "Help". It follows the frame's state: minimised
+// with "Quit" disabled while the tracker is connected.
+
+#include "platform/DialogService.h"
+#include "rotorservers/ServerFrame.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace velkora::rotorservers {
+
+struct ServerWindowTexts {
+    QString minimizeCaption;   // "Minimize" or "Symbol"
+    QString closeRefusal;      // shown when closing while connected; empty: refused silently
+    QString readmeFile;        // opened from the program folder by "Help"
+};
+
+class ServerWindow : public QWidget {
+    Q_OBJECT
+public:
+    ServerWindow(ServerFrame &frame, ServerWindowTexts texts, platform::DialogService &dialogs);
+
+    void showTarget(const QString &azimuth, const QString &elevation, const QString &title);
+
+    std::function<void()> onManualInput;
+    std::function<void()> onSetup;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+
+private:
+    void followConnection(bool connected);
+
+    ServerFrame &m_frame;
+    ServerWindowTexts m_texts;
+    platform::DialogService &m_dialogs;
+    QLabel *m_azimuth;
+    QLabel *m_elevation;
+    QPushButton *m_quit;
+    QPushButton *m_focusSink;
+};
+
+} // namespace velkora::rotorservers
