@@ -42,27 +42,35 @@ RadioStation::RadioStation(tracker::TrackerSession &session, platform::DialogSer
 
 RadioStation::~RadioStation() = default;
 
+std::vector<RadioSettingsFile> RadioStation::settingsReaders()
+{
+    return {
+        {RadioConfig::kTrxFile, [this](const QString &p) { m_config.readBrand(p); }},
+        {YaesuParameters::kFileName, [this](const QString &p) { m_config.readYaesu(p); }},
+        {IcomParameters::kFileName, [this](const QString &p) { m_config.readIcom(p); }},
+        {IcomParameters::kNameFileName, [this](const QString &p) { m_config.readIcomName(p); }},
+        {KenwoodParameters::kFileName, [this](const QString &p) { m_config.readKenwood(p); }},
+        {RadioConfig::kRtsFile, [this](const QString &p) { m_config.readLines(p); }},
+        {"IntVCat.SQF", [this](const QString &p) { m_engine.state().intervalFmHz = readInterval(p); }},
+        {"IntVCatSSB.SQF",
+         [this](const QString &p) {
+             m_engine.state().intervalSsbHz = m_engine.state().activeIntervalHz = readInterval(p);
+         }},
+        {kDopplerFile, [this](const QString &p) { m_table = FrequencyTable::load(p); }},
+        {CorrectionSettings::kFileName,
+         [this](const QString &) {
+             m_engine.correction() = CorrectionSettings::read(m_session.folders.dataFolder);
+             m_panel.correctionStatus = correctionModeStatus(m_engine.correction().mode);
+         }},
+    };
+}
+
 void RadioStation::installReaders(tracker::Startup &startup)
 {
-    auto reader = [&startup](const char *file, std::function<void(const QString &)> read) {
-        if (tracker::SettingsStep *step = startup.step(file))
-            step->read = std::move(read);
-    };
-    reader(RadioConfig::kTrxFile, [this](const QString &p) { m_config.readBrand(p); });
-    reader(YaesuParameters::kFileName, [this](const QString &p) { m_config.readYaesu(p); });
-    reader(IcomParameters::kFileName, [this](const QString &p) { m_config.readIcom(p); });
-    reader(IcomParameters::kNameFileName, [this](const QString &p) { m_config.readIcomName(p); });
-    reader(KenwoodParameters::kFileName, [this](const QString &p) { m_config.readKenwood(p); });
-    reader(RadioConfig::kRtsFile, [this](const QString &p) { m_config.readLines(p); });
-    reader("IntVCat.SQF", [this](const QString &p) { m_engine.state().intervalFmHz = readInterval(p); });
-    reader("IntVCatSSB.SQF", [this](const QString &p) {
-        m_engine.state().intervalSsbHz = m_engine.state().activeIntervalHz = readInterval(p);
-    });
-    reader(kDopplerFile, [this](const QString &p) { m_table = FrequencyTable::load(p); });
-    reader(CorrectionSettings::kFileName, [this](const QString &) {
-        m_engine.correction() = CorrectionSettings::read(m_session.folders.dataFolder);
-        m_panel.correctionStatus = correctionModeStatus(m_engine.correction().mode);
-    });
+    for (RadioSettingsFile &file : settingsReaders()) {
+        if (tracker::SettingsStep *step = startup.step(file.fileName))
+            step->read = std::move(file.read);
+    }
 }
 
 void RadioStation::openPort()

@@ -20,11 +20,18 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace velkora::radio {
 
 class IcomDriver;
 class CatServerDriver;
+
+// A radio settings file and its reader (full path in; platform::SettingsError out).
+struct RadioSettingsFile {
+    const char *fileName; // relative to the data folder
+    std::function<void(const QString &path)> read;
+};
 
 // What the frequency panel of the main window shows.
 struct FrequencyPanel {
@@ -54,6 +61,7 @@ public:
 
     // Start-up: the readers of the radio files, then (step 3) radio 1's port.
     void installReaders(tracker::Startup &startup);
+    std::vector<RadioSettingsFile> settingsReaders();
     void openPort();
     // Executes a macro on the CAT-server link; set before openPort when CAT
     // goes through the server.

@@ -1,0 +1,42 @@
+#include "radio/IcomCommands.h"
+
+#include <gtest/gtest.h>
+
+using namespace velkora::radio;
+
+namespace {
+QByteArray hex(const char *text) { return QByteArray::fromHex(text); }
+} // namespace
+
+TEST(IcomFrames, FrequencyAndModeBytes)
+{
+    EXPECT_EQ(icom::frame(0x60, "\x05" + icom::frequencyBytes(435123.456)), hex("FEFE60000556341235 04FD"));
+    EXPECT_EQ(icom::frequencyBytes(145950), hex("0000954501"));
+    EXPECT_EQ(icom::frame(0x60, "\x06" + *icom::modeBytes("CWN", true)), hex("FEFE6000060302FD"));
+    EXPECT_EQ(icom::frame(0x4C, "\x06" + *icom::modeBytes("CWN", false)), hex("FEFE4C000603FD"));
+    EXPECT_EQ(*icom::modeBytes("LSB", true), hex("00"));
+    EXPECT_EQ(*icom::modeBytes("FMD", true), hex("0501"));
+    EXPECT_FALSE(icom::modeBytes("FMD", false));
+    EXPECT_FALSE(icom::modeBytes("PKT", true));
+}
+
+TEST(IcomReplies, FrequencyReplyNeedsAddressAndLength)
+{
+    const QByteArray echo = hex("FEFE600003FD");
+    const QByteArray reply = hex("FEFE006003 0000954501 FD");
+    EXPECT_EQ(icom::frequencyFromReply(echo + reply, 0x60), "0145950.000");
+    EXPECT_FALSE(icom::frequencyFromReply(echo + reply, 0x62));     // from another radio
+    EXPECT_FALSE(icom::frequencyFromReply(reply, 0x60));            // 22 hex digits: too short
+    EXPECT_FALSE(icom::frequencyFromReply(echo + reply.left(8), 0x60));
+    EXPECT_EQ(icom::modeFromReply(hex("FEFE600004FD FEFE0060040302FD"), 0x60), 3);
+    EXPECT_FALSE(icom::modeFromReply(hex("FEFE0060040302FD"), 0x60));
+}
+
+TEST(IcomReplies, AdoptedModesFollowTheTransponder)
+{
+    EXPECT_EQ(*icom::adoptedModes(0x00, "NOR"), (ModePair{"LSB", "LSB"}));
+    EXPECT_EQ(*icom::adoptedModes(0x00, "REV"), (ModePair{"LSB", "USB"}));
+    EXPECT_EQ(*icom::adoptedModes(0x01, "REV"), (ModePair{"USB", "LSB"}));
+    EXPECT_EQ(*icom::adoptedModes(0x03, "REV"), (ModePair{"CW", "CW"}));
+    EXPECT_FALSE(icom::adoptedModes(0x02, "NOR"));
+}
