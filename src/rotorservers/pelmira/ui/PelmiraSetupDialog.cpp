@@ -1,0 +1,107 @@
+#include "rotorservers/pelmira/ui/PelmiraSetupDialog.h"
+
+#include "platform/SettingsFile.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace velkora::rotorservers::pelmira {
+
+namespace {
+
+QSpinBox *spinBox(int low, int high)
+{
+    auto *box = new QSpinBox;
+    box->setRange(low, high);
+    return box;
+}
+
+QHBoxLayout *row(QWidget *a, QWidget *b)
+{
+    auto *layout = new QHBoxLayout;
+    layout->addWidget(a);
+    layout->addWidget(b);
+    return layout;
+}
+
+} // namespace
+
+PelmiraSetupDialog::PelmiraSetupDialog(PelmiraServer &server, ServerPort &port, QString settingsFolder,
+                                       platform::DialogService &dialogs, QWidget *parent)
+    : QDialog(parent), m_server(server), m_port(port), m_folder(std::move(settingsFolder)), m_dialogs(dialogs)
+{
+    setWindowTitle("Rotor Server Setup");
+    auto *form = new QFormLayout(this);
+    form->addRow("COM port:", m_portNumber = spinBox(0, 99));
+    m_baudIndex = spinBox(1, static_cast<int>(pelmiraBaudRates().size()));
+    form->addRow("Baud rate:", row(m_baudIndex, m_baudText = new QLabel));
+    form->addRow("Code 1:", row(m_code1 = spinBox(33, 132), m_code1Text = new QLabel));
+    form->addRow("Code 2:", row(m_code2 = spinBox(33, 132), m_code2Text = new QLabel));
+    auto *defaults = new QPushButton("Default");
+    auto *storeButton = new QPushButton("Store");
+    auto *cancelButton = new QPushButton("Cancel");
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *b : {defaults, storeButton, cancelButton})
+        buttons->addWidget(b);
+    form->addRow(buttons);
+
+    connect(m_baudIndex, &QSpinBox::valueChanged, this, [this](int index) {
+        PelmiraSettings probe;
+        probe.baudRate = pelmiraBaudRates().value(index - 1);
+        m_baudText->setText(probe.baudRate);
+        m_port.setBaudRate(probe.portBaud()); // applied at once
+    });
+    connect(m_code1, &QSpinBox::valueChanged, this,
+            [this](int code) { m_code1Text->setText(PelmiraSettings::codeText(code)); });
+    connect(m_code2, &QSpinBox::valueChanged, this,
+            [this](int code) { m_code2Text->setText(PelmiraSettings::codeText(code)); });
+    connect(defaults, &QPushButton::clicked, this, [this] { showSettings(PelmiraSettings::defaults()); });
+    connect(storeButton, &QPushButton::clicked, this, [this] { store(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
+    showSettings(server.settings());
+    if (parent)
+        move(parent->x(), parent->frameGeometry().bottom() + 5);
+}
+
+void PelmiraSetupDialog::showSettings(const PelmiraSettings &settings)
+{
+    m_portNumber->setValue(settings.portNumber);
+    m_baudIndex->setValue(static_cast<int>(pelmiraBaudRates().indexOf(settings.baudRate)) + 1);
+    m_baudText->setText(settings.baudRate);
+    m_code1->setValue(settings.code1);
+    m_code2->setValue(settings.code2);
+    m_code1Text->setText(PelmiraSettings::codeText(settings.code1));
+    m_code2Text->setText(PelmiraSettings::codeText(settings.code2));
+}
+
+void PelmiraSetupDialog::store()
+{
+    PelmiraSettings &s = m_server.settings();
+    s.portNumber = m_portNumber->value();
+    s.baudRate = pelmiraBaudRates().value(m_baudIndex->value() - 1);
+    s.code1 = m_code1->value();
+    s.code2 = m_code2->value();
+    try {
+        s.write(m_folder);
+    } catch (const platform::SettingsError &e) {
+        m_dialogs.error(QString::fromStdString(e.what()));
+        return;
+    }
+    m_dialogs.inform("Settings changed, re-start Velkora!");
+    accept();
+}
+
+void PelmiraSetupDialog::cancel()
+{
+    try {
+        m_server.settings() = PelmiraSettings::read(m_folder);
+    } catch (const platform::SettingsError &) {
+        // Nothing stored yet: the settings in memory stay.
+    }
+    reject();
+}
+
+} // namespace velkora::rotorservers::pelmira
