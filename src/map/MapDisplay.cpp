@@ -20,13 +20,13 @@ constexpr double kSunDistance = 100000000; // km: the day/night line as a footpr
 const QColor kSilver(192, 192, 192);
 const QColor kGrey(128, 128, 128);
 
+QImage loadFound(const QString &path) { return path.isEmpty() ? QImage() : QImage(path); }
+
 // A map picture at the size the layout needs; a plain one when the file is
 // missing or unreadable, so the tracker keeps running.
 QImage loadPicture(const QString &path, QSize size, const QColor &plain)
 {
-    QImage image;
-    if (!path.isEmpty())
-        image.load(path);
+    QImage image = loadFound(path);
     if (image.isNull()) {
         image = QImage(size, QImage::Format_RGB32);
         image.fill(plain);
@@ -118,8 +118,8 @@ bool MapDisplay::loadGlobe(GlobeMode mode, const GlobeBin &bin)
     const QString stem = folder + "/" + bin.longitudeLabel() + bin.latitudeLabel();
     if (stem == m_globeLoaded)
         return true;
-    const QImage light(findFile(folder, globeFileName(bin, true)));
-    const QImage dark(findFile(folder, globeFileName(bin, false)));
+    const QImage light = loadFound(findFile(folder, globeFileName(bin, true)));
+    const QImage dark = loadFound(findFile(folder, globeFileName(bin, false)));
     if (light.isNull() || dark.isNull()) {
         call(m_hooks.showMessage, "Files " + stem + "_h.bmp and " + stem + "_d.bmp not found!");
         return false;

@@ -1,0 +1,42 @@
+#pragma once
+// A tracking engine over the sample elements with a map display on top; the
+// application object gives the map's texts their fonts.
+
+#include "map/MapDisplay.h"
+#include "tracker/EngineFixture.h"
+
+#include <QApplication>
+
+#include <memory>
+
+namespace velkora::map::test {
+
+class MapAppFixture : public testsupport::EngineFixture {
+protected:
+    // The application must go before the process ends: Qt's clean-up at exit
+    // would find its platform gone.
+    static void SetUpTestSuite() { application = std::make_unique<QApplication>(argc, argv); }
+    static void TearDownTestSuite() { application.reset(); }
+
+    std::unique_ptr<tracker::TrackingEngine> engine;
+    std::unique_ptr<MapDisplay> display;
+    MapDisplayHooks mapHooks;
+
+    MapAppFixture() { clock.setTracker(17345.5); } // 2025-06-28 12:00, near the sample epochs
+
+    // Builds the engine with its map hooks feeding the display.
+    void start(const QString &mapFolder)
+    {
+        hooks.composeMap = [this](const tracker::TrackState &s) { display->composeMap(s); };
+        hooks.drawMapOverlays = [this] { display->drawMapOverlays(); };
+        engine = makeEngine();
+        display = std::make_unique<MapDisplay>(session, *engine, mapFolder, mapHooks);
+    }
+
+    inline static int argc = 1;
+    inline static char name[] = "test_map";
+    inline static char *argv[] = {name, nullptr};
+    inline static std::unique_ptr<QApplication> application;
+};
+
+} // namespace velkora::map::test
