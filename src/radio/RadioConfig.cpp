@@ -116,6 +116,14 @@ void RadioConfig::readKenwood(const QString &path)
     kenwood.trace = reader.text().trimmed() == "TraceOn";
 }
 
+void RadioConfig::readRadio2(const QString &path)
+{
+    platform::SettingsReader reader(path);
+    hasRadio2 = reader.text().trimmed() != "None";
+    reader.skip();
+    autoRxTxChange = reader.flag() == '+';
+}
+
 void RadioConfig::write(const QString &dataFolder) const
 {
     platform::SettingsWriter(dataFolder + kTrxFile).text(brandName(brand)).commit();

@@ -59,6 +59,7 @@ struct RadioConfig {
 
     static constexpr const char *kTrxFile = "TRX.SQF";
     static constexpr const char *kRtsFile = "RTS12.SQF";
+    static constexpr const char *kRadio2File = "Radio2/TRX_Semi.SQF";
 
     // Each reader takes the file's full path and throws platform::SettingsError
     // on a missing file or a value it cannot read.
@@ -68,6 +69,8 @@ struct RadioConfig {
     void readIcom(const QString &path);
     void readIcomName(const QString &path);
     void readKenwood(const QString &path);
+    // Radio2/TRX_Semi.SQF: whether a second radio is in use, and the automatic RX/TX change.
+    void readRadio2(const QString &path);
 
     // Writes TRX.SQF, RTS12.SQF and the brand's parameter files into the data folder.
     void write(const QString &dataFolder) const;

@@ -9,6 +9,8 @@
 #include "platform/SettingsFile.h"
 #include "tracker/StartupMessages.h"
 
+#include <QFileInfo>
+
 #include <cmath>
 
 namespace velkora::radio {
@@ -51,6 +53,7 @@ std::vector<RadioSettingsFile> RadioStation::settingsReaders()
         {IcomParameters::kNameFileName, [this](const QString &p) { m_config.readIcomName(p); }},
         {KenwoodParameters::kFileName, [this](const QString &p) { m_config.readKenwood(p); }},
         {RadioConfig::kRtsFile, [this](const QString &p) { m_config.readLines(p); }},
+        {RadioConfig::kRadio2File, [this](const QString &p) { m_config.readRadio2(p); }},
         {"IntVCat.SQF", [this](const QString &p) { m_engine.state().intervalFmHz = readInterval(p); }},
         {"IntVCatSSB.SQF",
          [this](const QString &p) {
@@ -68,7 +71,7 @@ std::vector<RadioSettingsFile> RadioStation::settingsReaders()
 void RadioStation::installReaders(tracker::Startup &startup)
 {
     for (RadioSettingsFile &file : settingsReaders()) {
-        if (tracker::SettingsStep *step = startup.step(file.fileName))
+        if (tracker::SettingsStep *step = startup.step(QFileInfo(file.fileName).fileName()))
             step->read = std::move(file.read);
     }
 }

@@ -1,0 +1,296 @@
+#include "FakeIcomRadio.h"
+
+#include "orbit/ElementFileReader.h"
+#include "platform/SettingsFile.h"
+#include "radio/IcomCommands.h"
+#include "radio/RadioStation.h"
+#include "radio/RadioTexts.h"
+#include "support/DialogRecorder.h"
+#include "tracker/StartupMessages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+using namespace velkora;
+using namespace velkora::radio;
+using testsupport::FakeIcomRadio;
+
+namespace {
+
+// Plain delays pass at once; waits for a reply last until it is there or the time is up.
+struct TestWaiter : CatWaiter {
+    int delayedMs = 0;
+    int timeouts = 0;
+    void wait(int milliseconds, const std::function<bool()> &done) override
+    {
+        if (!done) {
+            delayedMs += milliseconds;
+            return;
+        }
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+        while (!done() && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!done()) ++timeouts;
+    }
+};
+
+QString frame(int address, const QByteArray &command)
+{
+    return icom::hexText(icom::frame(std::uint8_t(address), command));
+}
+QString frequencyFrame(int address, double kHz) { return frame(address, "\x05" + icom::frequencyBytes(kHz)); }
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray b;
+    for (int v : values)
+        b += char(v);
+    return b;
+}
+
+const QStringList kDoppler{"; test entries", "RS-44,435640.000,145965.000,USB,LSB,REV,0,0",
+                           "AO-73,145960.000,435140.000,USB,LSB,REV,0,0", "SO-50,436795.000,145850.000,FM,FM,NOR,0,0"};
+
+} // namespace
+
+class IcomStationTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    testsupport::PtyPeer peer;
+    FakeIcomRadio bus{peer};
+    tracker::TrackerSession session;
+    testsupport::DialogRecorder dialogs;
+    TestWaiter waiter;
+    std::unique_ptr<RadioStation> station;
+
+    IcomStationTest()
+    {
+        session.folders.settingsRoot = dir.path() + "/";
+        session.folders.dataFolder = dir.path() + "/data/";
+        QDir().mkpath(session.folders.dataFolder + "Radio2");
+        for (RadioSettingsFile &file : RadioStation(session, dialogs, waiter).settingsReaders())
+            QFile::copy(VELKORA_SOURCE_DIR "/data/settings/Velkora/" + QString(file.fileName), data(file.fileName));
+        write(session.folders.settingsRoot + "ComPorts.SQF", {"5," + peer.slavePath()});
+        write(data(kDopplerFile), kDoppler);
+        write(data("TRX.SQF"), {"Icom"});
+        session.station.radio1Port = 5;
+        session.station.catDelayMs = 30;
+        session.switches.catControl.current = true;
+        session.switches.radioSatelliteMode = true;
+        orbit::ElementReadOptions options;
+        options.century = 2000;
+        orbit::readElementFile(VELKORA_SOURCE_DIR "/data/settings/Velkora/Kepler/amateur.txt", session.elements,
+                               options);
+    }
+
+    QString data(const QString &file) const { return session.folders.dataFolder + file; }
+    static void write(const QString &path, const QStringList &lines) { platform::SettingsWriter(path).list(lines).commit(); }
+    int satellite(const char *name) const { return session.elements.indexOf(name); }
+
+    void start(const QString &model, const QString &addresses = "$60,$60")
+    {
+        write(data("IcomName.SQF"), {model, "$D1", "$D0"});
+        write(data("IcomPar.SQF"), {"19200", addresses});
+        station = std::make_unique<RadioStation>(session, dialogs, waiter);
+        for (RadioSettingsFile &file : station->settingsReaders())
+            file.read(data(file.fileName));
+        station->openPort();
+    }
+
+    void tick(double rangeRate)
+    {
+        tracker::TrackState state;
+        state.rangeRate = rangeRate;
+        station->computeDoppler(state);
+        station->tuneRadio(true);
+    }
+
+    // A retune of a satellite radio at one address: main band, receive, sub band, transmit, main band.
+    static QStringList retune(int address, double rx, double tx)
+    {
+        return {frame(address, bytes({0x07, 0xD0})), frequencyFrame(address, rx), frame(address, bytes({0x07, 0xD1})),
+                frequencyFrame(address, tx), frame(address, bytes({0x07, 0xD0}))};
+    }
+};
+
+TEST_F(IcomStationTest, OpeningPrimingAndOneRetune)
+{
+    bus.addRadio(0x60, 435600, 145900);
+    start("IC-910H");
+    ASSERT_TRUE(station->portOpen());
+    EXPECT_EQ(bus.newFrames(), QStringList{frame(0x60, bytes({0x1A, 0x07, 0x01}))}); // satellite mode on
+
+    station->prepareMainSatellite(satellite("RS-44"));
+    EXPECT_EQ(bus.newFrames(), QStringList{frame(0x60, bytes({0x03}))}); // band check, band right already
+
+    tick(1.0); // downlink -1.453 kHz, uplink +0.487 kHz
+    EXPECT_EQ(bus.newFrames(), retune(0x60, 435638.547, 145965.487));
+    EXPECT_DOUBLE_EQ(bus.radio(0x60).bands[0].kHz, 435638.547);
+    EXPECT_DOUBLE_EQ(bus.radio(0x60).bands[1].kHz, 145965.487);
+    EXPECT_EQ(station->panel().firstLine, " 435638.547  145965.487   ");
+
+    tick(1.0); // second tick: modes, then the dial read-back; nothing changed, nothing sent
+    EXPECT_EQ(bus.newFrames(),
+              QStringList({frame(0x60, bytes({0x07, 0xD0})), frame(0x60, bytes({0x06, 0x01})),
+                           frame(0x60, bytes({0x07, 0xD1})), frame(0x60, bytes({0x06, 0x00})),
+                           frame(0x60, bytes({0x07, 0xD0})), frame(0x60, bytes({0x04})), frame(0x60, bytes({0x03}))}));
+    EXPECT_EQ(bus.radio(0x60).bands[0].mode, 0x01);
+    EXPECT_EQ(bus.radio(0x60).bands[1].mode, 0x00);
+    EXPECT_EQ(waiter.timeouts, 0); // every command was answered
+
+    const DataLineFrequencies line = station->dataLineFrequencies();
+    EXPECT_DOUBLE_EQ(line.downlinkKHz, 435638.547);
+    EXPECT_EQ(line.uplinkMode, "LSB");
+}
+
+TEST_F(IcomStationTest, TurnedDialMovesThePassbandAndTheNextTickFollows)
+{
+    bus.addRadio(0x60, 435600, 145900);
+    start("IC-910H");
+    station->prepareMainSatellite(satellite("RS-44"));
+    tick(1.0);
+    tick(1.0);
+    bus.newFrames();
+
+    bus.setMainBand(0x60, 435639.547); // the operator turns the knob up 1 kHz
+    tick(1.0);
+    EXPECT_EQ(bus.newFrames(), QStringList({frame(0x60, bytes({0x04})), frame(0x60, bytes({0x03}))}));
+    EXPECT_EQ(station->engine().state().passbandOffsetHz, 1000);
+
+    tick(1.0); // inverting transponder: the uplink goes down by as much
+    QStringList expected{frame(0x60, bytes({0x04})), frame(0x60, bytes({0x03}))};
+    expected << retune(0x60, 435639.547, 145964.487);
+    EXPECT_EQ(bus.newFrames(), expected);
+}
+
+TEST_F(IcomStationTest, ModeChangedOnTheRadioIsAdopted)
+{
+    bus.addRadio(0x60, 435600, 145900);
+    start("IC-910H");
+    station->prepareMainSatellite(satellite("RS-44"));
+    tick(1.0);
+    tick(1.0);
+    bus.newFrames();
+
+    bus.setMainBand(0x60, 435638.547, 0x00); // LSB set on the radio
+    tick(1.0);
+    EXPECT_EQ(station->active().downlinkMode, "LSB");
+    EXPECT_EQ(station->active().uplinkMode, "USB"); // inverting transponder
+    const QStringList frames = bus.newFrames();
+    EXPECT_TRUE(frames.contains(frame(0x60, bytes({0x06, 0x00}))));
+    EXPECT_TRUE(frames.contains(frame(0x60, bytes({0x06, 0x01}))));
+    EXPECT_FALSE(station->cwOn());
+}
+
+TEST_F(IcomStationTest, BandCheckExchangesMainAndSub)
+{
+    bus.addRadio(0x60, 145900, 435600);
+    start("IC-9100");
+    bus.newFrames();
+    station->prepareMainSatellite(satellite("RS-44"));
+    EXPECT_EQ(bus.newFrames(), QStringList({frame(0x60, bytes({0x03})), frame(0x60, bytes({0x07, 0xB0}))}));
+    EXPECT_DOUBLE_EQ(bus.radio(0x60).bands[0].kHz, 435600);
+}
+
+TEST_F(IcomStationTest, TwoIcomsSwapRolesWithTheBandConfiguration)
+{
+    write(data("Radio2/TRX_Semi.SQF"), {"None", "0", "+"});
+    bus.addRadio(0x60, 435600, 145900);
+    bus.addRadio(0x62, 435600, 145900);
+    start("IC-910H", "$60,$62");
+    auto frequencyTargets = [this] {
+        QStringList targets;
+        for (const QString &f : bus.newFrames())
+            if (f.mid(8, 2) == "05")
+                targets << f.mid(4, 2);
+        return targets;
+    };
+    station->prepareMainSatellite(satellite("RS-44")); // VU
+    tick(1.0);
+    EXPECT_EQ(frequencyTargets(), QStringList({"60", "62"}));
+    station->prepareMainSatellite(satellite("AO-73")); // UV
+    tick(1.0);
+    EXPECT_EQ(frequencyTargets(), QStringList({"62", "60"}));
+}
+
+TEST_F(IcomStationTest, ReplyFromAnotherAddressIsIgnoredAndTheTickSends)
+{
+    bus.addRadio(0x60, 435600, 145900);
+    start("IC-910H");
+    station->prepareMainSatellite(satellite("RS-44"));
+    tick(1.0);
+    tick(1.0);
+    bus.newFrames();
+    bus.answerAs(0x58);
+    tick(2.0);
+    const QStringList frames = bus.newFrames();
+    EXPECT_TRUE(frames.contains(frequencyFrame(0x60, nearestHz(435640 - 2 * 435640 / kSpeedOfLightKmS))));
+    EXPECT_TRUE(station->catOn());
+}
+
+TEST_F(IcomStationTest, RadioThatDisappearsSwitchesCatOffForGood)
+{
+    bus.addRadio(0x60, 435600, 145900);
+    start("IC-910H");
+    station->prepareMainSatellite(satellite("RS-44"));
+    tick(1.0);
+    tick(1.0);
+    peer.close();
+    tick(2.0);
+    EXPECT_FALSE(station->catOn());
+    EXPECT_TRUE(station->radioLost());
+    EXPECT_FALSE(station->panel().firstLine.trimmed().isEmpty()); // the display goes on
+    station->toggleCat();
+    station->toggleCat();
+    EXPECT_FALSE(station->catOn());
+    EXPECT_EQ(dialogs.texts(), QStringList({texts::kRadioLost, texts::kRadioLost}));
+}
+
+TEST_F(IcomStationTest, SingleReceiverSendsNothingWhileTransmitting)
+{
+    bus.addRadio(0x60, 435600, 145900);
+    start("IC-706MKIIG");
+    EXPECT_EQ(bus.newFrames(), QStringList()); // no satellite mode on this model
+    station->prepareMainSatellite(satellite("RS-44"));
+    bus.newFrames();
+    tick(1.0);
+    EXPECT_EQ(bus.newFrames(), QStringList({frame(0x60, bytes({0x15, 0x02})), frame(0x60, bytes({0x07, 0x00})),
+                                            frequencyFrame(0x60, 435638.547), frame(0x60, bytes({0x07, 0x01})),
+                                            frequencyFrame(0x60, 145965.487), frame(0x60, bytes({0x07, 0x00}))}));
+    tick(1.0);
+    bus.newFrames();
+    bus.setTransmitting(0x60, true);
+    tick(2.0);
+    for (const QString &f : bus.newFrames())
+        EXPECT_NE(f.mid(8, 2), "05") << f.toStdString();
+}
+
+TEST_F(IcomStationTest, WindowCloseSendsReceiveAndSatelliteModeOff)
+{
+    bus.addRadio(0x60, 435600, 145900);
+    start("IC-910H");
+    bus.newFrames();
+    station->closeDown(tracker::QuitPath::WindowClose);
+    station->catOffAtQuit();
+    station->closeCatLink();
+    EXPECT_EQ(bus.newFrames(), QStringList({frame(0x60, bytes({0x1C, 0x00, 0x00})), frame(0x60, bytes({0x1A, 0x07, 0x00}))}));
+    EXPECT_FALSE(station->catOn());
+    EXPECT_FALSE(station->portOpen());
+}
+
+TEST_F(IcomStationTest, PortThatCannotOpenIsReportedAndSetToNone)
+{
+    write(session.folders.settingsRoot + "ComPorts.SQF", {"5,/dev/velkora-no-such-port"});
+    start("IC-910H");
+    EXPECT_FALSE(station->portOpen());
+    EXPECT_EQ(session.station.radio1Port, 0);
+    EXPECT_EQ(dialogs.texts(), QStringList{tracker::messages::radioPortUnavailable(5, 1)});
+    station->prepareMainSatellite(satellite("RS-44"));
+    tick(1.0);
+    EXPECT_EQ(station->panel().firstLine, " 435638.547  145965.487   ");
+}
