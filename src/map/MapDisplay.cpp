@@ -248,9 +248,11 @@ QString MapDisplay::satelliteLabel(int letter, const tracker::TrackingEntry &ent
 {
     const tracker::PassData &pass = m_engine.passData(entry.satellite);
     const bool up = m_engine.lastElevation(entry.satellite) >= 0;
-    return satelliteMapLabel({letter, entry.name, up, up ? pass.losTime : pass.aosTime,
-                              m_engine.clock().trackerTime(), pass.maxElevation,
-                              tracker::isGeostationary(m_session.elements.at(entry.satellite))},
+    const bool geostationary = tracker::isGeostationary(m_session.elements.at(entry.satellite));
+    const QString notFound = "-----";
+    const bool found = !geostationary && (up ? pass.losText != notFound : !pass.aosLosText.startsWith(notFound));
+    return satelliteMapLabel({letter, entry.name, up, found, up ? pass.losTime : pass.aosTime,
+                              m_engine.clock().trackerTime(), pass.maxElevation, geostationary},
                              m_passDisplay);
 }
 

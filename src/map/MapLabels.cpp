@@ -10,8 +10,9 @@ namespace velkora::map {
 QString satelliteMapLabel(const SatelliteMapLabel &label, tracker::PassDisplay display)
 {
     const double shown = display == tracker::PassDisplay::Countdown ? label.eventTime - label.now : label.eventTime;
+    const QString time = label.eventFound ? tracker::hoursMinutes(shown) : QString("-----");
     QString text = QString(tracker::letterChar(label.letter)) + ":" + label.name + (label.up ? " Los:" : " Aos:") +
-                   tracker::hoursMinutes(shown) + " ";
+                   time + " ";
     // A geostationary satellite has no passes to speak of.
     if (!label.geostationary)
         text += "maxE:" + QString::asprintf("%02ld", std::lround(label.maxElevation));

@@ -12,6 +12,7 @@ struct SatelliteMapLabel {
     int letter = 0;            // 0-based position in the tracking list
     QString name;
     bool up = false;           // elevation at or above 0
+    bool eventFound = true;    // no event within the search (or geostationary): "-----"
     double eventTime = 0;      // tracker days: LOS while up, else AOS
     double now = 0;            // tracker days
     double maxElevation = 0;   // degrees, of the pass

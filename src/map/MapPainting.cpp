@@ -143,8 +143,12 @@ void drawOutline(QPainter &painter, const MapProjection &projection, double lati
             previous = p;
         }
     }
-    // Closing lines from the west to the east point, across the side edge when they wrap.
+    // Closing lines from the west to the east point, across the side edge when
+    // they wrap; a row that reaches round a pole bounds nothing.
+    constexpr double kRoundThePole = kShortPi - 0.05;
     for (const OutlineRow *row : {&fp.rows.front(), &fp.rows.back()}) {
+        if (row->halfWidth > kRoundThePole)
+            continue;
         const auto west = pointAt(*row, -1), east = pointAt(*row, 1);
         if (!west || !east)
             continue;

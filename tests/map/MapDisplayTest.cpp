@@ -209,14 +209,16 @@ TEST(SatelliteMapLabel, ShowsTheNextEventAndMaxElevation)
         tracker::PassDisplay display;
         const char *text;
     };
-    for (const Case &c : {Case{{1, "SO-50", false, event, now, 45.4, false}, tracker::PassDisplay::AosLos,
+    for (const Case &c : {Case{{1, "SO-50", false, true, event, now, 45.4, false}, tracker::PassDisplay::AosLos,
                                "B:SO-50 Aos:13:02 maxE:45"},
-                          Case{{1, "SO-50", false, event, now, 7, false}, tracker::PassDisplay::Countdown,
+                          Case{{1, "SO-50", false, true, event, now, 7, false}, tracker::PassDisplay::Countdown,
                                "B:SO-50 Aos:01:02 maxE:07"},
-                          Case{{11, "ISS", true, event, now, 80, false}, tracker::PassDisplay::AosLos,
+                          Case{{11, "ISS", true, true, event, now, 80, false}, tracker::PassDisplay::AosLos,
                                "L:ISS Los:13:02 maxE:80"},
-                          Case{{2, "GOES 14", true, event, now, 30, true}, tracker::PassDisplay::AosLos,
-                               "C:GOES 14 Los:13:02 "}})
+                          Case{{4, "AO-7", false, false, event, now, 0, false}, tracker::PassDisplay::Countdown,
+                               "E:AO-7 Aos:----- maxE:00"},
+                          Case{{2, "GOES 14", true, false, 0, now, 30, true}, tracker::PassDisplay::AosLos,
+                               "C:GOES 14 Los:----- "}})
         EXPECT_EQ(satelliteMapLabel(c.label, c.display), c.text);
 }
 
