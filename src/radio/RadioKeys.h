@@ -1,0 +1,12 @@
+#pragma once
+// The main window's tuning keys: passband steps and corrections.
+
+namespace velkora::radio {
+
+class RadioStation;
+
+// key is a Qt::Key code; keypad tells a numeric-pad key. Returns whether the
+// key is a tuning key (handled, even when its action does not apply now).
+bool handleTuningKey(RadioStation &station, int key, bool keypad);
+
+} // namespace velkora::radio

@@ -1,0 +1,96 @@
+#include "platform/SettingsFile.h"
+#include "radio/AuxiliaryFileEditor.h"
+#include "radio/RadioConfig.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace velkora;
+using namespace velkora::radio;
+
+class RadioFilesTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString file(const QString &name, const QStringList &lines)
+    {
+        const QString path = dir.path() + "/" + name;
+        platform::SettingsWriter(path).list(lines).commit();
+        return path;
+    }
+};
+
+TEST_F(RadioFilesTest, IcomAddressPairsAndModelCodes)
+{
+    RadioConfig c;
+    c.readIcom(file("IcomPar.SQF", {"9600", "; first pair", "$60,$62", "$7C,$7C", "$4C,$4C", "$42,$42", "$10,$10"}));
+    EXPECT_EQ(c.icom.baudRate, 9600);
+    ASSERT_EQ(c.icom.addressPairs.size(), 4u);
+    EXPECT_EQ(c.icom.addressPairs[0], (IcomAddressPair{0x60, 0x62}));
+
+    c.readIcomName(file("IcomName.SQF", {"IC-7000", "$D1", "$D0"}));
+    EXPECT_EQ(c.icom.subCode, 0x01); // single-receiver models: VFO B / VFO A
+    EXPECT_EQ(c.icom.mainCode, 0x00);
+
+    EXPECT_THROW(c.readIcom(file("IcomPar.SQF", {"9600", "60,62"})), platform::SettingsError);
+    EXPECT_THROW(c.readIcomName(file("IcomName.SQF", {"IC-910H", "D1"})), platform::SettingsError);
+    EXPECT_THROW(c.readYaesu(file("YaesuPar.SQF", {"$11", "$21", "fast"})), platform::SettingsError);
+}
+
+TEST_F(RadioFilesTest, LinkSettingsOfTheSlowModels)
+{
+    RadioConfig c;
+    c.brand = Brand::Kenwood;
+    c.readKenwood(file("KenwoodPar.SQF", {"TS-790", "9600", "1", "TraceOn"}));
+    EXPECT_EQ(c.baudRate(), 4800);
+    EXPECT_EQ(c.stopBits(), 2);
+    EXPECT_TRUE(c.kenwood.trace);
+    c.kenwood.model = "TS-2000";
+    EXPECT_EQ(c.baudRate(), 9600);
+    EXPECT_EQ(c.stopBits(), 1);
+}
+
+TEST_F(RadioFilesTest, WrittenFilesReadBack)
+{
+    RadioConfig c;
+    c.brand = Brand::Icom;
+    c.icom.model = "IC-821H";
+    applyIcomModelDefaults(c.icom);
+    c.icom.addressPairs = {{0x4C, 0x62}};
+    c.rtsHigh = true;
+    c.write(dir.path() + "/");
+    RadioConfig back;
+    back.readBrand(dir.path() + "/TRX.SQF");
+    back.readIcom(dir.path() + "/IcomPar.SQF");
+    back.readIcomName(dir.path() + "/IcomName.SQF");
+    back.readLines(dir.path() + "/RTS12.SQF");
+    EXPECT_EQ(back.brand, Brand::Icom);
+    EXPECT_EQ(back.icom.addressPairs, c.icom.addressPairs);
+    EXPECT_EQ(back.icom.subCode, 0xD0);
+    EXPECT_EQ(back.icom.mainCode, 0xD1);
+    EXPECT_TRUE(back.rtsHigh);
+    EXPECT_FALSE(back.dtrHigh);
+}
+
+TEST_F(RadioFilesTest, AuxiliaryEditorEditsAndSaves)
+{
+    const QString path = file("Doppler.SQF", {"a", "b", "c"});
+    AuxiliaryFileEditor editor(path);
+    EXPECT_EQ(editor.caption("/x/Doppler.SQF"), "Auxiliary Files Editor [/x/Doppler.SQF]");
+    editor.mark(1);
+    EXPECT_EQ(editor.editLine, "b");
+    editor.editLine = "b2";
+    editor.duplicate();
+    EXPECT_EQ(editor.lines(), QStringList({"a", "b", "b2", "c"}));
+    EXPECT_EQ(editor.marked(), 2);
+    editor.editLine = "B";
+    editor.mark(1);
+    editor.editLine = "B";
+    editor.modify();
+    editor.mark(0);
+    editor.remove();
+    EXPECT_EQ(editor.marked(), 0);
+    EXPECT_EQ(platform::readLines(path), QStringList({"a", "b", "c"})); // nothing written before "Save"
+    editor.save();
+    EXPECT_EQ(platform::readLines(path), QStringList({"B", "b2", "c"}));
+}
