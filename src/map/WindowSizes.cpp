@@ -1,6 +1,7 @@
 #include "map/WindowSizes.h"
 
 #include <array>
+#include <cstdlib>
 
 namespace velkora::map {
 namespace {
@@ -83,5 +84,14 @@ WindowSize nextWindowSize(WindowSize current, QSize workArea, int dotsPerInch)
 }
 
 QString windowSizeLabel(WindowSize size) { return QString("W%1").arg(static_cast<int>(size) + 1); }
+
+FreeResize freeResize(QSize layoutWindow, QSize layoutMapFrame, QSize draggedWindow)
+{
+    const QSize delta = draggedWindow - layoutWindow;
+    const QSize growth = std::abs(delta.width()) > std::abs(delta.height())
+                             ? QSize(delta.width(), delta.width() / 2)
+                             : QSize(2 * delta.height(), delta.height());
+    return {layoutWindow + growth, layoutMapFrame + growth};
+}
 
 } // namespace velkora::map

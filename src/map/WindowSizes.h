@@ -37,4 +37,13 @@ WindowSize nextWindowSize(WindowSize current, QSize workArea, int dotsPerInch);
 
 QString windowSizeLabel(WindowSize size);
 
+// Free resizing: once the user lets go of the border, the window keeps the
+// map's 2:1 shape. The larger change (width, or twice the height) wins; the map
+// frame grows by the same amounts as the window.
+struct FreeResize {
+    QSize window;
+    QSize mapFrame;
+};
+FreeResize freeResize(QSize layoutWindow, QSize layoutMapFrame, QSize draggedWindow);
+
 } // namespace velkora::map

@@ -95,3 +95,20 @@ TEST(MapFileNames, FilesAreFoundWhateverTheirCase)
 
 } // namespace
 } // namespace velkora::map
+
+namespace velkora::map {
+namespace {
+
+TEST(FreeResize, TheLargerChangeSetsBothSides)
+{
+    const QSize window(640, 520), frame(602, 302);
+    FreeResize r = freeResize(window, frame, {740, 530}); // wider: height follows by half
+    EXPECT_EQ(r.window, QSize(740, 570));
+    EXPECT_EQ(r.mapFrame, QSize(702, 352));
+    r = freeResize(window, frame, {650, 480}); // lower: width follows by twice
+    EXPECT_EQ(r.window, QSize(560, 480));
+    EXPECT_EQ(r.mapFrame, QSize(522, 262));
+}
+
+} // namespace
+} // namespace velkora::map
