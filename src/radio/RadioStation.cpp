@@ -604,6 +604,29 @@ void RadioStation::storeUplinkCalibration()
     m_dialogs.inform(texts::kStored);
 }
 
+void RadioStation::correctActualDeviation()
+{
+    if (m_active.uplinkMode == "FM" || m_active.uplinkMode == "FMN") {
+        m_dialogs.inform(texts::kSsbOnlyStore);
+        return;
+    }
+    if (!catOn() || !m_link.isOpen()) {
+        m_dialogs.inform(texts::kNeedsCat);
+        return;
+    }
+    const double offsetKHz = m_engine.state().passbandOffsetKHz;
+    if (std::fabs(offsetKHz) < 0.01)
+        return;
+    m_calibrationSatellite = m_satellite;
+    // One stepper step per unit: the calibration moves by the offset truncated to 10 Hz.
+    const int tensOfHz = int(std::fabs(offsetKHz) * 100 + 1e-9);
+    const int sign = offsetKHz < 0 ? -1 : 1;
+    for (const int stepHz : {10, 100, 1000}) {
+        const int count = stepHz == 1000 ? tensOfHz / 100 : stepHz == 100 ? (tensOfHz / 10) % 10 : tensOfHz % 10;
+        changeUplinkCalibration(sign * count * stepHz);
+    }
+}
+
 void RadioStation::restoreFrequencyData()
 {
     try {

@@ -120,6 +120,8 @@ public:
     bool mayOpenCalibration();
     void storeFrequencyData();
     void storeUplinkCalibration();
+    // Turns the passband offset into an uplink calibration of the main satellite.
+    void correctActualDeviation();
     void restoreFrequencyData();
 
     // Shutdown steps 4, 5 and 7.
