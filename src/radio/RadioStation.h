@@ -102,6 +102,7 @@ public:
 
     // CAT tuning dialog.
     void openTuningDialog() { m_calibrationSatellite = m_satellite; }
+    int calibrationSatellite() const { return m_calibrationSatellite; }
     QStringList frequencyRows() const;
     void chooseEntry(int row);
     bool uplinkCalibrationTitle() const; // "Upl. Calibr." rather than "Freq. Calibr."
