@@ -1,8 +1,10 @@
 #include "MapAppFixture.h"
 
 #include "map/MapLabels.h"
+#include "map/ui/MapView.h"
 
 #include <QDir>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 namespace velkora::map::test {
@@ -220,6 +222,37 @@ TEST(SatelliteMapLabel, ShowsTheNextEventAndMaxElevation)
                           Case{{2, "GOES 14", true, false, 0, now, 30, true}, tracker::PassDisplay::AosLos,
                                "C:GOES 14 Los:----- "}})
         EXPECT_EQ(satelliteMapLabel(c.label, c.display), c.text);
+}
+
+} // namespace
+} // namespace velkora::map::test
+
+namespace velkora::map::test {
+namespace {
+
+void click(QWidget &widget, QPoint at)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&widget, &press);
+}
+
+TEST_F(MapDisplayTest, MapViewTogglesTheLocatorLabelOnClicks)
+{
+    start(folder.path());
+    MapView view(*display);
+    view.resize(600, 300);
+    view.show();
+    const QPoint station = stationPoint(display->frame(), 48.14, 11.58);
+    click(view, station);
+    EXPECT_TRUE(view.locatorShown());
+    EXPECT_EQ(view.locatorText(), " JN58 ");
+    click(view, station);
+    EXPECT_FALSE(view.locatorShown());
+
+    view.resize(1200, 600); // stretched twice: the widget's pixels map back onto the view's
+    click(view, station * 2);
+    EXPECT_EQ(view.locatorText(), " JN58 ");
 }
 
 } // namespace
