@@ -1,6 +1,7 @@
 #include "platform/SettingsFile.h"
 #include "radio/AuxiliaryFileEditor.h"
 #include "radio/RadioConfig.h"
+#include "radio/RadioSetup.h"
 
 #include <QTemporaryDir>
 
@@ -93,4 +94,31 @@ TEST_F(RadioFilesTest, AuxiliaryEditorEditsAndSaves)
     EXPECT_EQ(platform::readLines(path), QStringList({"a", "b", "c"})); // nothing written before "Save"
     editor.save();
     EXPECT_EQ(platform::readLines(path), QStringList({"B", "b2", "c"}));
+}
+
+TEST(RadioSetupForm, PortAndDelayFieldRules)
+{
+    tracker::TrackerSession session;
+    session.station.radio1Port = 3;
+    RadioSetup setup(RadioConfig{}, session);
+    struct Case {
+        SetupField field;
+        const char *text;
+        bool ok;
+    };
+    for (const Case c : {Case{SetupField::Port, "12", true}, Case{SetupField::Port, "100", false},
+                         Case{SetupField::Port, "1a", false}, Case{SetupField::Port, "", true},
+                         Case{SetupField::CatDelay, "80", true}, Case{SetupField::CatDelay, "80ms", false}})
+        EXPECT_EQ(setup.edit(c.field, c.text), c.ok) << c.text;
+    EXPECT_EQ(setup.portNumber, 0);   // the empty field counts as 0
+    EXPECT_EQ(setup.catDelayMs, 80);  // a refused value leaves the last good one
+
+    setup.config.brand = Brand::Yaesu;
+    setup.choose("Model", "FT-736R");
+    EXPECT_EQ(setup.config.yaesu.receiveOpcode, 0x1E);
+    EXPECT_EQ(setup.config.yaesu.transmitOpcode, 0x2E);
+    EXPECT_EQ(RadioSetup::kinds(Brand::Kenwood), QStringList({"Modell", "Baudrate", "S-Store", "Trace"}));
+    setup.config.icom.addressPairs = {{0x60, 0x60}};
+    setup.setAddress(0, 300, 0x62);
+    EXPECT_EQ(setup.addressRows(), QStringList{" $FF    $62"});
 }

@@ -1,0 +1,156 @@
+#include "radio/ui/TSatSetupRad.h"
+
+#include "radio/RadioTexts.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace velkora::radio {
+
+TSatSetupRad::TSatSetupRad(RadioSetup setup, tracker::TrackerSession &session, platform::DialogService &dialogs,
+                           QWidget *parent)
+    : QDialog(parent), m_setup(std::move(setup)), m_session(session), m_dialogs(dialogs)
+{
+    setWindowTitle("Radio Setup");
+    auto *layout = new QGridLayout(this);
+
+    auto *brandBox = new QGroupBox(" Radio 1 ", this);
+    auto *bl = new QVBoxLayout(brandBox);
+    m_brand = new QButtonGroup(brandBox);
+    for (const Brand b : {Brand::Yaesu, Brand::Icom, Brand::Kenwood}) {
+        auto *button = new QRadioButton(brandName(b), brandBox);
+        m_brand->addButton(button, int(b));
+        bl->addWidget(button);
+    }
+    if (QAbstractButton *current = m_brand->button(int(m_setup.config.brand)))
+        current->setChecked(true);
+    layout->addWidget(brandBox, 0, 0, 2, 1);
+
+    m_kind = new QComboBox(this);
+    m_value = new QComboBox(this);
+    layout->addWidget(m_kind, 0, 1);
+    layout->addWidget(m_value, 1, 1);
+
+    auto *portCaption = new QLabel("COM-Port (0 - 99)\nCAT Delay", this);
+    m_fields = new QListWidget(this);
+    m_fields->addItems({QString::number(m_setup.portNumber), QString::number(m_setup.catDelayMs)});
+    m_edit = new QLineEdit(this);
+    m_edit->setToolTip("Changes have to be done in this field");
+    m_error = new QLabel(kSetupError, this);
+    m_error->setStyleSheet("color: red");
+    m_error->hide();
+    layout->addWidget(portCaption, 2, 0);
+    layout->addWidget(m_fields, 2, 1);
+    layout->addWidget(m_edit, 3, 1);
+    layout->addWidget(m_error, 3, 0);
+
+    struct Check {
+        const char *caption, *hint;
+        bool *value;
+    };
+    const Check checks[] = {
+        {"RTS +12 V",
+         "Check only to feed CAT interface without external power supply or if radio requires hardware handshaking",
+         &m_setup.config.rtsHigh},
+        {"DTR +12V", "", &m_setup.config.dtrHigh},
+        {"Satellite Mode", "Switch satellite radios to satellite mode", &m_setup.satelliteMode},
+        {"KCT-Tuner", "Check only if the radio is connected to the KCT-Tuner", &m_setup.catServer},
+    };
+    int row = 4;
+    for (const Check &c : checks) {
+        auto *box = new QCheckBox(c.caption, this);
+        box->setToolTip(c.hint);
+        box->setChecked(*c.value);
+        connect(box, &QCheckBox::toggled, this, [value = c.value](bool on) { *value = on; });
+        layout->addWidget(box, row++, 0, 1, 2);
+    }
+
+    auto *store = new QPushButton("Store", this);
+    auto *cancel = new QPushButton("Cancel", this);
+    auto *help = new QPushButton("Help", this);
+    layout->addWidget(store, row, 0);
+    layout->addWidget(cancel, row, 1);
+    layout->addWidget(help, row + 1, 1);
+
+    connect(m_brand, &QButtonGroup::idClicked, this, [this](int id) {
+        m_setup.config.brand = Brand(id);
+        showBrand();
+    });
+    connect(m_kind, &QComboBox::currentTextChanged, this, [this] { showValues(); });
+    connect(m_value, &QComboBox::activated, this, [this](int index) {
+        if (m_kind->currentText() == "Addresses")
+            return;
+        m_setup.choose(m_kind->currentText(), m_value->itemText(index));
+    });
+    connect(m_fields, &QListWidget::currentRowChanged, this,
+            [this](int r) { m_edit->setText(r >= 0 ? m_fields->item(r)->text() : QString()); });
+    connect(m_edit, &QLineEdit::textEdited, this, [this](const QString &text) {
+        const int r = m_fields->currentRow();
+        if (r < 0) {
+            m_dialogs.inform(texts::kChooseFromList);
+            return;
+        }
+        const bool ok = m_setup.edit(r == 0 ? SetupField::Port : SetupField::CatDelay, text);
+        m_error->setVisible(!ok);
+        if (ok)
+            m_fields->item(r)->setText(text.trimmed().isEmpty() ? "0" : text.trimmed());
+        else
+            QApplication::beep();
+    });
+    connect(store, &QPushButton::clicked, this, [this] {
+        m_setup.store(m_session);
+        accept();
+        m_dialogs.inform(texts::kRestartAfterSetup);
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, [this] { showHelp(); });
+    showBrand();
+}
+
+void TSatSetupRad::showBrand()
+{
+    const QSignalBlocker block(m_kind);
+    m_kind->clear();
+    m_kind->addItems(RadioSetup::kinds(m_setup.config.brand));
+    showValues();
+}
+
+void TSatSetupRad::showValues()
+{
+    m_value->clear();
+    if (m_kind->currentText() == "Addresses")
+        m_value->addItems(m_setup.addressRows());
+    else
+        m_value->addItems(RadioSetup::values(m_setup.config.brand, m_kind->currentText()));
+}
+
+void TSatSetupRad::showHelp()
+{
+    const int r = m_fields->currentRow();
+    if (r < 0) {
+        m_dialogs.inform(texts::kChooseFromList);
+        return;
+    }
+    QDialog window(this);
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(new QLabel(RadioSetup::helpText(r == 0 ? SetupField::Port : SetupField::CatDelay).join('\n'),
+                                 &window));
+    const QRect screen = this->screen()->availableGeometry();
+    window.move(std::max(screen.left(), x() - 90), std::max(screen.top(), y() - 30));
+    setEnabled(false);
+    window.exec();
+    setEnabled(true);
+}
+
+} // namespace velkora::radio

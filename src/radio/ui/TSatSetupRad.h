@@ -1,0 +1,38 @@
+#pragma once
+// "Radio Setup", radio 1's part: brand, parameters, port and CAT delay, port lines.
+
+#include "radio/RadioSetup.h"
+
+#include "platform/DialogService.h"
+
+#include <QDialog>
+
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+namespace velkora::radio {
+
+class TSatSetupRad : public QDialog {
+public:
+    TSatSetupRad(RadioSetup setup, tracker::TrackerSession &session, platform::DialogService &dialogs,
+                 QWidget *parent);
+
+private:
+    void showBrand();
+    void showValues();
+    void showHelp();
+
+    RadioSetup m_setup;
+    tracker::TrackerSession &m_session;
+    platform::DialogService &m_dialogs;
+    QButtonGroup *m_brand;
+    QComboBox *m_kind, *m_value;
+    QListWidget *m_fields;
+    QLineEdit *m_edit;
+    QLabel *m_error;
+};
+
+} // namespace velkora::radio
