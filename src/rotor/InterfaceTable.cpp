@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace velkora::rotor {
 
 namespace {
@@ -86,6 +88,15 @@ bool isArsServer(const QString &serverPath)
 {
     const QString name = serverFileName(serverPath).toLower();
     return name == "arswin" || name == "arswin32";
+}
+
+std::vector<RotorInterface> hintEntries(const std::vector<RotorInterface> &table)
+{
+    constexpr std::size_t kMaxHints = 22;
+    if (table.size() < 2)
+        return {};
+    const std::size_t end = std::min(table.size(), kMaxHints + 1);
+    return {table.begin() + 1, table.begin() + static_cast<std::ptrdiff_t>(end)};
 }
 
 QString readmePath(const RotorInterface &entry, const QString &programFolder)

@@ -39,6 +39,8 @@ QString serverFileName(const QString &serverPath);
 QString serverFolder(const QString &fullPath);
 // The ARS program ("arswin" or "arswin32" in any case) speaks its own dialect.
 bool isArsServer(const QString &serverPath);
+// The entries of the "Hints [Rotor]" menu: the second to the last, at most 22.
+std::vector<RotorInterface> hintEntries(const std::vector<RotorInterface> &table);
 // Where the hint file "Readme(<name>).txt" of an entry is looked for.
 QString readmePath(const RotorInterface &entry, const QString &programFolder);
 

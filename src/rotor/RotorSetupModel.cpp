@@ -22,6 +22,41 @@ bool isDigit(QChar c)
 
 } // namespace
 
+QString valueRowName(ValueRow row)
+{
+    switch (row) {
+    case ValueRow::Lpt: return "LPT (1 - 4, only IF-100, FODTrack, RifPC)";
+    case ValueRow::Delay: return "Delay  (only  IF-100, FODTrack, RifPC)";
+    case ValueRow::TurningPoint: return "Turning point of azim. rotor  (S or N)";
+    case ValueRow::MinimumElevation: break;
+    }
+    return "Minimum elevation";
+}
+
+QString valueRowHelp(ValueRow row)
+{
+    switch (row) {
+    case ValueRow::Lpt:
+        return "  Port number of rotor interface:\n"
+               "The parallel-port interfaces (AMSAT rotor interface, IF-100) need a parallel port\n"
+               "that no printer uses; port 2 is preset. The port address is taken from ParPort.SQF.";
+    case ValueRow::Delay:
+        return "  Rotor delay:\n"
+               "Slows down the output to the interface, which runs without flow control.\n"
+               "Keep it as low as reliable operation allows; try it with the 1-degree\n"
+               "correction buttons of the rotor dialog. It takes effect after a restart.\n"
+               "Suggested: 10 for a 486/33, 30 for a Pentium 90, 70 for a Pentium II 350.";
+    case ValueRow::TurningPoint:
+        return "  Rotor Turning Point:\n"
+               "Where the azimuth rotor has its stop: in the south (south at both scale ends!)\n"
+               "or in the north. Enter s or n.";
+    case ValueRow::MinimumElevation: break;
+    }
+    return "  Minimum Elevation:\n"
+           "Steering starts when a rising satellite reaches this elevation. -3 is a practical\n"
+           "value that loses no audible time; the antenna itself never goes below 0.";
+}
+
 QString serverNotFoundMessage(const QString &path)
 {
     const QString file = serverFileName(path);
@@ -54,7 +89,7 @@ QString restartMessage(bool serverInterface)
 
 RotorSetupModel::RotorSetupModel(RotorControl &control, tracker::TrackerSession &session,
                                  platform::DialogService &dialogs)
-    : m_control(control), m_session(session), m_dialogs(dialogs)
+    : m_control(control), m_session(session), m_dialogs(dialogs), m_stationLines(kStationLines)
 {
 }
 
@@ -68,9 +103,10 @@ void RotorSetupModel::load()
 
 void RotorSetupModel::show()
 {
-    m_stationLines = platform::readLines(QDir(dataFolder()).filePath(kStationFile));
-    while (m_stationLines.size() < kStationLines)
-        m_stationLines << QString();
+    QStringList lines = platform::readLines(QDir(dataFolder()).filePath(kStationFile));
+    while (lines.size() < kStationLines)
+        lines << QString();
+    m_stationLines = lines;
     m_parallelPorts = readParallelPorts(dataFolder());
 }
 

@@ -69,6 +69,9 @@ private:
     bool m_searchEnabled = false;
 };
 
+// The names beside the values list and the help text of each row.
+QString valueRowName(ValueRow row);
+QString valueRowHelp(ValueRow row);
 QString serverNotFoundMessage(const QString &path);
 QString serverSearchCancelledMessage();
 QString restartMessage(bool serverInterface);

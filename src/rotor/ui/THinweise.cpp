@@ -1,0 +1,161 @@
+#include "rotor/ui/THinweise.h"
+
+#include "platform/SettingsFile.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace velkora::rotor {
+
+THinweise::THinweise(RotorControl &control, QString dataFolder, platform::DialogService &dialogs, QWidget *parent)
+    : QDialog(parent), m_control(control), m_model(control), m_dataFolder(std::move(dataFolder)), m_dialogs(dialogs)
+{
+    setWindowTitle("Rotor");
+    setModal(true);
+    auto *layout = new QGridLayout(this);
+
+    auto *manual = new QGroupBox;
+    auto *manualLayout = new QGridLayout(manual);
+    manualLayout->addWidget(new QLabel("Elev."), 0, 0);
+    manualLayout->addWidget(m_elevation = new QLineEdit, 0, 1);
+    manualLayout->addWidget(new QLabel("0 - 90"), 0, 2);
+    manualLayout->addWidget(new QLabel("Azim."), 1, 0);
+    manualLayout->addWidget(m_azimuth = new QLineEdit, 1, 1);
+    manualLayout->addWidget(new QLabel("0 - 360"), 1, 2);
+    manualLayout->addWidget(m_execute = new QPushButton("Execute"), 2, 0, 1, 3);
+    m_elevation->setObjectName("txtEl");
+    m_azimuth->setObjectName("txtAz");
+    m_execute->setObjectName("cmdOK");
+    layout->addWidget(manual, 0, 0);
+
+    auto *standard = new QGroupBox("Standard Directions");
+    auto *standardLayout = new QGridLayout(standard);
+    standardLayout->addWidget(m_directions = new QListWidget);
+    m_directions->setObjectName("lstStandR");
+    for (const StandardDirection &d : control.standardDirections())
+        m_directions->addItem(d.listText());
+    if (m_directions->count() > 0)
+        m_directions->setCurrentRow(0);
+    layout->addWidget(standard, 0, 1);
+
+    auto *park = new QGroupBox("Park Position:");
+    auto *parkLayout = new QGridLayout(park);
+    parkLayout->addWidget(m_parkAzimuth = new QLineEdit(QString::number(control.settings().parkAzimuth)), 0, 0);
+    parkLayout->addWidget(m_parkElevation = new QLineEdit(QString::number(control.settings().parkElevation)), 0, 1);
+    auto *parkButton = new QPushButton("Park");
+    auto *saveParkButton = new QPushButton("Save");
+    saveParkButton->setToolTip("Saves park positin and setting of auto park option");
+    parkLayout->addWidget(parkButton, 1, 0);
+    parkLayout->addWidget(saveParkButton, 1, 1);
+    parkLayout->addWidget(m_autoPark = new QCheckBox("Park automatically after Pass"), 2, 0, 1, 2);
+    m_autoPark->setChecked(control.settings().autoPark);
+    layout->addWidget(park, 1, 0);
+
+    auto *corrections = new QGroupBox;
+    auto *correctionLayout = new QGridLayout(corrections);
+    correctionLayout->addWidget(new QLabel("Elev."), 0, 0);
+    correctionLayout->addWidget(m_elevationCorrection = new QLabel, 0, 1);
+    correctionLayout->addWidget(new QLabel("Azim."), 1, 0);
+    correctionLayout->addWidget(m_azimuthCorrection = new QLabel, 1, 1);
+    m_elevationCorrection->setObjectName("txtKorrV");
+    m_azimuthCorrection->setObjectName("txtKorrH");
+    int column = 2;
+    for (const double step : {1.0, 0.1, 0.01}) {
+        for (const bool elevation : {true, false}) {
+            for (const int sign : {+1, -1}) {
+                auto *button = new QPushButton((sign > 0 ? "+" : "-") + QString::number(step));
+                correctionLayout->addWidget(button, elevation ? 0 : 1, column + (sign > 0 ? 0 : 1));
+                m_correctionButtons.emplace_back(button, step);
+                connect(button, &QPushButton::clicked, this, [this, step, elevation, sign] {
+                    if (elevation)
+                        m_control.steering().adjustElevationCorrection(sign * step);
+                    else
+                        m_control.steering().adjustAzimuthCorrection(sign * step);
+                    refreshCorrections();
+                });
+            }
+        }
+        column += 2;
+    }
+    auto *saveCorrections = new QPushButton("Save Corr.");
+    correctionLayout->addWidget(saveCorrections, 2, 0, 1, 2);
+    layout->addWidget(corrections, 1, 1);
+    auto *continueButton = new QPushButton("Continue");
+    layout->addWidget(continueButton, 2, 1);
+
+    connect(m_elevation, &QLineEdit::textEdited, this, [this](const QString &t) {
+        checked(m_model.setManualElevation(t));
+    });
+    connect(m_azimuth, &QLineEdit::textEdited, this, [this](const QString &t) {
+        checked(m_model.setManualAzimuth(t));
+    });
+    connect(m_execute, &QPushButton::clicked, this, [this] {
+        if (!m_model.execute())
+            QApplication::beep();
+        else
+            hide();
+    });
+    connect(m_directions, &QListWidget::itemClicked, this, [this] {
+        const int row = m_directions->currentRow();
+        if (row < 0 || row >= static_cast<int>(m_control.standardDirections().size()))
+            return;
+        m_control.standardDirection(m_control.standardDirections()[static_cast<std::size_t>(row)]);
+        hide();
+    });
+    connect(m_parkAzimuth, &QLineEdit::textEdited, this, [this](const QString &t) {
+        checked(m_model.setParkAzimuth(t));
+    });
+    connect(m_parkElevation, &QLineEdit::textEdited, this, [this](const QString &t) {
+        checked(m_model.setParkElevation(t));
+    });
+    connect(parkButton, &QPushButton::clicked, this, [this] {
+        if (!m_model.park())
+            QApplication::beep();
+        else
+            hide();
+    });
+    connect(m_autoPark, &QCheckBox::toggled, this, [this](bool on) { m_control.settings().autoPark = on; });
+    const auto saving = [this](auto save) {
+        return [this, save] {
+            try {
+                save();
+            } catch (const platform::SettingsError &e) {
+                m_dialogs.error(QString::fromStdString(e.what()));
+            }
+        };
+    };
+    connect(saveParkButton, &QPushButton::clicked, this,
+            saving([this] { m_model.saveParkPosition(m_dataFolder); }));
+    connect(saveCorrections, &QPushButton::clicked, this, saving([this] { m_model.saveCorrections(m_dataFolder); }));
+    connect(continueButton, &QPushButton::clicked, this, &QDialog::hide);
+}
+
+void THinweise::checked(bool accepted)
+{
+    if (!accepted)
+        QApplication::beep();
+    m_execute->setEnabled(m_model.executeEnabled());
+}
+
+void THinweise::refreshCorrections()
+{
+    m_elevationCorrection->setText(m_model.elevationCorrectionText());
+    m_azimuthCorrection->setText(m_model.azimuthCorrectionText());
+}
+
+void THinweise::open()
+{
+    m_execute->setEnabled(m_model.executeEnabled());
+    refreshCorrections();
+    for (const auto &[button, step] : m_correctionButtons)
+        button->setEnabled(m_model.correctionStepEnabled(step));
+    QDialog::open();
+}
+
+} // namespace velkora::rotor

@@ -1,0 +1,46 @@
+#pragma once
+// The rotor dialog ("Rotor"): manual position, standard directions, park
+// position and the antenna corrections. A thin form over RotorDialogModel.
+
+#include "platform/DialogService.h"
+#include "rotor/RotorDialogModel.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace velkora::rotor {
+
+class THinweise : public QDialog {
+    Q_OBJECT
+public:
+    THinweise(RotorControl &control, QString dataFolder, platform::DialogService &dialogs, QWidget *parent = nullptr);
+
+    // Refreshes the corrections and the buttons the decimals allow, then shows the dialog.
+    void open() override;
+
+private:
+    void refreshCorrections();
+    void checked(bool accepted);
+
+    RotorControl &m_control;
+    RotorDialogModel m_model;
+    QString m_dataFolder;
+    platform::DialogService &m_dialogs;
+    QLineEdit *m_elevation;
+    QLineEdit *m_azimuth;
+    QPushButton *m_execute;
+    QListWidget *m_directions;
+    QLineEdit *m_parkAzimuth;
+    QLineEdit *m_parkElevation;
+    QCheckBox *m_autoPark;
+    QLabel *m_elevationCorrection;
+    QLabel *m_azimuthCorrection;
+    std::vector<std::pair<QPushButton *, double>> m_correctionButtons;
+};
+
+} // namespace velkora::rotor
