@@ -89,6 +89,8 @@ void MapDisplay::selectMapSet()
     m_light = loadPicture(findFile(folder, files.light), m_frame.size, QColor(70, 110, 170));
     m_dark = loadPicture(findFile(folder, files.dark), m_frame.size, QColor(20, 30, 50));
     m_stationPoint = stationPoint(m_frame, m_session.station.latitude, m_session.station.longitude);
+    if (!globeAvailable() || (m_globe == GlobeMode::Large && !largeGlobeAllowed()))
+        m_globe = GlobeMode::Flat;
     if (m_globe != GlobeMode::Flat && !loadGlobe(m_globe, globeBin(centre().latitude, centre().longitude)))
         m_globe = GlobeMode::Flat;
     m_composition = m_globe == GlobeMode::Flat ? m_dark : m_globeDark;
@@ -311,8 +313,8 @@ void MapDisplay::updateView()
     view.fill(Qt::black);
     QPainter painter(&view);
     if (m_globe != GlobeMode::Flat) {
-        m_viewOffset = QPoint(std::min(0, (size.width() - m_composition.width()) / 2),
-                              std::min(0, (size.height() - m_composition.height()) / 2));
+        // The globe canvas sits in the middle of a larger view.
+        m_viewOffset = QPoint((m_composition.width() - size.width()) / 2, (m_composition.height() - size.height()) / 2);
         painter.drawImage(-m_viewOffset, m_composition);
     } else {
         if (zoomed()) {
@@ -364,16 +366,19 @@ void MapDisplay::setGroundTrackContinuous() { m_groundTrack = GroundTrackMode::C
 
 bool MapDisplay::globeAvailable() const { return windowSize() != tracker::WindowSize::W1; }
 
+bool MapDisplay::largeGlobeAllowed() const
+{
+    return windowLayout(windowSize(), m_session.dotsPerInch).layoutState >= 4 && largeGlobesExist(kind());
+}
+
 void MapDisplay::cycleGlobe()
 {
     if (!globeAvailable())
         return;
-    const int state = windowLayout(windowSize(), m_session.dotsPerInch).layoutState;
-    const bool largeAllowed = state >= 4 && largeGlobesExist(kind());
     GlobeMode next = GlobeMode::Flat;
     if (m_globe == GlobeMode::Flat)
         next = GlobeMode::Small;
-    else if (m_globe == GlobeMode::Small && largeAllowed)
+    else if (m_globe == GlobeMode::Small && largeGlobeAllowed())
         next = GlobeMode::Large;
     if (next != GlobeMode::Flat && !loadGlobe(next, globeBin(centre().latitude, centre().longitude)))
         return; // the message is shown; the previous view stays

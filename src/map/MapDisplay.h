@@ -62,6 +62,7 @@ public:
     void setGroundTrackContinuous();    // a double click
     GlobeMode globeMode() const { return m_globe; }
     bool globeAvailable() const;        // not in W1
+    bool largeGlobeAllowed() const;     // layout states 4..7 with the pictures present
     void cycleGlobe();
     bool largeGlobesExist(MapKind kind) const { return m_largeGlobes[static_cast<int>(kind)]; }
     void setPassDisplay(tracker::PassDisplay display) { m_passDisplay = display; }

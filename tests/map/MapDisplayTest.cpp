@@ -176,6 +176,18 @@ TEST_F(MapDisplayTest, GlobeViewsNeedTheirPictures)
     EXPECT_EQ(captions.join(" "), "3D1 2D 3D1");
     EXPECT_EQ(messages.size(), 1);
     EXPECT_TRUE(display->clickText({10, 10}).isEmpty()); // no locator on a globe
+
+    // In W4 the 750 x 375 globe canvas sits in the middle of the 1200 x 600 view.
+    session.switches.windowSize = tracker::WindowSize::W4;
+    display->selectMapSet();
+    ASSERT_EQ(display->globeMode(), GlobeMode::Small);
+    EXPECT_EQ(display->view().size(), QSize(1200, 600));
+    EXPECT_EQ(display->view().pixel(600, 300), QColor(Qt::darkBlue).rgb());
+    EXPECT_EQ(display->view().pixel(10, 300), QColor(Qt::black).rgb());
+    // W1 has no globe views.
+    session.switches.windowSize = tracker::WindowSize::W1;
+    display->selectMapSet();
+    EXPECT_EQ(display->globeMode(), GlobeMode::Flat);
 }
 
 TEST_F(MapDisplayTest, ClickShowsTheLocatorUnlessTheMapIsStretched)
