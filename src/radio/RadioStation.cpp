@@ -108,6 +108,12 @@ void RadioStation::openPort()
     }
 }
 
+void RadioStation::announceCatAtStart()
+{
+    if (!catOn())
+        switchCatOff();
+}
+
 template <typename Action> void RadioStation::guarded(Action action)
 {
     try {
@@ -343,9 +349,7 @@ void RadioStation::toggleCat()
 void RadioStation::switchCatOn()
 {
     m_session.switches.catControl.current = true;
-    TuningState &s = m_engine.state();
-    s.lastSentReferenceKHz = 0;
-    s.ticksSinceSelection = 0;
+    m_engine.state().lastSentReferenceKHz = 0;
     if (!m_driver)
         return;
     guarded([this] {

@@ -66,6 +66,8 @@ public:
     // Executes a macro on the CAT-server link; set before openPort when CAT
     // goes through the server.
     void setCatServerMacro(Macro execute) { m_catServerMacro = std::move(execute); }
+    // Start-up step 6, once the server links stand: a radio whose CAT is off at start gets CAT off.
+    void announceCatAtStart();
 
     // A new main satellite (preparation and switch-over alike).
     void prepareMainSatellite(int satellite);
