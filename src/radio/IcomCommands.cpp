@@ -32,7 +32,7 @@ QByteArray frame(std::uint8_t address, const QByteArray &command)
 
 QByteArray frequencyBytes(double kHz)
 {
-    const QString digits = frequencyText(kHz).remove('.');
+    const QString digits = frequencyText(kHz).remove('.').right(10); // 10 digits reach 9.99 GHz
     QByteArray bytes;
     for (int pair = 4; pair >= 0; --pair)
         bytes += char(digits.mid(pair * 2, 2).toInt(nullptr, 16));
