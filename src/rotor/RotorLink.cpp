@@ -32,10 +32,13 @@ RotorLink::RotorLink(RotorConversation &conversation, ProgramStarter &starter, S
 void RotorLink::start(const QString &serverPath)
 {
     const QString program = serverPath + kProgramSuffix;
-    if (!QFileInfo(program).isFile() && serverPath.compare("none", Qt::CaseInsensitive) != 0)
+    // Only an existing file is started: a bare name would be looked up on the search path.
+    if (QFileInfo(program).isFile()) {
+        m_starter.start(program, serverFolder(program));
+        m_sleeper.sleepMs(kServerStartWaitMs);
+    } else if (serverPath.compare("none", Qt::CaseInsensitive) != 0) {
         m_dialogs.warn(serverMissingMessage(serverPath));
-    m_starter.start(program, serverFolder(program));
-    m_sleeper.sleepMs(kServerStartWaitMs);
+    }
 
     m_started = true;
     m_ars = isArsServer(serverPath);

@@ -7,6 +7,7 @@
 #include "rotor/RotorLink.h"
 #include "support/DialogRecorder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -108,14 +109,27 @@ protected:
 
 TEST_F(Link, RotorServerProtocolFromClientOnToClose)
 {
-    link.start("/opt/velkora/KCT/quindar");
+    QTemporaryDir programs;
+    QDir(programs.path()).mkpath("KCT");
+    QFile server(programs.filePath("KCT/quindar"));
+    ASSERT_TRUE(server.open(QIODevice::WriteOnly));
+    server.close();
+    link.start(programs.filePath("KCT/quindar"));
     link.sendAngles(7.5, 45, 0);
     link.close();
-    EXPECT_EQ(starter.log, QStringList{"/opt/velkora/KCT/quindar in /opt/velkora/KCT/"});
+    EXPECT_EQ(starter.log, QStringList{programs.filePath("KCT/quindar") + " in " + programs.filePath("KCT/")});
     EXPECT_EQ(conversation.log, (QStringList{"connect quindar RotServConv", "execute ClientOn", "execute 008 045",
                                              "execute Close", "disconnect"}));
     EXPECT_EQ(sleeper.waits, (std::vector<int>{kServerStartWaitMs, kCloseWaitMs}));
-    ASSERT_EQ(dialogs.shown.size(), 1u); // the server file does not exist here
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(Link, MissingServerIsReportedNotStartedButStillLinked)
+{
+    link.start("/opt/velkora/trovask");
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(starter.log.isEmpty());
+    EXPECT_EQ(conversation.log.first(), "connect trovask RotServConv"); // a server started by hand still serves
 }
 
 TEST_F(Link, ServerNotReadyAtStartIsLinkedAtTheNextSend)
@@ -132,12 +146,13 @@ TEST_F(Link, ServerNotReadyAtStartIsLinkedAtTheNextSend)
 TEST_F(Link, ArsDialectPokesAzimuthThenElevation)
 {
     link.start("C:\\Rotor\\ARSWIN32");
+    EXPECT_EQ(dialogs.shown.size(), 1u); // no such file here
     EXPECT_TRUE(conversation.log.isEmpty()); // opened at the first send
     link.sendAngles(123.4, 5, 1);
     link.close();
     EXPECT_EQ(conversation.log, (QStringList{"connect arswin32 RCI", "poke AZIMUTH GA:123.4", "poke AZIMUTH GE:005.0",
                                              "disconnect"}));
-    EXPECT_EQ(sleeper.waits, std::vector<int>{kServerStartWaitMs}); // no wait after closing ARS
+    EXPECT_TRUE(sleeper.waits.empty()); // nothing started, and no wait after closing ARS
 }
 
 TEST_F(Link, NoneServerIsNotReportedMissing)
