@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6serialport6-dev
   libgtest-dev libbenchmark-dev
-  fonts-liberation
+  fonts-liberation xplanet-images
 )
 
 missing=()

@@ -19,14 +19,6 @@ TrackerApp::TrackerApp(platform::DialogService &dialogs, const ClockSource &cloc
 TickHooks TrackerApp::tickHooks()
 {
     TickHooks hooks;
-    hooks.tickTimer = [this](bool running) {
-        if (onTickTimer)
-            onTickTimer(running);
-    };
-    hooks.beep = [this] {
-        if (onBeep)
-            onBeep();
-    };
     hooks.publishStatus = [this](const QString &text) { m_dataServer.publishStatus(text); };
     hooks.publishData = [this](const TrackState &state) { publishData(state); };
     return hooks;

@@ -36,12 +36,8 @@ public:
     Startup &startup() { return m_startup; }
     DataServer &dataServer() { return m_dataServer; }
 
-    // The window's timer follows the engine's requests to run or stop the tick.
-    std::function<void(bool running)> onTickTimer;
     // Start-up found no element file for the group: the user may pick one ("" for none).
     std::function<QString()> onPickSourceFile;
-    // The system beep when automatic selection switches satellites.
-    std::function<void()> onBeep;
 
 private:
     TickHooks tickHooks();

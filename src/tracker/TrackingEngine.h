@@ -99,6 +99,9 @@ public:
     void returnToRealTime();
     void previewStep(int direction, bool fast, double stepMinutes);
 
+    // Later parts and the window attach here.
+    TickHooks &hooks() { return m_hooks; }
+
     const TrackerClock &clock() const { return m_clock; }
     const TrackingList &trackingList() const { return m_list; }
     const TrackingView &view() const { return m_view; }

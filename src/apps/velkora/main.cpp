@@ -64,8 +64,6 @@ int main(int argc, char *argv[])
     if (!tracker.createWindow(dpi))
         return 1;
     tracker::MainWindow mainWindow(tracker, *dialogs, {});
-    tracker.onTickTimer = [&mainWindow](bool running) { mainWindow.setTickRunning(running); };
-    tracker.onBeep = [] { QApplication::beep(); };
     if (!unattended)
         tracker.onPickSourceFile = [&mainWindow] { return mainWindow.pickSourceFile(); };
     mainWindow.show();

@@ -4,7 +4,14 @@
 #include "tracker/ElementLoading.h"
 #include "tracker/ui/TMAInp.h"
 
+#include "map/MapSwitches.h"
+#include "map/WindowSizes.h"
+#include "map/ui/MapView.h"
+#include "platform/UserFolders.h"
+
 #include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
 #include <QFileDialog>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -43,7 +50,7 @@ constexpr const char *kWhite = "#FFFFFF";
 MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, ShutdownHooks shutdownHooks,
                        QWidget *parent)
     : QMainWindow(parent), m_tracker(tracker), m_session(tracker.session()), m_engine(tracker.engine()),
-      m_shutdownHooks(std::move(shutdownHooks)), m_maDialog(new TMAInp(this)), m_clock(new QLabel(this)), m_satelliteLabel(new QLabel(this)), m_map(new QLabel(this)),
+      m_shutdownHooks(std::move(shutdownHooks)), m_maDialog(new TMAInp(this)), m_clock(new QLabel(this)), m_satelliteLabel(new QLabel(this)), m_illumination(new QLabel(this)),
       m_listHeader(new QLabel(this)), m_listLine(new QLabel(this)), m_configurationPanel(new QLabel(this)),
       m_elementsPanel(new QLabel(this)), m_timer(new QTimer(this))
 {
@@ -73,9 +80,6 @@ MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, Sh
     }
     top->addStretch();
 
-    // The world map comes with the map display; until then a plain area.
-    m_map->setMinimumSize(640, 320);
-    m_map->setStyleSheet("background-color: #0B2A4A;");
     m_listHeader->setFont(fixedFont(10));
     m_listLine->setFont(fixedFont(10, true));
     m_listLine->setAutoFillBackground(true);
@@ -83,7 +87,10 @@ MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, Sh
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
     layout->addLayout(top);
-    layout->addWidget(m_map, 1);
+    auto *switches = new QHBoxLayout;
+    createMap(switches);
+    layout->addLayout(switches);
+    layout->addWidget(m_mapView, 0, Qt::AlignLeft);
     layout->addWidget(m_listHeader);
     layout->addWidget(m_listLine);
     setCentralWidget(central);
@@ -92,6 +99,8 @@ MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, Sh
 
     move(m_session.windowPosition.left, m_session.windowPosition.top);
     connect(m_timer, &QTimer::timeout, this, &MainWindow::tick);
+    m_engine.hooks().tickTimer = [this](bool running) { setTickRunning(running); };
+    m_engine.hooks().beep = [] { QApplication::beep(); };
 
     catalogue::CatalogueFolders folders{m_session.folders.dataFolder, m_session.folders.settingsRoot,
                                         m_session.folders.configuration.index};
@@ -109,7 +118,61 @@ MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, Sh
     });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The engine outlives the window: it must not call into it any more.
+    m_engine.hooks().tickTimer = nullptr;
+    m_engine.hooks().composeMap = nullptr;
+    m_engine.hooks().drawMapOverlays = nullptr;
+}
+
+void MainWindow::createMap(QHBoxLayout *switches)
+{
+    map::MapDisplayHooks hooks;
+    hooks.showView = [this](const QImage &view) {
+        if (m_mapView)
+            m_mapView->showPicture(view);
+    };
+    hooks.showMessage = [this](const QString &text) { QMessageBox::information(this, " Velkora", text); };
+    m_mapDisplay = std::make_unique<map::MapDisplay>(m_session, m_engine, platform::deliveredDataFolder(), hooks);
+    m_mapView = new map::MapView(*m_mapDisplay, this);
+    m_engine.hooks().composeMap = [this](const TrackState &state) { m_mapDisplay->composeMap(state); };
+    m_engine.hooks().drawMapOverlays = [this] { m_mapDisplay->drawMapOverlays(); };
+
+    using map::MapSwitch;
+    for (MapSwitch which : {MapSwitch::WindowSize, MapSwitch::Multiple, MapSwitch::Zoom, MapSwitch::Sun,
+                            MapSwitch::Arrows, MapSwitch::GroundTrack, MapSwitch::MapKind, MapSwitch::Globe}) {
+        auto *label = new QToolButton(this);
+        label->setFont(fixedFont(9, true));
+        label->setAutoRaise(true);
+        connect(label, &QToolButton::clicked, this, [this, which] {
+            const QSize workArea = screen()->availableGeometry().size();
+            map::clickMapSwitch(which, m_session, *m_mapDisplay, workArea);
+            if (which == MapSwitch::WindowSize)
+                applyWindowSize();
+            refresh();
+        });
+        m_mapSwitches.emplace_back(which, label);
+        switches->addWidget(label);
+    }
+    m_illumination->setFont(fixedFont(9, true));
+    switches->addWidget(m_illumination);
+    switches->addStretch();
+    applyWindowSize();
+}
+
+void MainWindow::applyWindowSize()
+{
+    const WindowSize size = m_session.switches.effectiveWindowSize(m_session.dotsPerInch);
+    const map::WindowLayout layout = map::windowLayout(size, m_session.dotsPerInch);
+    m_mapView->setFixedSize(map::viewSize(size));
+    m_engine.setWideLayout(layout.layoutState >= 3);
+    m_listHeader->setFont(fixedFont(layout.listFontPoints));
+    m_listLine->setFont(fixedFont(layout.listFontPoints, true));
+    m_mapDisplay->selectMapSet();
+    m_mapDisplay->refresh();
+    adjustSize();
+}
 
 void MainWindow::createMenus()
 {
@@ -245,6 +308,19 @@ void MainWindow::refresh()
         m_letters[k]->setToolTip(letter.hint);
         m_letters[k]->setStyleSheet("QToolButton { " + background(letter.colour == LetterColour::White ? kWhite : kSilver) +
                                     " } QToolButton:disabled { color: gray; }");
+    }
+    for (const auto &[which, label] : m_mapSwitches) {
+        const map::MapSwitchLabel state = map::mapSwitchLabel(which, m_session, *m_mapDisplay);
+        label->setText(state.caption);
+        label->setToolTip(state.hint);
+        label->setEnabled(state.enabled);
+    }
+    const auto illumination = m_mapDisplay->illumination(m_engine.mainState());
+    m_illumination->setVisible(illumination.has_value());
+    if (illumination) {
+        m_illumination->setText(illumination->text);
+        m_illumination->setStyleSheet(QString("color: %1; background-color: %2;")
+                                          .arg(illumination->foreground.name(), illumination->background.name()));
     }
     m_listHeader->setText(view.listHeader);
     m_listLine->setText(view.listLine);

@@ -9,13 +9,20 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
+class QHBoxLayout;
 class QLabel;
 class QTimer;
 class QToolButton;
 
 namespace velkora::catalogue {
 class CatalogueWindows;
+}
+namespace velkora::map {
+class MapDisplay;
+class MapView;
+enum class MapSwitch;
 }
 
 namespace velkora::tracker {
@@ -45,6 +52,8 @@ protected:
 private:
     void refresh();
     void createMenus();
+    void createMap(QHBoxLayout *switches);
+    void applyWindowSize();
     void connectCatalogue();
     void openSatellites();
     void openElementFile();
@@ -63,7 +72,10 @@ private:
     QLabel *m_clock;
     QLabel *m_satelliteLabel;
     std::array<QToolButton *, kLetters> m_letters{};
-    QLabel *m_map;
+    std::unique_ptr<map::MapDisplay> m_mapDisplay;
+    map::MapView *m_mapView = nullptr;
+    QLabel *m_illumination;
+    std::vector<std::pair<map::MapSwitch, QToolButton *>> m_mapSwitches;
     QLabel *m_listHeader;
     QLabel *m_listLine;
     QLabel *m_configurationPanel;
