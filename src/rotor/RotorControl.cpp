@@ -10,18 +10,6 @@ namespace {
 
 constexpr double kSecondsPerDay = 86400;
 
-orbit::Station stationOf(const tracker::StationSettings &station)
-{
-    orbit::ObserverSite site;
-    site.latitude = station.latitude;
-    site.longitude = station.longitude;
-    site.height = station.altitude.toStdString();
-    if (auto result = orbit::stationFromSite(site))
-        return *result;
-    site.height.assign(1, '0'); // an unreadable altitude puts the station at sea level
-    return orbit::stationFromSite(site).value_or(orbit::Station{});
-}
-
 } // namespace
 
 RotorControl::RotorControl(tracker::TrackerSession &session, platform::DialogService &dialogs,
@@ -83,7 +71,7 @@ void RotorControl::send(double azimuth, double elevation)
 tracker::SatelliteCalculator &RotorControl::calculator()
 {
     m_calculator.setModel(m_session.orbitModel());
-    m_calculator.setStation(stationOf(m_session.station));
+    m_calculator.setStation(tracker::stationOf(m_session.station));
     return m_calculator;
 }
 

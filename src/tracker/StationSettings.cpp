@@ -81,6 +81,18 @@ double StationSettings::utcOffsetHours(double localMinusUtcHours) const
     return hours;
 }
 
+orbit::Station stationOf(const StationSettings &station)
+{
+    orbit::ObserverSite site;
+    site.latitude = station.latitude;
+    site.longitude = station.longitude;
+    site.height = station.altitude.toStdString();
+    if (auto result = orbit::stationFromSite(site))
+        return *result;
+    site.height.assign(1, '0');
+    return orbit::stationFromSite(site).value_or(orbit::Station{});
+}
+
 double systemUtcOffsetHours()
 {
     return QDateTime::currentDateTime().offsetFromUtc() / 3600.0;

@@ -1,6 +1,8 @@
 #pragma once
 // SatIni.SQF: the station file, 14 lines and an optional 15th.
 
+#include "orbit/ObserverSite.h"
+
 #include <QString>
 
 #include <optional>
@@ -36,6 +38,9 @@ struct StationSettings {
     // difference of the PC's local time and UTC.
     double utcOffsetHours(double localMinusUtcHours) const;
 };
+
+// The station for the orbit geometry; an unreadable altitude puts it at sea level.
+orbit::Station stationOf(const StationSettings &station);
 
 // The PC's local time minus its UTC time now, in hours.
 double systemUtcOffsetHours();

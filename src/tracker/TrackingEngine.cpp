@@ -20,19 +20,6 @@ void call(const Hook &hook, Args &&...args)
         hook(std::forward<Args>(args)...);
 }
 
-orbit::Station stationOf(const TrackerSession &session)
-{
-    orbit::ObserverSite site;
-    site.latitude = session.station.latitude;
-    site.longitude = session.station.longitude;
-    site.height = session.station.altitude.toStdString();
-    if (auto station = orbit::stationFromSite(site))
-        return *station;
-    // An unreadable altitude must not stop tracking: the station is then at sea level.
-    site.height.assign(1, '0');
-    return orbit::stationFromSite(site).value_or(orbit::Station{});
-}
-
 } // namespace
 
 std::optional<double> parseMaInput(const QString &text)
@@ -59,7 +46,7 @@ void TrackingEngine::applySessionSettings()
     m_clock.setZoneOffsetHours(m_session.utcOffsetHours);
     m_clock.setShowsLocalTime(m_session.switches.localTime);
     m_calculator.setModel(m_session.orbitModel());
-    m_calculator.setStation(stationOf(m_session));
+    m_calculator.setStation(stationOf(m_session.station));
     m_view.listHeader = listHeader(m_wideLayout);
     setClockNow();
 }

@@ -76,6 +76,8 @@ public:
     // Makes the main satellite ready for radio, rotor and display and starts the tick.
     void prepareMainSatellite();
     void selectByLetter(int letter);
+    // The frequency display starts again one tick later (CAT switched on, address changed).
+    void disarmFrequencyDisplay() { blankMainDisplay(); }
     // One tracking cycle (real-time mode only).
     void tick();
     void resetTrackingMemory();

@@ -3,8 +3,8 @@
 
 #include "support/DialogRecorder.h"
 #include "support/TempXdg.h"
-#include "tracker/TrackerApp.h"
-#include "tracker/ui/MainWindow.h"
+#include "trackerapp/TrackerApp.h"
+#include "trackerapp/ui/MainWindow.h"
 
 #include <QApplication>
 #include <QLineEdit>

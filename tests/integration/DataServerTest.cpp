@@ -2,11 +2,12 @@
 
 #include "support/DialogRecorder.h"
 #include "support/TempXdg.h"
-#include "tracker/TrackerApp.h"
+#include "trackerapp/TrackerApp.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -50,7 +51,9 @@ TEST(DataServer, ClientsReadStatusAndDataLineAndAnOpenRepublishes)
 
     const QString data = client({"request", "VELKORA", "VelkoraDdeConv", "VelkoraDdeItem"});
     EXPECT_TRUE(data.startsWith("SNISS (ZARYA) AZ")) << data.toStdString();
-    EXPECT_TRUE(data.contains(" UP0 UM DN0 DM MA")) << data.toStdString();
+    // The delivered frequency data give the station's FM repeater, Doppler-corrected.
+    EXPECT_TRUE(QRegularExpression(" UP1459\\d{5} UMFM DN4377\\d{5} DMFM MA").match(data).hasMatch())
+        << data.toStdString();
     EXPECT_EQ(client({"request", "velkora", "DdeServConv", "DdeServItem"}), "ISS (ZARYA) Standby");
 
     // A client opening the status topic makes the next tick publish afresh.

@@ -4,8 +4,8 @@
 #include "platform/UserFolders.h"
 #include "platform/ui/MessageBoxDialogs.h"
 #include "platform/dde/DdeSocketFolder.h"
-#include "tracker/TrackerApp.h"
-#include "tracker/ui/MainWindow.h"
+#include "trackerapp/TrackerApp.h"
+#include "trackerapp/ui/MainWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -63,7 +63,7 @@ int main(int argc, char *argv[])
     const int dpi = qRound(app.primaryScreen()->logicalDotsPerInch());
     if (!tracker.createWindow(dpi))
         return 1;
-    tracker::MainWindow mainWindow(tracker, *dialogs, {});
+    tracker::MainWindow mainWindow(tracker, *dialogs, tracker.shutdownHooks());
     if (!unattended)
         tracker.onPickSourceFile = [&mainWindow] { return mainWindow.pickSourceFile(); };
     mainWindow.show();

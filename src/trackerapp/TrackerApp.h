@@ -1,8 +1,14 @@
 #pragma once
-// The tracker program's core: its session, start-up, tracking engine and data
-// server, wired together. The main window shows it; tests drive it directly.
+// The tracker program's core: its session, start-up, tracking engine, data
+// server, radio and rotor, wired together. The main window shows it; tests
+// drive it directly.
 
+#include "radio/CatWaiter.h"
+#include "radio/RadioStation.h"
+#include "rotor/RotorControl.h"
+#include "rotor/SystemLinkServices.h"
 #include "tracker/DataServer.h"
+#include "tracker/Shutdown.h"
 #include "tracker/Startup.h"
 #include "tracker/TrackingEngine.h"
 
@@ -30,11 +36,20 @@ public:
     void activateGroup(const QString &group, const QString &sourceFile);
     // "Active Sat.": the named satellite of the tracking list becomes main.
     void chooseMainSatellite(const QString &name);
+    // A click on a letter.
+    void selectByLetter(int letter);
+    // The "C" switch.
+    void toggleCat();
+
+    // The radio and rotor steps of the shutdown.
+    ShutdownHooks shutdownHooks();
 
     TrackerSession &session() { return m_session; }
     TrackingEngine &engine() { return m_engine; }
     Startup &startup() { return m_startup; }
     DataServer &dataServer() { return m_dataServer; }
+    radio::RadioStation &radio() { return m_radio; }
+    rotor::RotorControl &rotor() { return m_rotor; }
 
     // Start-up found no element file for the group: the user may pick one ("" for none).
     std::function<QString()> onPickSourceFile;
@@ -49,6 +64,12 @@ private:
     TrackingEngine m_engine;
     DataServer m_dataServer;
     Startup m_startup;
+    radio::ClockWaiter m_catWaiter;
+    radio::RadioStation m_radio;
+    rotor::DdeRotorConversation m_rotorConversation;
+    rotor::DetachedProgramStarter m_programStarter;
+    rotor::ThreadSleeper m_sleeper;
+    rotor::RotorControl m_rotor;
 };
 
 } // namespace velkora::tracker

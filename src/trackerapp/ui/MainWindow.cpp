@@ -1,10 +1,17 @@
-#include "tracker/ui/MainWindow.h"
+#include "trackerapp/ui/MainWindow.h"
 
 #include "catalogue/ui/CatalogueWindows.h"
 #include "tracker/ElementLoading.h"
-#include "tracker/ui/TMAInp.h"
+#include "trackerapp/ui/TMAInp.h"
 
 #include "map/MapSwitches.h"
+#include "radio/RadioSetup.h"
+#include "radio/ui/TMode.h"
+#include "radio/ui/TSatSetupRad.h"
+#include "radio/ui/TSeiten.h"
+#include "rotor/ui/THinweise.h"
+#include "rotor/ui/TSatSetupRot.h"
+#include "platform/SettingsFile.h"
 #include "map/WindowSizes.h"
 #include "map/ui/MapView.h"
 #include "platform/UserFolders.h"
@@ -49,8 +56,9 @@ constexpr const char *kWhite = "#FFFFFF";
 
 MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, ShutdownHooks shutdownHooks,
                        QWidget *parent)
-    : QMainWindow(parent), m_tracker(tracker), m_session(tracker.session()), m_engine(tracker.engine()),
-      m_shutdownHooks(std::move(shutdownHooks)), m_maDialog(new TMAInp(this)), m_clock(new QLabel(this)), m_satelliteLabel(new QLabel(this)), m_illumination(new QLabel(this)),
+    : QMainWindow(parent), m_tracker(tracker), m_dialogs(dialogs), m_session(tracker.session()), m_engine(tracker.engine()),
+      m_shutdownHooks(std::move(shutdownHooks)), m_maDialog(new TMAInp(this)), m_clock(new QLabel(this)), m_satelliteLabel(new QLabel(this)), m_illumination(new QLabel(this)), m_rotorSwitch(new QToolButton(this)),
+      m_catSwitch(new QToolButton(this)), m_frequencyLines(new QLabel(this)),
       m_listHeader(new QLabel(this)), m_listLine(new QLabel(this)), m_configurationPanel(new QLabel(this)),
       m_elementsPanel(new QLabel(this)), m_timer(new QTimer(this))
 {
@@ -65,6 +73,7 @@ MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, Sh
     auto *top = new QHBoxLayout;
     top->addWidget(m_clock);
     top->addWidget(m_satelliteLabel);
+    createStationSwitches(top);
     for (int k = 0; k < kLetters; ++k) {
         auto *letter = new QToolButton(this);
         letter->setText(QString(letterChar(k)));
@@ -72,7 +81,7 @@ MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, Sh
         letter->setAutoRaise(true);
         letter->setStyleSheet(background(kSilver));
         connect(letter, &QToolButton::clicked, this, [this, k] {
-            m_engine.selectByLetter(k);
+            m_tracker.selectByLetter(k);
             refresh();
         });
         m_letters[k] = letter;
@@ -93,6 +102,8 @@ MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, Sh
     layout->addWidget(m_mapView, 0, Qt::AlignLeft);
     layout->addWidget(m_listHeader);
     layout->addWidget(m_listLine);
+    m_frequencyLines->setFont(fixedFont(10, true));
+    layout->addWidget(m_frequencyLines);
     setCentralWidget(central);
     statusBar()->addWidget(m_configurationPanel);
     statusBar()->addWidget(m_elementsPanel, 1);
@@ -124,6 +135,35 @@ MainWindow::~MainWindow()
     m_engine.hooks().tickTimer = nullptr;
     m_engine.hooks().composeMap = nullptr;
     m_engine.hooks().drawMapOverlays = nullptr;
+}
+
+void MainWindow::createStationSwitches(QHBoxLayout *top)
+{
+    for (QToolButton *label : {m_rotorSwitch, m_catSwitch}) {
+        label->setFont(fixedFont(10, true));
+        label->setAutoRaise(true);
+        top->addWidget(label);
+    }
+    connect(m_rotorSwitch, &QToolButton::clicked, this, [this] {
+        m_tracker.rotor().toggleRotorSwitch();
+        refresh();
+    });
+    connect(m_catSwitch, &QToolButton::clicked, this, [this] {
+        m_tracker.toggleCat();
+        refresh();
+    });
+}
+
+template <typename Dialog, typename... Args>
+void MainWindow::openSetup(Args &&...args)
+{
+    try {
+        auto *dialog = new Dialog(std::forward<Args>(args)...);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+    } catch (const platform::SettingsError &e) {
+        QMessageBox::warning(this, " Velkora", QString::fromStdString(e.what()));
+    }
 }
 
 void MainWindow::createMap(QHBoxLayout *switches)
@@ -178,11 +218,50 @@ void MainWindow::createMenus()
 {
     QMenu *file = menuBar()->addMenu("&File");
     file->addAction("O&pen", this, &MainWindow::openElementFile);
+    file->addAction("&Sat mode off", this, [this] {
+        m_tracker.radio().satelliteModeOff();
+        refresh();
+    });
     file->addAction("&Quit", this, &MainWindow::quit);
     QMenu *tracking = menuBar()->addMenu("&Tracking");
     tracking->addAction("&Real Time", this, &MainWindow::returnToRealTime);
     tracking->addAction("&MA", this, &MainWindow::enterMa);
     menuBar()->addAction("&Satellites", this, &MainWindow::openSatellites);
+    menuBar()->addAction("&CAT", this, [this] {
+        if (!m_catDialog) {
+            radio::TSeiten::Hooks hooks;
+            hooks.setTickInterval = [this](int ms) {
+                m_engine.setTickInterval(ms);
+                setTickRunning(m_engine.tickRunning());
+            };
+            hooks.resumeTick = [this] {
+                if (m_engine.clock().mode == ClockMode::RealTime)
+                    setTickRunning(true);
+            };
+            m_catDialog = new radio::TSeiten(m_tracker.radio(), hooks, this);
+        }
+        m_catDialog->refresh();
+        m_catDialog->show();
+    });
+    menuBar()->addAction("&Rotor", this, [this] {
+        if (!m_rotorDialog)
+            m_rotorDialog = new rotor::THinweise(m_tracker.rotor(), m_session.folders.dataFolder, m_dialogs, this);
+        m_rotorDialog->open();
+    });
+    menuBar()->addAction("&Mode", this, [this] {
+        if (!m_modeDialog)
+            m_modeDialog = new radio::TMode(m_tracker.radio(), this);
+        m_modeDialog->refresh();
+        m_modeDialog->show();
+    });
+    QMenu *setup = menuBar()->addMenu("S&etup");
+    setup->addAction("&Rotor Setup", this, [this] {
+        openSetup<rotor::TSatSetupRot>(m_tracker.rotor(), m_session, m_dialogs, this);
+    });
+    setup->addAction("R&adio Setup", this, [this] {
+        openSetup<radio::TSatSetupRad>(radio::RadioSetup(m_tracker.radio().config(), m_session), m_session,
+                                       m_dialogs, this);
+    });
 }
 
 void MainWindow::connectCatalogue()
@@ -322,6 +401,13 @@ void MainWindow::refresh()
         m_illumination->setStyleSheet(QString("color: %1; background-color: %2;")
                                           .arg(illumination->foreground.name(), illumination->background.name()));
     }
+    m_rotorSwitch->setText(m_tracker.rotor().rotorLabel());
+    m_rotorSwitch->setStyleSheet(m_tracker.rotor().steering().labelColour() == rotor::RotorLabelColour::Yellow
+                                     ? "background-color: yellow;"
+                                     : QString());
+    m_catSwitch->setText(m_tracker.radio().catOn() ? "C+" : "C-");
+    const radio::FrequencyPanel &panel = m_tracker.radio().panel();
+    m_frequencyLines->setText(panel.firstLine + "\n" + panel.secondLine);
     m_listHeader->setText(view.listHeader);
     m_listLine->setText(view.listLine);
     m_listLine->setStyleSheet(background(view.mainAboveHorizon ? kWhite : kSilver));

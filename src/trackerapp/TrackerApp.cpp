@@ -1,4 +1,4 @@
-#include "tracker/TrackerApp.h"
+#include "trackerapp/TrackerApp.h"
 
 #include "platform/SettingsFile.h"
 #include "tracker/DataLine.h"
@@ -12,25 +12,57 @@ TrackerApp::TrackerApp(platform::DialogService &dialogs, const ClockSource &cloc
                        const QString &ddeSocketFolder)
     : m_dialogs(dialogs), m_engine(m_session, clock, tickHooks()),
       m_dataServer(serviceName, [this] { m_engine.passStatus().forgetName(); }, ddeSocketFolder),
-      m_startup(m_session, dialogs, startupHooks())
+      m_startup(m_session, dialogs, startupHooks()), m_radio(m_session, dialogs, m_catWaiter),
+      m_rotorConversation(ddeSocketFolder),
+      m_rotor(m_session, dialogs, m_rotorConversation, m_programStarter, m_sleeper)
 {
+    m_radio.installReaders(m_startup);
+    m_rotor.installSettingsReaders(m_startup);
 }
 
 TickHooks TrackerApp::tickHooks()
 {
     TickHooks hooks;
     hooks.publishStatus = [this](const QString &text) { m_dataServer.publishStatus(text); };
-    hooks.publishData = [this](const TrackState &state) { publishData(state); };
+    // The Doppler shift is computed before the data line, which carries it.
+    hooks.publishData = [this](const TrackState &state) {
+        m_radio.computeDoppler(state);
+        publishData(state);
+    };
+    hooks.doppler = [this](const TrackState &, bool armed) { m_radio.tuneRadio(armed); };
+    hooks.prepareRadio = [this](int satellite) { m_radio.prepareMainSatellite(satellite); };
+    hooks.rotor = [this](const TrackState &) { m_rotor.tick(m_engine); };
     return hooks;
 }
 
 StartupHooks TrackerApp::startupHooks()
 {
     StartupHooks hooks;
+    hooks.openRadioPorts = [this](TrackerSession &) { m_radio.openPort(); };
+    hooks.startServers = [this](TrackerSession &) {
+        m_rotor.startLink();
+        m_radio.announceCatAtStart();
+    };
     hooks.readElementFile = readElementFile;
     hooks.pickSourceFile = [this](TrackerSession &) { return onPickSourceFile ? onPickSourceFile() : QString(); };
-    hooks.buildTrackingList = [this](TrackerSession &) { m_engine.buildTrackingList(); };
-    hooks.startTracking = [this](TrackerSession &) { m_engine.prepareMainSatellite(); };
+    hooks.buildTrackingList = [this](TrackerSession &) {
+        m_engine.buildTrackingList();
+        m_rotor.trackingListRebuilt();
+    };
+    hooks.startTracking = [this](TrackerSession &) {
+        m_engine.prepareMainSatellite();
+        m_rotor.mainSatelliteChosen();
+    };
+    return hooks;
+}
+
+ShutdownHooks TrackerApp::shutdownHooks()
+{
+    ShutdownHooks hooks;
+    hooks.radioCloseDown = [this](QuitPath path) { m_radio.closeDown(path); };
+    hooks.catOff = [this] { m_radio.catOffAtQuit(); };
+    hooks.closeCatLink = [this](TrackerSession &) { m_radio.closeCatLink(); };
+    hooks.closeRotorLink = [this](TrackerSession &) { m_rotor.closeLink(); };
     return hooks;
 }
 
@@ -52,7 +84,9 @@ void TrackerApp::applySelection(const QString &group, const QString &sourceFile,
     m_session.sourceFile = sourceFile;
     m_session.selection = selection;
     m_engine.buildTrackingList(keepMain);
+    m_rotor.trackingListRebuilt();
     m_engine.prepareMainSatellite();
+    m_rotor.mainSatelliteChosen();
 }
 
 void TrackerApp::activateGroup(const QString &group, const QString &sourceFile)
@@ -71,19 +105,43 @@ void TrackerApp::chooseMainSatellite(const QString &name)
     const auto &entries = m_engine.trackingList().entries;
     for (int letter = 0; letter < static_cast<int>(entries.size()); ++letter) {
         if (entries[letter].name == name) {
-            m_engine.selectByLetter(letter);
+            selectByLetter(letter);
             return;
         }
     }
 }
 
+void TrackerApp::selectByLetter(int letter)
+{
+    m_engine.selectByLetter(letter);
+    m_rotor.mainSatelliteChosen();
+}
+
+void TrackerApp::toggleCat()
+{
+    m_radio.toggleCat();
+    m_engine.disarmFrequencyDisplay();
+}
+
 void TrackerApp::publishData(const TrackState &state)
 {
+    const int main = m_engine.mainSatellite();
+    const radio::DataLineFrequencies frequencies = m_radio.dataLineFrequencies();
+    const rotor::PassPlan plan = m_rotor.plan(main);
     DataLineInput input;
-    input.name = QString::fromLatin1(m_session.elements.at(m_engine.mainSatellite()).name.c_str());
+    input.name = QString::fromLatin1(m_session.elements.at(main).name.c_str());
     input.azimuth = state.azimuth;
     input.elevation = state.elevation;
     input.meanAnomaly = state.meanAnomaly;
+    input.downlinkKHz = frequencies.downlinkKHz;
+    input.uplinkKHz = frequencies.uplinkKHz;
+    input.downlinkMode = frequencies.downlinkMode;
+    input.uplinkMode = frequencies.uplinkMode;
+    input.downlinkConverterKHz = frequencies.downlinkConverterKHz;
+    input.uplinkConverterKHz = frequencies.uplinkConverterKHz;
+    const rotor::RotorSettings &rotor = m_rotor.settings();
+    input.flipped = rotor.flip && plan.flip;
+    input.overlap450 = !rotor.flip && rotor.rotor450 && plan.overlap;
     m_dataServer.publishData(formatDataLine(input, m_session.divOptions));
 }
 

@@ -3,7 +3,7 @@
 // the user's commands to the engine. It owns no tracking logic.
 
 #include "tracker/Shutdown.h"
-#include "tracker/TrackerApp.h"
+#include "trackerapp/TrackerApp.h"
 
 #include <QMainWindow>
 
@@ -18,6 +18,13 @@ class QToolButton;
 
 namespace velkora::catalogue {
 class CatalogueWindows;
+}
+namespace velkora::radio {
+class TSeiten;
+class TMode;
+}
+namespace velkora::rotor {
+class THinweise;
 }
 namespace velkora::map {
 class MapDisplay;
@@ -53,6 +60,9 @@ private:
     void refresh();
     void createMenus();
     void createMap(QHBoxLayout *switches);
+    void createStationSwitches(QHBoxLayout *top);
+    template <typename Dialog, typename... Args>
+    void openSetup(Args &&...args);
     void applyWindowSize();
     void connectCatalogue();
     void openSatellites();
@@ -63,6 +73,7 @@ private:
     void shutDown(QuitPath path);
 
     TrackerApp &m_tracker;
+    platform::DialogService &m_dialogs;
     TrackerSession &m_session;
     TrackingEngine &m_engine;
     ShutdownHooks m_shutdownHooks;
@@ -75,6 +86,12 @@ private:
     std::unique_ptr<map::MapDisplay> m_mapDisplay;
     map::MapView *m_mapView = nullptr;
     QLabel *m_illumination;
+    QToolButton *m_rotorSwitch;
+    QToolButton *m_catSwitch;
+    QLabel *m_frequencyLines;
+    radio::TSeiten *m_catDialog = nullptr;
+    radio::TMode *m_modeDialog = nullptr;
+    rotor::THinweise *m_rotorDialog = nullptr;
     std::vector<std::pair<map::MapSwitch, QToolButton *>> m_mapSwitches;
     QLabel *m_listHeader;
     QLabel *m_listLine;

@@ -1,4 +1,4 @@
-#include "tracker/ui/TMAInp.h"
+#include "trackerapp/ui/TMAInp.h"
 
 #include "tracker/TrackingEngine.h"
 
