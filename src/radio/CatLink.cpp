@@ -2,7 +2,7 @@
 
 namespace velkora::radio {
 
-CatLink::CatLink(QString settingsRoot, CatWaiter &waiter) : m_settingsRoot(std::move(settingsRoot)), m_waiter(waiter)
+CatLink::CatLink(const QString &settingsRoot, CatWaiter &waiter) : m_settingsRoot(settingsRoot), m_waiter(waiter)
 {
 }
 

@@ -23,7 +23,8 @@ struct LinkSettings {
 
 class CatLink {
 public:
-    CatLink(QString settingsRoot, CatWaiter &waiter);
+    // settingsRoot is read at each open: the folders are resolved after the link exists.
+    CatLink(const QString &settingsRoot, CatWaiter &waiter);
 
     void setDelay(int milliseconds) { m_delayMs = milliseconds; }
     int delayMs() const { return m_delayMs; }
@@ -43,7 +44,7 @@ public:
     void clearInput();
 
 private:
-    QString m_settingsRoot;
+    const QString &m_settingsRoot;
     CatWaiter &m_waiter;
     std::unique_ptr<platform::SerialPort> m_port;
     int m_delayMs = 0;

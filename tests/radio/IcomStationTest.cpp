@@ -1,4 +1,4 @@
-#include "FakeIcomRadio.h"
+#include "support/FakeIcomRadio.h"
 
 #include "orbit/ElementFileReader.h"
 #include "platform/SettingsFile.h"

@@ -1,0 +1,75 @@
+// The tracker program tunes an ICOM radio on a pseudo-terminal: start-up opens
+// the port from the settings, and the ticks send Doppler-corrected frequencies.
+
+#include "platform/SettingsFile.h"
+#include "platform/UserFolders.h"
+#include "support/DialogRecorder.h"
+#include "support/FakeIcomRadio.h"
+#include "support/TempXdg.h"
+#include "trackerapp/TrackerApp.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace velkora;
+
+namespace {
+
+struct FixedClock : tracker::ClockSource {
+    double now = 17345.2 + 28491;
+    double localNow() const override { return now; }
+};
+
+void setLine(const QString &path, int line, const QString &value)
+{
+    QStringList lines = platform::readLines(path);
+    lines[line - 1] = value;
+    platform::SettingsWriter(path).list(lines).commit();
+}
+
+} // namespace
+
+TEST(RadioTuning, CatOnAtStartTunesTheMainSatelliteEveryTick)
+{
+    testsupport::TempXdg xdg;
+    testsupport::PtyPeer peer;
+    testsupport::FakeIcomRadio bus(peer);
+    bus.addRadio(0x60, 145800, 437800);
+
+    const QString root = xdg.configHome() + "/Velkora/";
+    ASSERT_TRUE(platform::copyTree(VELKORA_SOURCE_DIR "/data/settings/Velkora", root));
+    platform::SettingsWriter(root + "ComPorts.SQF").text("5," + peer.slavePath()).commit();
+    setLine(root + "SatIni.SQF", 5, "5");   // radio 1 on COM5
+    setLine(root + "SatIni.SQF", 6, "20");  // CAT delay
+    setLine(root + "SatStart.SQF", 2, "+"); // CAT on at start
+    platform::SettingsWriter(root + "TRX.SQF").text("Icom").commit();
+    setLine(root + "IcomName.SQF", 1, "IC-9100");
+
+    testsupport::DialogRecorder dialogs;
+    FixedClock clock;
+    tracker::TrackerApp tracker(dialogs, clock, "VelkoraRadioTest");
+    ASSERT_TRUE(tracker.beforeWindow(xdg.root(), VELKORA_SOURCE_DIR "/data/settings/Velkora", xdg.root(), 2026));
+    ASSERT_TRUE(tracker.createWindow(96));
+    ASSERT_TRUE(tracker.showWindow());
+    ASSERT_TRUE(dialogs.shown.empty()) << dialogs.texts().join("\n").toStdString();
+    ASSERT_TRUE(tracker.radio().portOpen());
+    ASSERT_TRUE(tracker.radio().catOn());
+    bus.newFrames(); // opening and priming
+
+    // The display arms one tick after start; from then on the radio follows the Doppler shift.
+    for (int i = 0; i < 3; ++i) {
+        clock.now += 1.0 / 86400;
+        tracker.engine().tick();
+    }
+    const QStringList frames = bus.newFrames();
+    const auto frequencyFrames = frames.filter(QRegularExpression("^FEFE6000 ?05"));
+    EXPECT_FALSE(frequencyFrames.isEmpty()) << frames.join(" ").toStdString();
+    const tracker::TrackState &state = tracker.engine().mainState();
+    // The downlink the radio now has is the entry's downlink shifted by the range rate.
+    const double shiftKHz = -state.rangeRate / 299792.486 * tracker.radio().active().downlinkKHz;
+    const testsupport::FakeIcomRadio::Radio radio = bus.radio(0x60);
+    const double received = std::max(radio.bands[0].kHz, radio.bands[1].kHz);
+    EXPECT_NEAR(received, tracker.radio().active().downlinkKHz + shiftKHz, 0.05)
+        << tracker.radio().panel().firstLine.toStdString();
+}
