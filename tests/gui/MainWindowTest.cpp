@@ -7,6 +7,8 @@
 #include "trackerapp/ui/MainWindow.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -29,10 +31,14 @@ protected:
     tracker::TrackerApp tracker{dialogs, clock, "VelkoraGuiTest"};
     std::unique_ptr<tracker::MainWindow> window;
 
-    void SetUp() override
+    void SetUp() override { start(tracker::WindowSize::W1); }
+
+    void start(tracker::WindowSize size)
     {
+        window.reset();
         ASSERT_TRUE(tracker.beforeWindow(xdg.root(), VELKORA_SOURCE_DIR "/data/settings/Velkora", xdg.root(), 2026));
         ASSERT_TRUE(tracker.createWindow(96));
+        tracker.session().switches.windowSize = size;
         window = std::make_unique<tracker::MainWindow>(tracker, dialogs, tracker::ShutdownHooks{});
         window->show();
         ASSERT_TRUE(tracker.showWindow());
@@ -79,6 +85,20 @@ TEST_F(MainWindowTest, MaDialogRefusesValuesOutsideTheRange)
     const double before = tracker.engine().clock().trackerTime();
     ok->click();
     EXPECT_GT(tracker.engine().clock().trackerTime(), before);
+}
+
+TEST_F(MainWindowTest, ScreenshotsInW1AndW3)
+{
+    // Saved for a person to look at; the sizes must follow the window size.
+    const QString folder = VELKORA_BINARY_DIR "/screenshots";
+    QDir().mkpath(folder);
+    const QImage w1 = window->grab().toImage();
+    ASSERT_TRUE(w1.save(folder + "/main_W1.png"));
+    start(tracker::WindowSize::W3);
+    const QImage w3 = window->grab().toImage();
+    ASSERT_TRUE(w3.save(folder + "/main_W3.png"));
+    EXPECT_GT(w3.width(), w1.width());
+    EXPECT_GT(w3.height(), w1.height());
 }
 
 int main(int argc, char **argv)

@@ -67,6 +67,7 @@ MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, Sh
 
     m_clock->setFont(fixedFont(9));
     m_clock->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_clock->setMinimumWidth(QFontMetrics(m_clock->font()).horizontalAdvance("00.00.0000 W") + 8);
     m_satelliteLabel->setFont(fixedFont(10, true));
     m_satelliteLabel->setMinimumWidth(220);
 
@@ -357,6 +358,7 @@ void MainWindow::showSession()
     m_elementsPanel->setText(" Keps: " + source.fileName() + " " +
                              source.lastModified().toString("dd.MM.yyyy hh:mm"));
     refresh();
+    adjustSize();
     if (m_session.state == SessionState::Running && m_engine.trackingList().empty())
         m_catalogue->openSelection();
 }
