@@ -3,10 +3,9 @@
 // (footprints, arrows, labels), the sun line and the ground track. Also the
 // composition alone, and the same at W1.
 
+#include "BenchSession.h"
 #include "map/MapDisplay.h"
-#include "orbit/ElementFileReader.h"
 #include "platform/UserFolders.h"
-#include "tracker/TrackingEngine.h"
 
 #include <QGuiApplication>
 
@@ -16,40 +15,18 @@ using namespace velkora;
 
 namespace {
 
-struct FixedClock : tracker::ClockSource {
-    double now = 17345.2 + 28491;
-    double localNow() const override { return now; }
-};
-
-struct MapSetup {
-    tracker::TrackerSession session;
-    FixedClock clock;
-    std::unique_ptr<tracker::TrackingEngine> engine;
+struct MapSetup : bench::BenchSession {
     std::unique_ptr<map::MapDisplay> display;
 
     MapSetup(tracker::WindowSize size, bool zoom2)
+        : BenchSession([&](tracker::StartSwitches &s) {
+              s.windowSize = size;
+              s.zoom2.current = zoom2;
+              s.directionArrows.current = true;
+              s.multipleSatellites.current = true;
+              s.groundTrack = true;
+          })
     {
-        orbit::ElementReadOptions options;
-        orbit::readElementFile(VELKORA_SOURCE_DIR "/data/settings/Velkora/Kepler/amateur.txt", session.elements,
-                               options);
-        session.station.latitude = 48.14;
-        session.station.longitude = 11.58;
-        session.station.altitude = "520";
-        session.switches.windowSize = size;
-        session.switches.zoom2.current = zoom2;
-        session.switches.sunLine.current = true;
-        session.switches.directionArrows.current = true;
-        session.switches.multipleSatellites.current = true;
-        session.switches.groundTrack = true;
-        for (const std::string &name : session.elements.availableSatellites()) {
-            if (session.selection.size() == 12)
-                break;
-            session.selection.push_back({QString::fromStdString(name), true});
-        }
-        engine = std::make_unique<tracker::TrackingEngine>(session, clock);
-        engine->buildTrackingList();
-        engine->prepareMainSatellite();
-        engine->tick(); // pass data for every satellite
         display = std::make_unique<map::MapDisplay>(session, *engine, platform::deliveredDataFolder());
     }
 };

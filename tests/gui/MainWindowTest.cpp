@@ -2,6 +2,7 @@
 // the MA dialog refuses values outside 0..256.
 
 #include "support/DialogRecorder.h"
+#include "support/FakeClock.h"
 #include "support/TempXdg.h"
 #include "trackerapp/TrackerApp.h"
 #include "trackerapp/ui/MainWindow.h"
@@ -19,15 +20,11 @@ using namespace velkora;
 
 namespace {
 
-struct FixedClock : tracker::ClockSource {
-    double localNow() const override { return 17345.2 + 28491; }
-};
-
 class MainWindowTest : public ::testing::Test {
 protected:
     testsupport::TempXdg xdg;
     testsupport::DialogRecorder dialogs;
-    FixedClock clock;
+    testsupport::FakeClock clock;
     tracker::TrackerApp tracker{dialogs, clock, "VelkoraGuiTest"};
     std::unique_ptr<tracker::MainWindow> window;
 

@@ -1,6 +1,7 @@
 // The tracker's data server seen by another program: the velkora-dde client.
 
 #include "support/DialogRecorder.h"
+#include "support/FakeClock.h"
 #include "support/TempXdg.h"
 #include "trackerapp/TrackerApp.h"
 
@@ -15,10 +16,6 @@
 using namespace velkora;
 
 namespace {
-
-struct FixedClock : tracker::ClockSource {
-    double localNow() const override { return 17345.2 + 28491; }
-};
 
 // Runs the client while this process keeps serving.
 QString client(const QStringList &arguments)
@@ -42,7 +39,7 @@ TEST(DataServer, ClientsReadStatusAndDataLineAndAnOpenRepublishes)
     QCoreApplication app(argc, argv);
     testsupport::TempXdg xdg;
     testsupport::DialogRecorder dialogs;
-    FixedClock clock;
+    testsupport::FakeClock clock;
     tracker::TrackerApp tracker(dialogs, clock, "Velkora");
     ASSERT_TRUE(tracker.beforeWindow(xdg.root(), VELKORA_SOURCE_DIR "/data/settings/Velkora", xdg.root(), 2026));
     ASSERT_TRUE(tracker.createWindow(96));

@@ -5,6 +5,7 @@
 #include "platform/UserFolders.h"
 #include "support/DialogRecorder.h"
 #include "support/FakeIcomRadio.h"
+#include "support/FakeClock.h"
 #include "support/TempXdg.h"
 #include "trackerapp/TrackerApp.h"
 
@@ -15,11 +16,6 @@
 using namespace velkora;
 
 namespace {
-
-struct FixedClock : tracker::ClockSource {
-    double now = 17345.2 + 28491;
-    double localNow() const override { return now; }
-};
 
 void setLine(const QString &path, int line, const QString &value)
 {
@@ -47,7 +43,7 @@ TEST(RadioTuning, CatOnAtStartTunesTheMainSatelliteEveryTick)
     setLine(root + "IcomName.SQF", 1, "IC-9100");
 
     testsupport::DialogRecorder dialogs;
-    FixedClock clock;
+    testsupport::FakeClock clock;
     tracker::TrackerApp tracker(dialogs, clock, "VelkoraRadioTest");
     ASSERT_TRUE(tracker.beforeWindow(xdg.root(), VELKORA_SOURCE_DIR "/data/settings/Velkora", xdg.root(), 2026));
     ASSERT_TRUE(tracker.createWindow(96));
@@ -59,7 +55,7 @@ TEST(RadioTuning, CatOnAtStartTunesTheMainSatelliteEveryTick)
 
     // The display arms one tick after start; from then on the radio follows the Doppler shift.
     for (int i = 0; i < 3; ++i) {
-        clock.now += 1.0 / 86400;
+        clock.advanceSeconds(1);
         tracker.engine().tick();
     }
     const QStringList frames = bus.newFrames();

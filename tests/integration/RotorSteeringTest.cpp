@@ -6,6 +6,7 @@
 #include "platform/UserFolders.h"
 #include "support/DialogRecorder.h"
 #include "support/PtyPeer.h"
+#include "support/FakeClock.h"
 #include "support/TempXdg.h"
 #include "trackerapp/TrackerApp.h"
 
@@ -23,11 +24,6 @@
 using namespace velkora;
 
 namespace {
-
-struct FixedClock : tracker::ClockSource {
-    double now = 17345.2410 + 28491; // the space station high above the station
-    double localNow() const override { return now; }
-};
 
 void setLine(const QString &path, int line, const QString &value)
 {
@@ -70,7 +66,8 @@ TEST(RotorSteering, TrackerStartsTrovaskSteersAndClosesIt)
     setLine(root + "SatStart.SQF", 4, "+"); // start the rotor server
 
     testsupport::DialogRecorder dialogs;
-    FixedClock clock;
+    testsupport::FakeClock clock;
+    clock.setTracker(17345.2410); // the space station high above the station
     {
         tracker::TrackerApp tracker(dialogs, clock, "VelkoraRotorTest");
         ASSERT_TRUE(tracker.beforeWindow(xdg.root(), VELKORA_SOURCE_DIR "/data/settings/Velkora", xdg.root(), 2026));
@@ -78,7 +75,7 @@ TEST(RotorSteering, TrackerStartsTrovaskSteersAndClosesIt)
         ASSERT_TRUE(tracker.showWindow());
         EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().join("\n").toStdString();
         for (int i = 0; i < 3; ++i) {
-            clock.now += 1.0 / 86400;
+            clock.advanceSeconds(1);
             tracker.engine().tick();
             QCoreApplication::processEvents();
         }

@@ -3,17 +3,12 @@
 // and a clock the test sets by hand.
 
 #include "orbit/ElementFileReader.h"
+#include "support/FakeClock.h"
 #include "tracker/TrackingEngine.h"
 
 #include <gtest/gtest.h>
 
 namespace velkora::testsupport {
-
-struct FakeClock : tracker::ClockSource {
-    double now = 0; // PC local time, calendar days
-    double localNow() const override { return now; }
-    void setTracker(double trackerDays, double zoneHours = 0) { now = trackerDays + 28491 + zoneHours / 24; }
-};
 
 class EngineFixture : public ::testing::Test {
 protected:

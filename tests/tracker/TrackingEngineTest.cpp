@@ -9,7 +9,7 @@ using testsupport::EngineFixture;
 using tracker::LetterColour;
 
 namespace {
-constexpr double kStart = 17345.2; // 2025-06-28 04:48 UTC, near the sample epochs
+constexpr double kStart = testsupport::kSampleTrackerTime;
 constexpr double kSecond = 1.0 / 86400;
 } // namespace
 
