@@ -16,7 +16,11 @@
 #include "map/ui/MapView.h"
 #include "platform/UserFolders.h"
 
+#include "rotor/InterfaceTable.h"
+
 #include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QMessageBox>
 #include <QScreen>
 #include <QFileDialog>
@@ -100,7 +104,7 @@ MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, Sh
     auto *switches = new QHBoxLayout;
     createMap(switches);
     layout->addLayout(switches);
-    layout->addWidget(m_mapView, 0, Qt::AlignLeft);
+    layout->addWidget(m_mapView, 1);
     layout->addWidget(m_listHeader);
     layout->addWidget(m_listLine);
     m_frequencyLines->setFont(fixedFont(10, true));
@@ -177,6 +181,8 @@ void MainWindow::createMap(QHBoxLayout *switches)
     hooks.showMessage = [this](const QString &text) { QMessageBox::information(this, " Velkora", text); };
     m_mapDisplay = std::make_unique<map::MapDisplay>(m_session, m_engine, platform::deliveredDataFolder(), hooks);
     m_mapView = new map::MapView(*m_mapDisplay, this);
+    // The window may be resized freely: the map then shows its picture stretched.
+    m_mapView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_engine.hooks().composeMap = [this](const TrackState &state) { m_mapDisplay->composeMap(state); };
     m_engine.hooks().drawMapOverlays = [this] { m_mapDisplay->drawMapOverlays(); };
 
@@ -206,7 +212,8 @@ void MainWindow::applyWindowSize()
 {
     const WindowSize size = m_session.switches.effectiveWindowSize(m_session.dotsPerInch);
     const map::WindowLayout layout = map::windowLayout(size, m_session.dotsPerInch);
-    m_mapView->setFixedSize(map::viewSize(size));
+    m_mapView->setMinimumSize(map::viewSize(size));
+    m_mapView->resize(map::viewSize(size));
     m_engine.setWideLayout(layout.layoutState >= 3);
     m_listHeader->setFont(fixedFont(layout.listFontPoints));
     m_listLine->setFont(fixedFont(layout.listFontPoints, true));
@@ -254,6 +261,20 @@ void MainWindow::createMenus()
             m_modeDialog = new radio::TMode(m_tracker.radio(), this);
         m_modeDialog->refresh();
         m_modeDialog->show();
+    });
+    QMenu *help = menuBar()->addMenu("&?");
+    QMenu *rotorHints = help->addMenu("Hints [Rotor]");
+    connect(rotorHints, &QMenu::aboutToShow, this, [this, rotorHints] {
+        rotorHints->clear();
+        try {
+            for (const rotor::RotorInterface &entry :
+                 rotor::hintEntries(rotor::readInterfaceTable(m_session.folders.dataFolder))) {
+                const QString readme = rotor::readmePath(entry, m_session.folders.programFolder);
+                rotorHints->addAction(entry.name, this, [readme] { QDesktopServices::openUrl(QUrl::fromLocalFile(readme)); });
+            }
+        } catch (const platform::SettingsError &e) {
+            rotorHints->addAction(QString::fromStdString(e.what()))->setEnabled(false);
+        }
     });
     QMenu *setup = menuBar()->addMenu("S&etup");
     setup->addAction("&Rotor Setup", this, [this] {
@@ -419,6 +440,14 @@ void MainWindow::quit()
 {
     shutDown(QuitPath::QuitMenu);
     qApp->quit();
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    const WindowSize size = m_session.switches.effectiveWindowSize(m_session.dotsPerInch);
+    const bool stretched = m_mapView->size() != map::viewSize(size);
+    m_mapDisplay->setStretched(stretched);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
