@@ -60,9 +60,10 @@ constexpr const char *kWhite = "#FFFFFF";
 
 MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, ShutdownHooks shutdownHooks,
                        QWidget *parent)
-    : QMainWindow(parent), m_tracker(tracker), m_dialogs(dialogs), m_session(tracker.session()), m_engine(tracker.engine()),
-      m_shutdownHooks(std::move(shutdownHooks)), m_maDialog(new TMAInp(this)), m_clock(new QLabel(this)), m_satelliteLabel(new QLabel(this)), m_illumination(new QLabel(this)), m_rotorSwitch(new QToolButton(this)),
-      m_catSwitch(new QToolButton(this)), m_frequencyLines(new QLabel(this)),
+    : QMainWindow(parent), m_tracker(tracker), m_dialogs(dialogs), m_session(tracker.session()),
+      m_engine(tracker.engine()), m_shutdownHooks(std::move(shutdownHooks)), m_maDialog(new TMAInp(this)),
+      m_clock(new QLabel(this)), m_satelliteLabel(new QLabel(this)), m_illumination(new QLabel(this)),
+      m_rotorSwitch(new QToolButton(this)), m_catSwitch(new QToolButton(this)), m_frequencyLines(new QLabel(this)),
       m_listHeader(new QLabel(this)), m_listLine(new QLabel(this)), m_configurationPanel(new QLabel(this)),
       m_elementsPanel(new QLabel(this)), m_timer(new QTimer(this))
 {
