@@ -32,11 +32,19 @@ void setLine(const QString &path, int line, const QString &value)
     platform::SettingsWriter(path).list(lines).commit();
 }
 
-bool serverRunning(const QString &name)
+// Other tests may run their own servers at the same time: this one is told by
+// the path it was started from.
+bool serverRunning(const QString &programPath)
 {
     for (const QString &entry : QDir("/proc").entryList(QDir::Dirs)) {
-        QFile comm("/proc/" + entry + "/comm");
-        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name.toLatin1())
+        QFile commandLine("/proc/" + entry + "/cmdline");
+        QFile stat("/proc/" + entry + "/stat");
+        if (!commandLine.open(QIODevice::ReadOnly) || !commandLine.readAll().startsWith(programPath.toLocal8Bit()))
+            continue;
+        // An ended server that its new parent has not reaped yet is a zombie ("Z").
+        const QByteArray state = stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
+        const qsizetype end = state.lastIndexOf(')');
+        if (end >= 0 && state.mid(end + 2, 1) != "Z")
             return true;
     }
     return false;
@@ -88,10 +96,11 @@ TEST(RotorSteering, TrackerStartsTrovaskSteersAndClosesIt)
         const QString received = QString::fromLatin1(qubra.received());
         EXPECT_TRUE(received.contains(QRegularExpression("AZ\\d{3}\\.\\d EL0[2-9]\\d\\.\\d"))) << received.toStdString();
 
+        EXPECT_TRUE(serverRunning(server));
         tracker::runShutdown(tracker.session(), tracker::QuitPath::QuitMenu, false, tracker.shutdownHooks());
     }
     QDeadlineTimer ended(4000);
-    while (serverRunning("trovask") && !ended.hasExpired())
+    while (serverRunning(server) && !ended.hasExpired())
         QThread::msleep(50);
-    EXPECT_FALSE(serverRunning("trovask"));
+    EXPECT_FALSE(serverRunning(server));
 }
