@@ -6,6 +6,7 @@
 #include "support/DialogRecorder.h"
 #include "support/FakeIcomRadio.h"
 #include "support/FakeClock.h"
+#include "support/SettingsEditing.h"
 #include "support/TempXdg.h"
 #include "trackerapp/TrackerApp.h"
 
@@ -14,17 +15,6 @@
 #include <gtest/gtest.h>
 
 using namespace velkora;
-
-namespace {
-
-void setLine(const QString &path, int line, const QString &value)
-{
-    QStringList lines = platform::readLines(path);
-    lines[line - 1] = value;
-    platform::SettingsWriter(path).list(lines).commit();
-}
-
-} // namespace
 
 TEST(RadioTuning, CatOnAtStartTunesTheMainSatelliteEveryTick)
 {
@@ -36,11 +26,11 @@ TEST(RadioTuning, CatOnAtStartTunesTheMainSatelliteEveryTick)
     const QString root = xdg.configHome() + "/Velkora/";
     ASSERT_TRUE(platform::copyTree(VELKORA_SOURCE_DIR "/data/settings/Velkora", root));
     platform::SettingsWriter(root + "ComPorts.SQF").text("5," + peer.slavePath()).commit();
-    setLine(root + "SatIni.SQF", 5, "5");   // radio 1 on COM5
-    setLine(root + "SatIni.SQF", 6, "20");  // CAT delay
-    setLine(root + "SatStart.SQF", 2, "+"); // CAT on at start
+    testsupport::setLine(root + "SatIni.SQF", 5, "5");   // radio 1 on COM5
+    testsupport::setLine(root + "SatIni.SQF", 6, "20");  // CAT delay
+    testsupport::setLine(root + "SatStart.SQF", 2, "+"); // CAT on at start
     platform::SettingsWriter(root + "TRX.SQF").text("Icom").commit();
-    setLine(root + "IcomName.SQF", 1, "IC-9100");
+    testsupport::setLine(root + "IcomName.SQF", 1, "IC-9100");
 
     testsupport::DialogRecorder dialogs;
     testsupport::FakeClock clock;

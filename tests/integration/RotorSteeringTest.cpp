@@ -7,6 +7,7 @@
 #include "support/DialogRecorder.h"
 #include "support/PtyPeer.h"
 #include "support/FakeClock.h"
+#include "support/SettingsEditing.h"
 #include "support/TempXdg.h"
 #include "trackerapp/TrackerApp.h"
 
@@ -24,13 +25,6 @@
 using namespace velkora;
 
 namespace {
-
-void setLine(const QString &path, int line, const QString &value)
-{
-    QStringList lines = platform::readLines(path);
-    lines[line - 1] = value;
-    platform::SettingsWriter(path).list(lines).commit();
-}
 
 // Other tests may run their own servers at the same time: this one is told by
 // the path it was started from.
@@ -70,8 +64,8 @@ TEST(RotorSteering, TrackerStartsTrovaskSteersAndClosesIt)
     platform::SettingsWriter(root + "ComPorts.SQF").text("3," + qubra.slavePath()).commit();
     platform::SettingsWriter(root + "QubraTracker/ECommParam.SQF").list({"3", "9600", "0", "0", "N"}).commit();
     platform::SettingsWriter(root + "RotorServer.SQF").text(server).commit();
-    setLine(root + "SatStart.SQF", 1, "+"); // rotor control on at start
-    setLine(root + "SatStart.SQF", 4, "+"); // start the rotor server
+    testsupport::setLine(root + "SatStart.SQF", 1, "+"); // rotor control on at start
+    testsupport::setLine(root + "SatStart.SQF", 4, "+"); // start the rotor server
 
     testsupport::DialogRecorder dialogs;
     testsupport::FakeClock clock;

@@ -5,6 +5,7 @@
 #include "platform/SettingsFile.h"
 #include "platform/UserFolders.h"
 #include "support/DialogRecorder.h"
+#include "support/SettingsEditing.h"
 #include "support/TempXdg.h"
 #include "tracker/Startup.h"
 
@@ -53,13 +54,9 @@ protected:
         f.write(bytes);
     }
 
-    // Replaces one line (1-based) of a settings file.
     static void setLine(const QString &path, int line, const QString &value)
     {
-        QStringList lines = platform::readLines(path);
-        lines.resize(std::max<qsizetype>(lines.size(), line));
-        lines[line - 1] = value;
-        platform::SettingsWriter(path).list(lines).commit();
+        testsupport::setLine(path, line, value);
     }
 
     // Runs start-up through to the first showing; stops where start-up stops.
