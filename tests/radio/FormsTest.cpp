@@ -7,6 +7,8 @@
 #include "support/DialogRecorder.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -108,4 +110,25 @@ TEST_F(RadioFormsTest, AuxiliaryEditorShowsTheFileAndSaves)
     child<QPushButton>(form, "Delete")->click();
     child<QPushButton>(form, "Save")->click();
     EXPECT_EQ(platform::readLines(path), QStringList{"a"});
+}
+
+TEST_F(RadioFormsTest, SetupAdjustsTheIcomAddressPairWithItsUpDowns)
+{
+    RadioConfig config;
+    config.brand = Brand::Icom;
+    TSatSetupRad form(RadioSetup(config, session), session, dialogs, nullptr);
+    form.show();
+    auto *kind = form.findChildren<QComboBox *>().value(0);
+    ASSERT_NE(kind, nullptr);
+    kind->setCurrentText("Addresses");
+    QSpinBox *rx = nullptr, *tx = nullptr;
+    for (QSpinBox *spin : form.findChildren<QSpinBox *>())
+        (spin->toolTip() == "TX" ? tx : rx) = spin;
+    ASSERT_TRUE(rx && tx);
+    EXPECT_TRUE(tx->isVisible());
+    tx->setValue(0x62);
+    const QString row = form.findChildren<QComboBox *>().value(1)->itemText(0);
+    EXPECT_TRUE(row.endsWith("$62")) << row.toStdString();
+    tx->setValue(300); // the range ends at 255
+    EXPECT_EQ(tx->value(), 255);
 }

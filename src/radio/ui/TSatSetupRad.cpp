@@ -6,6 +6,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -41,6 +44,17 @@ TSatSetupRad::TSatSetupRad(RadioSetup setup, tracker::TrackerSession &session, p
     m_value = new QComboBox(this);
     layout->addWidget(m_kind, 0, 1);
     layout->addWidget(m_value, 1, 1);
+    auto *addresses = new QHBoxLayout;
+    for (QSpinBox **spin : {&m_rxAddress, &m_txAddress}) {
+        *spin = new QSpinBox(this);
+        (*spin)->setRange(0, 255);
+        (*spin)->setDisplayIntegerBase(16);
+        (*spin)->setPrefix("$");
+        addresses->addWidget(*spin);
+    }
+    m_rxAddress->setToolTip("RX");
+    m_txAddress->setToolTip("TX");
+    layout->addLayout(addresses, 1, 2);
 
     auto *portCaption = new QLabel("COM-Port (0 - 99)\nCAT Delay", this);
     m_fields = new QListWidget(this);
@@ -88,6 +102,9 @@ TSatSetupRad::TSatSetupRad(RadioSetup setup, tracker::TrackerSession &session, p
         showBrand();
     });
     connect(m_kind, &QComboBox::currentTextChanged, this, [this] { showValues(); });
+    connect(m_value, &QComboBox::currentIndexChanged, this, [this] { showAddressPair(); });
+    connect(m_rxAddress, &QSpinBox::valueChanged, this, [this](int v) { changeAddress(false, v); });
+    connect(m_txAddress, &QSpinBox::valueChanged, this, [this](int v) { changeAddress(true, v); });
     connect(m_value, &QComboBox::activated, this, [this](int index) {
         if (m_kind->currentText() == "Addresses")
             return;
@@ -126,6 +143,30 @@ void TSatSetupRad::showBrand()
     showValues();
 }
 
+void TSatSetupRad::showAddressPair()
+{
+    const int row = m_value->currentIndex();
+    const auto &pairs = m_setup.config.icom.addressPairs;
+    const bool shown = m_kind->currentText() == "Addresses" && row >= 0 && row < int(pairs.size());
+    m_rxAddress->setVisible(shown);
+    m_txAddress->setVisible(shown);
+    if (!shown)
+        return;
+    const QSignalBlocker rx(m_rxAddress), tx(m_txAddress);
+    m_rxAddress->setValue(pairs[row].rx);
+    m_txAddress->setValue(pairs[row].tx);
+}
+
+void TSatSetupRad::changeAddress(bool transmit, int value)
+{
+    const int row = m_value->currentIndex();
+    m_setup.setAddress(row, transmit ? std::nullopt : std::optional<int>(value),
+                       transmit ? std::optional<int>(value) : std::nullopt);
+    const QStringList rows = m_setup.addressRows();
+    if (row >= 0 && row < rows.size())
+        m_value->setItemText(row, rows[row]);
+}
+
 void TSatSetupRad::showValues()
 {
     m_value->clear();
@@ -133,6 +174,7 @@ void TSatSetupRad::showValues()
         m_value->addItems(m_setup.addressRows());
     else
         m_value->addItems(RadioSetup::values(m_setup.config.brand, m_kind->currentText()));
+    showAddressPair();
 }
 
 void TSatSetupRad::showHelp()

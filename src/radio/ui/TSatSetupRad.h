@@ -9,6 +9,7 @@
 
 class QButtonGroup;
 class QComboBox;
+class QSpinBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -24,12 +25,15 @@ private:
     void showBrand();
     void showValues();
     void showHelp();
+    void showAddressPair();
+    void changeAddress(bool transmit, int value);
 
     RadioSetup m_setup;
     tracker::TrackerSession &m_session;
     platform::DialogService &m_dialogs;
     QButtonGroup *m_brand;
     QComboBox *m_kind, *m_value;
+    QSpinBox *m_rxAddress, *m_txAddress; // the ICOM address pair of the chosen row
     QListWidget *m_fields;
     QLineEdit *m_edit;
     QLabel *m_error;
