@@ -1,0 +1,141 @@
+#include "observer/ui/TLocEingabe.h"
+
+#include "observer/LocatorWindowPosition.h"
+#include "platform/SettingsFile.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace velkora::observer {
+
+TLocEingabe::TLocEingabe(SecondObserver &observer, const QString &dataFolder, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), m_observer(observer), m_dataFolder(dataFolder)
+{
+    setWindowTitle("Observer 2 ");
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(new QLabel("Locator (4 or 6 digits) "), 0, 0);
+    layout->addWidget(m_field = new QLineEdit, 0, 1);
+    auto *ok = new QPushButton("OK");
+    auto *removeButton = new QPushButton("Remove");
+    auto *cancel = new QPushButton("Cancel");
+    layout->addWidget(ok, 0, 2);
+    layout->addWidget(removeButton, 1, 2);
+    layout->addWidget(cancel, 2, 2);
+    layout->addWidget(m_line = new QLabel, 1, 0, 2, 2);
+    m_line->setFont(QFont("Courier New"));
+    m_line->setAutoFillBackground(true);
+    showLine({}, false);
+
+    m_field->installEventFilter(this);
+    connect(m_field, &QLineEdit::textEdited, this, &TLocEingabe::typed);
+    connect(m_field, &QLineEdit::returnPressed, this, &TLocEingabe::confirm);
+    connect(ok, &QPushButton::clicked, this, &TLocEingabe::confirm);
+    connect(removeButton, &QPushButton::clicked, this, &TLocEingabe::remove);
+    connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
+
+    const LocatorWindowPosition position = LocatorWindowPosition::read(m_dataFolder);
+    move(position.left, position.top);
+}
+
+void TLocEingabe::showTick(const tracker::TrackingEngine &engine)
+{
+    if (!isVisible())
+        return;
+    if (const auto view = m_observer.view(engine))
+        showLine(view->line, view->aboveHorizon);
+}
+
+// "-" removes observer 2 rather than being typed.
+bool TLocEingabe::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_field && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Minus) {
+        remove();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TLocEingabe::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        hide();
+        break;
+    case Qt::Key_Minus:
+        remove();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void TLocEingabe::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        storePosition();
+    QWidget::changeEvent(event);
+}
+
+void TLocEingabe::hideEvent(QHideEvent *event)
+{
+    storePosition();
+    QWidget::hideEvent(event);
+}
+
+void TLocEingabe::typed(const QString &text)
+{
+    const LocatorInput input = normaliseLocatorInput(text);
+    if (input.text != text)
+        m_field->setText(input.text);
+    showLine(input.error ? kLocatorInputError : QString(), false);
+}
+
+void TLocEingabe::confirm()
+{
+    if (!m_observer.accept(m_field->text())) {
+        showLine(kLocatorInputError, false);
+        return;
+    }
+    m_field->setText(m_observer.locator());
+    showLine({}, false);
+    changed();
+}
+
+void TLocEingabe::remove()
+{
+    m_observer.remove();
+    m_field->clear();
+    showLine({}, false);
+    hide();
+    changed();
+}
+
+void TLocEingabe::showLine(const QString &line, bool white)
+{
+    m_line->setText(line);
+    QPalette palette = m_line->palette();
+    palette.setColor(QPalette::Window, white ? QColor(Qt::white) : QColor(0xC0, 0xC0, 0xC0));
+    m_line->setPalette(palette);
+}
+
+void TLocEingabe::storePosition() const
+{
+    try {
+        LocatorWindowPosition{y(), x()}.write(m_dataFolder);
+    } catch (const platform::SettingsError &) {
+        // The window's place is a comfort; a failed write must not disturb tracking.
+    }
+}
+
+void TLocEingabe::changed() const
+{
+    if (m_onChange)
+        m_onChange();
+}
+
+} // namespace velkora::observer
