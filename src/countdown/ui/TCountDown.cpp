@@ -1,0 +1,209 @@
+#include "countdown/ui/TCountDown.h"
+
+#include "countdown/Countdown.h"
+#include "platform/DialogService.h"
+#include "platform/SettingsFile.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace velkora::countdown {
+
+namespace {
+
+enum SortChoice { IdentLetters, AosLosTimes };
+
+// Columns of a list line in characters: name part, "hh:nn  ", "ee".
+constexpr int kNameColumns = 14;
+constexpr int kTimeColumns = 7;
+constexpr int kElevationColumns = 2;
+constexpr int kListFrame = 6;
+
+QFont listFont()
+{
+    QFont font("Courier New");
+    font.setStyleHint(QFont::TypeWriter);
+    font.setBold(true);
+    return font;
+}
+
+QLabel *headerLabel(const QString &text, int columns, const QFont &font, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(font);
+    label->setFixedWidth(QFontMetrics(font).horizontalAdvance(QString(columns, 'M')));
+    return label;
+}
+
+} // namespace
+
+TCountDown::TCountDown(Countdown &countdown, platform::DialogService &dialogs, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_countdown(countdown), m_dialogs(dialogs)
+{
+    setWindowTitle("CountDown");
+    // The main window comes back to the front after opening; this one never takes the focus.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    const QFont font = listFont();
+
+    auto *header = new QHBoxLayout;
+    header->setSpacing(0);
+    header->addSpacing(kListFrame / 2);
+    header->addWidget(headerLabel("Satellite", kNameColumns, font, this));
+    header->addWidget(headerLabel("AOS/LOS", kTimeColumns, font, this));
+    header->addWidget(headerLabel("maxE", kElevationColumns + 2, font, this));
+    header->addStretch();
+
+    m_list = new QListWidget(this);
+    m_list->setFont(font);
+    m_list->setSelectionMode(QAbstractItemView::MultiSelection);
+    m_list->setFocusPolicy(Qt::NoFocus);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setFixedWidth(QFontMetrics(font).horizontalAdvance(
+                              QString(kNameColumns + kTimeColumns + kElevationColumns + 1, 'M')) +
+                          kListFrame);
+
+    m_openAtStart = new QCheckBox("Open Window at Program Start", this);
+    m_minimumElevation = new QSpinBox(this);
+    m_minimumElevation->setRange(0, CountdownSettings::kMaxElevation);
+    auto *elevationLabels = new QVBoxLayout;
+    elevationLabels->addWidget(new QLabel("Minimum", this));
+    elevationLabels->addWidget(new QLabel("Elevation", this));
+    auto *elevationRow = new QHBoxLayout;
+    elevationRow->addWidget(m_minimumElevation);
+    elevationRow->addLayout(elevationLabels);
+    elevationRow->addStretch();
+
+    auto *sortBox = new QGroupBox(" Sort Satellites by ", this);
+    auto *sortLayout = new QVBoxLayout(sortBox);
+    m_sort = new QButtonGroup(sortBox);
+    for (const auto &[id, text] : {std::pair{IdentLetters, "Ident Letters"}, std::pair{AosLosTimes, "AOS/LOS Times"}}) {
+        auto *button = new QRadioButton(text, sortBox);
+        m_sort->addButton(button, id);
+        sortLayout->addWidget(button);
+    }
+
+    m_attached = new QCheckBox("Attach to Main Window", this);
+    m_offsetLeft = new QPushButton("<<", this);
+    m_offsetRight = new QPushButton(">>", this);
+    auto *offsetRow = new QHBoxLayout;
+    offsetRow->addWidget(m_offsetLeft);
+    offsetRow->addWidget(m_offsetRight);
+    offsetRow->addStretch();
+    auto *storeButton = new QPushButton("Store", this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize); // the window fits the list
+    layout->addLayout(header);
+    layout->addWidget(m_list);
+    layout->addWidget(m_openAtStart);
+    layout->addLayout(elevationRow);
+    layout->addWidget(sortBox);
+    layout->addWidget(m_attached);
+    layout->addLayout(offsetRow);
+    layout->addWidget(storeButton);
+
+    connect(m_list, &QListWidget::itemClicked, this, &TCountDown::redraw);
+    connect(m_openAtStart, &QCheckBox::toggled, this, [this](bool on) { m_countdown.setOpenAtStart(on); });
+    connect(m_sort, &QButtonGroup::idClicked, this, [this](int id) {
+        m_countdown.setSort(id == IdentLetters);
+        redraw();
+    });
+    connect(m_attached, &QCheckBox::toggled, this, [this](bool on) {
+        m_countdown.setAttached(on);
+        m_offsetLeft->setEnabled(on);
+        m_offsetRight->setEnabled(on);
+    });
+    connect(m_offsetLeft, &QPushButton::clicked, this, [this] { moveOffset(-1); });
+    connect(m_offsetRight, &QPushButton::clicked, this, [this] { moveOffset(1); });
+    connect(storeButton, &QPushButton::clicked, this, &TCountDown::store);
+    setControls();
+}
+
+void TCountDown::setControls()
+{
+    const CountdownSettings &s = m_countdown.settings();
+    m_openAtStart->setChecked(s.openAtStart);
+    m_minimumElevation->setValue(s.minimumElevation);
+    m_sort->button(s.sortByLetters ? IdentLetters : AosLosTimes)->setChecked(true);
+    m_attached->setChecked(s.attached);
+    m_offsetLeft->setEnabled(s.attached);
+    m_offsetRight->setEnabled(s.attached);
+}
+
+void TCountDown::openCountdown()
+{
+    m_countdown.open();
+    m_sort->button(m_countdown.settings().sortByLetters ? IdentLetters : AosLosTimes)->setChecked(true);
+    m_shownLines = -1;
+    redraw();
+    place();
+    show();
+    emit mainWindowToFront();
+}
+
+void TCountDown::rebuild()
+{
+    m_countdown.recompute();
+    redraw();
+}
+
+void TCountDown::redraw()
+{
+    const std::vector<CountdownLine> lines = m_countdown.lines(m_countdown.now());
+    const QSignalBlocker blocker(m_list);
+    m_list->clear();
+    for (const CountdownLine &line : lines) {
+        auto *item = new QListWidgetItem(line.text, m_list);
+        item->setSelected(line.highlighted);
+    }
+    const int count = static_cast<int>(lines.size());
+    if (count != m_shownLines) {
+        m_shownLines = count;
+        const int itemHeight = count > 0 ? m_list->sizeHintForRow(0) : QFontMetrics(m_list->font()).height();
+        m_list->setFixedHeight(count * itemHeight + kListFrame);
+    }
+}
+
+void TCountDown::place()
+{
+    const CountdownSettings &s = m_countdown.settings();
+    move(s.attached && m_mainFrame ? m_countdown.attachedPosition(*m_mainFrame) : QPoint(s.left, s.top));
+}
+
+void TCountDown::setMainWindowFrame(const QRect &frame)
+{
+    if (m_mainFrame == frame)
+        return;
+    m_mainFrame = frame;
+    if (isVisible() && m_countdown.settings().attached)
+        place();
+}
+
+void TCountDown::moveOffset(int step)
+{
+    m_countdown.setOffset(m_countdown.settings().offset + step);
+    if (m_mainFrame)
+        move(m_countdown.attachedPosition(*m_mainFrame));
+}
+
+void TCountDown::store()
+{
+    try {
+        m_countdown.store(y(), x(), m_minimumElevation->value());
+    } catch (const platform::SettingsError &error) {
+        m_dialogs.error(error.fileName() + ": " + error.reason());
+    }
+    redraw();
+}
+
+} // namespace velkora::countdown
