@@ -80,6 +80,7 @@ QWidget *TVorschau::makeField(StartField field)
     edit->setObjectName("ed" + name);
     edit->setReadOnly(true);
     edit->setAlignment(Qt::AlignRight);
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(" 0000") + 16);
     auto *up = arrowButton(Qt::UpArrow, "UpD" + name + "Up", box);
     auto *down = arrowButton(Qt::DownArrow, "UpD" + name + "Down", box);
     for (auto [button, direction] : {std::pair{up, 1}, std::pair{down, -1}}) {
