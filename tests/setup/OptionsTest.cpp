@@ -47,7 +47,8 @@ TEST_F(OptionsTest, NextStartOptionsChangeOnlyTheStartDefaultsAndTheirLine)
     const QStringList after = satStartLines();
     ASSERT_EQ(after.size(), 23);
     for (int line = 1; line <= 23; ++line) {
-        const bool edited = std::any_of(std::begin(cases), std::end(cases), [&](const Case &c) { return c.line == line; });
+        const bool edited =
+            std::any_of(std::begin(cases), std::end(cases), [&](const Case &c) { return c.line == line; });
         if (edited)
             EXPECT_NE(after[line - 1], before[line - 1]) << "line " << line;
         else
