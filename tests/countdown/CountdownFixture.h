@@ -30,11 +30,12 @@ protected:
     QString settingsPath() const { return session.folders.dataFile(countdown::CountdownSettings::kFileName); }
     int satellite(const char *name) const { return session.elements.indexOf(name); }
 
-    // Engine and countdown for the selected satellites, the clock at tracker time t.
-    void start(const QStringList &names, double t)
+    // Engine and countdown for the selected satellites, the clock at tracker time t (UTC)
+    // in a zone zoneHours ahead of UTC.
+    void start(const QStringList &names, double t, double zoneHours = 0)
     {
         select(names);
-        clock.setTracker(t);
+        clock.setTracker(t, zoneHours);
         engine = makeEngine();
         countdown = std::make_unique<countdown::Countdown>(session, *engine, clock);
         countdown->load();
