@@ -4,6 +4,7 @@
 #include "platform/SettingsFile.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,6 +28,8 @@ TLocEingabe::TLocEingabe(SecondObserver &observer, const QString &dataFolder, QW
     layout->addWidget(cancel, 2, 2);
     layout->addWidget(m_line = new QLabel, 1, 0, 2, 2);
     m_line->setFont(QFont("Courier New"));
+    // Wide enough for the longest line, so the window need not grow while tracking.
+    m_line->setMinimumWidth(m_line->fontMetrics().horizontalAdvance(" Az:359.9  El:-90.0  Rge:999999  Sq:180 "));
     m_line->setAutoFillBackground(true);
     showLine({}, false);
 
