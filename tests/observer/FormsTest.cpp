@@ -151,6 +151,6 @@ TEST_F(ObserverFormsTest, ObserverTwoEntryShowsTheLineAndRemembersItsPlace)
     EXPECT_NE(stored.top, 150);
 
     form.show();
-    press(&form, Qt::Key_Escape, "");
+    press(field, Qt::Key_Escape, "");
     EXPECT_FALSE(form.isVisible());
 }
