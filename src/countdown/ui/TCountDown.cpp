@@ -26,6 +26,7 @@ enum SortChoice { IdentLetters, AosLosTimes };
 constexpr int kNameColumns = 14;
 constexpr int kTimeColumns = 7;
 constexpr int kElevationColumns = 2;
+constexpr int kListColumns = kNameColumns + kTimeColumns + kElevationColumns + 3; // room for the headings
 constexpr int kListFrame = 6;
 
 QFont listFont()
@@ -36,12 +37,22 @@ QFont listFont()
     return font;
 }
 
-QLabel *headerLabel(const QString &text, int columns, const QFont &font, QWidget *parent)
+// The column headings in the window's own font, over their columns; the wider
+// headings start a little to the left so that they do not run into each other.
+QWidget *columnHeader(const QListWidget &list, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
-    label->setFont(font);
-    label->setFixedWidth(QFontMetrics(font).horizontalAdvance(QString(columns, 'M')));
-    return label;
+    auto *header = new QWidget(parent);
+    const int characterWidth = list.fontMetrics().horizontalAdvance('M');
+    int height = 0;
+    for (const auto &[text, column] : {std::pair{"Satellite", 0}, std::pair{"AOS/LOS", kNameColumns - 2},
+                                       std::pair{"maxE", kNameColumns + kTimeColumns}}) {
+        auto *label = new QLabel(text, header);
+        label->adjustSize();
+        label->move(kListFrame / 2 + column * characterWidth, 0);
+        height = std::max(height, label->height());
+    }
+    header->setFixedSize(list.width(), height);
+    return header;
 }
 
 } // namespace
@@ -52,25 +63,14 @@ TCountDown::TCountDown(Countdown &countdown, platform::DialogService &dialogs, Q
     setWindowTitle("CountDown");
     // The main window comes back to the front after opening; this one never takes the focus.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    const QFont font = listFont();
-
-    auto *header = new QHBoxLayout;
-    header->setSpacing(0);
-    header->addSpacing(kListFrame / 2);
-    header->addWidget(headerLabel("Satellite", kNameColumns, font, this));
-    header->addWidget(headerLabel("AOS/LOS", kTimeColumns, font, this));
-    header->addWidget(headerLabel("maxE", kElevationColumns + 2, font, this));
-    header->addStretch();
 
     m_list = new QListWidget(this);
-    m_list->setFont(font);
+    m_list->setFont(listFont());
     m_list->setSelectionMode(QAbstractItemView::MultiSelection);
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_list->setFixedWidth(QFontMetrics(font).horizontalAdvance(
-                              QString(kNameColumns + kTimeColumns + kElevationColumns + 1, 'M')) +
-                          kListFrame);
+    m_list->setFixedWidth(m_list->fontMetrics().horizontalAdvance(QString(kListColumns, 'M')) + kListFrame);
 
     m_openAtStart = new QCheckBox("Open Window at Program Start", this);
     m_minimumElevation = new QSpinBox(this);
@@ -103,7 +103,7 @@ TCountDown::TCountDown(Countdown &countdown, platform::DialogService &dialogs, Q
 
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize); // the window fits the list
-    layout->addLayout(header);
+    layout->addWidget(columnHeader(*m_list, this));
     layout->addWidget(m_list);
     layout->addWidget(m_openAtStart);
     layout->addLayout(elevationRow);
@@ -169,7 +169,7 @@ void TCountDown::redraw()
     const int count = static_cast<int>(lines.size());
     if (count != m_shownLines) {
         m_shownLines = count;
-        const int itemHeight = count > 0 ? m_list->sizeHintForRow(0) : QFontMetrics(m_list->font()).height();
+        const int itemHeight = count > 0 ? m_list->sizeHintForRow(0) : m_list->fontMetrics().height();
         m_list->setFixedHeight(count * itemHeight + kListFrame);
     }
 }
