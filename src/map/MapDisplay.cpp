@@ -61,7 +61,6 @@ MapDisplay::MapDisplay(const tracker::TrackerSession &session, const tracker::Tr
     : m_session(session), m_engine(engine), m_mapFolder(std::move(mapFolder)), m_hooks(std::move(hooks))
 {
     m_groundTrack = session.switches.groundTrack ? GroundTrackMode::Continuous : GroundTrackMode::Off;
-    m_passDisplay = session.switches.countdownWithMap ? tracker::PassDisplay::Countdown : tracker::PassDisplay::AosLos;
     for (MapKind k : {MapKind::Political, MapKind::Physical})
         m_largeGlobes[static_cast<int>(k)] =
             !findFile(m_mapFolder + "/" + globeFolder(k, GlobeMode::Large), kLargeGlobeProbe).isEmpty();
@@ -255,7 +254,7 @@ QString MapDisplay::satelliteLabel(int letter, const tracker::TrackingEntry &ent
     const bool found = !geostationary && (up ? pass.losText != notFound : !pass.aosLosText.startsWith(notFound));
     return satelliteMapLabel({letter, entry.name, up, found, up ? pass.losTime : pass.aosTime,
                               m_engine.clock().trackerTime(), pass.maxElevation, geostationary},
-                             m_passDisplay);
+                             tracker::passDisplayOf(m_session.switches));
 }
 
 void MapDisplay::drawOtherSatellites(QPainter &painter)

@@ -65,7 +65,6 @@ public:
     bool largeGlobeAllowed() const;     // layout states 4..7 with the pictures present
     void cycleGlobe();
     bool largeGlobesExist(MapKind kind) const { return m_largeGlobes[static_cast<int>(kind)]; }
-    void setPassDisplay(tracker::PassDisplay display) { m_passDisplay = display; }
     void setObserver2(std::optional<orbit::GeoPosition> position) { m_observer2 = position; }
     void setStretched(bool stretched) { m_stretched = stretched; }
 
@@ -113,7 +112,6 @@ private:
     std::optional<orbit::GeoPosition> m_observer2;
     GroundTrackMode m_groundTrack = GroundTrackMode::Off;
     GlobeMode m_globe = GlobeMode::Flat;
-    tracker::PassDisplay m_passDisplay = tracker::PassDisplay::AosLos;
     bool m_largeGlobes[2] = {false, false};
     bool m_stretched = false;
 };

@@ -20,6 +20,8 @@ bool ensurePrivateFolder(const QString &folder, QString *reason);
 
 // The folder of the running program.
 QString programFolder();
+// Appended to a stored program path: program files carry no extension here.
+inline constexpr const char *kProgramSuffix = "";
 // The delivered data (default settings, element samples, help texts): share/velkora
 // beside the program's bin/ folder, as in the build tree and in an installation.
 QString deliveredDataFolder();

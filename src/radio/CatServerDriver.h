@@ -29,6 +29,8 @@ public:
     bool transmitting() override { return false; }
     // "SF" + receive, and " " + transmit when there is one.
     void send(const SendRequest &request) override;
+    // The server has no transmit macro; the RX/TX switch only reaches a radio on a port.
+    void setTransmit(bool) override {}
     DialReading readDial(const QString &) override { return {}; }
     void closeDown(tracker::QuitPath, bool) override {}
     // Shutdown: "Close", then one second for the server to let go.

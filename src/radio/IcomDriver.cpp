@@ -66,6 +66,12 @@ void IcomDriver::catOn()
     }
 }
 
+void IcomDriver::setTransmit(bool transmit)
+{
+    command(m_tx, bytes({0x1C, 0x00, transmit ? 1 : 0}));
+    m_link.delay();
+}
+
 void IcomDriver::satelliteModeOff()
 {
     if (m_params.satelliteRadio())

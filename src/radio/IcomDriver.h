@@ -26,6 +26,7 @@ public:
     void primeModes(const ModePair &modes, bool hasUplink) override;
     bool transmitting() override;
     void send(const SendRequest &request) override;
+    void setTransmit(bool transmit) override;
     DialReading readDial(const QString &transponder) override;
     void closeDown(tracker::QuitPath path, bool catOn) override;
 

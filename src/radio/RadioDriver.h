@@ -50,6 +50,8 @@ public:
     // Single-receiver radios: whether the radio transmits now (nothing is sent then).
     virtual bool transmitting() = 0;
     virtual void send(const SendRequest &request) = 0;
+    // The RX/TX switch: the radio to transmit or back to receive.
+    virtual void setTransmit(bool transmit) = 0;
     virtual DialReading readDial(const QString &transponder) = 0;
     // Shutdown step 4.
     virtual void closeDown(tracker::QuitPath path, bool catOn) = 0;

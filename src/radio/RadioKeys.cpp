@@ -23,7 +23,8 @@ constexpr TuningKey kKeys[] = {
     {Qt::Key_Right, false, Target::Passband, 500},    {Qt::Key_Left, false, Target::Passband, -500},
     {Qt::Key_Home, false, Target::Passband, 1000},    {Qt::Key_End, false, Target::Passband, -1000},
     {Qt::Key_PageUp, false, Target::Passband, 5000},  {Qt::Key_PageDown, false, Target::Passband, -5000},
-    {Qt::Key_Plus, false, Target::Correction, 10},    {Qt::Key_Minus, false, Target::Correction, -10},
+    {Qt::Key_Plus, false, Target::Correction, 10},    {Qt::Key_Equal, false, Target::Correction, 10},
+    {Qt::Key_Minus, false, Target::Correction, -10},
     {Qt::Key_6, false, Target::Correction, -10},      {Qt::Key_Plus, true, Target::Correction, 100},
     {Qt::Key_Minus, true, Target::Correction, -100},  {Qt::Key_8, true, Target::ReceiveCorrection, 10},
     {Qt::Key_2, true, Target::ReceiveCorrection, -10}, {Qt::Key_9, true, Target::ReceiveCorrection, 100},
@@ -37,7 +38,8 @@ bool handleTuningKey(RadioStation &station, int key, bool keypad)
     for (const TuningKey &k : kKeys) {
         if (k.key != key || k.keypad != keypad)
             continue;
-        if (!station.engine().state().passbandTuning)
+        // The passband keys act only in VFO mode; the corrections always.
+        if (k.target == Target::Passband && !station.engine().state().passbandTuning)
             return true;
         switch (k.target) {
         case Target::Passband: station.stepPassband(k.hz); break;

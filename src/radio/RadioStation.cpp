@@ -18,6 +18,7 @@ namespace velkora::radio {
 namespace {
 
 constexpr double kDrawRangeRate = 0.001; // km/s
+constexpr int kBlankFirstLine = 27;  // entering preview or MA
 constexpr int kBlankSecondLine = 25;
 
 double readInterval(const QString &path)
@@ -239,6 +240,28 @@ void RadioStation::tuneRadio(bool displayArmed)
         if (!readBack())
             sendIfDue();
     });
+}
+
+void RadioStation::setTransmit(bool transmit)
+{
+    m_transmit = transmit;
+    if (m_driver && m_link.isOpen() && !m_lost)
+        guarded([this] { m_driver->setTransmit(m_transmit); });
+}
+
+void RadioStation::showFrequencies(const tracker::TrackState &state)
+{
+    computeDoppler(state);
+    if (!m_active.found)
+        return;
+    drawFirstLine();
+    drawSecondLine();
+}
+
+void RadioStation::blankFrequencyLines()
+{
+    m_panel.firstLine = QString(kBlankFirstLine, ' ');
+    m_panel.secondLine = QString(kBlankSecondLine, ' ');
 }
 
 bool RadioStation::readBack()

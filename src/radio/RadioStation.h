@@ -75,6 +75,10 @@ public:
     void computeDoppler(const tracker::TrackState &state);
     // Per tick, the frequency step: second line and, with CAT on, the radio.
     void tuneRadio(bool displayArmed);
+    // Preview and MA: the corrected frequencies of that moment, shown and never sent.
+    void showFrequencies(const tracker::TrackState &state);
+    // Entering preview or MA: both frequency lines blank.
+    void blankFrequencyLines();
 
     const FrequencyPanel &panel() const { return m_panel; }
     DataLineFrequencies dataLineFrequencies() const;
@@ -93,6 +97,9 @@ public:
     void toggleV();
     void toggleCw();
     void satelliteModeOff();
+    // The RX/TX switch; the command goes out only on an open radio-1 port.
+    void setTransmit(bool transmit);
+    bool transmitOn() const { return m_transmit; }
 
     // The passband steps, and the end of a step (the 300 ms one-shot).
     void stepPassband(int deltaHz);
@@ -168,6 +175,7 @@ private:
     bool m_startupComplete = false;
     bool m_lost = false;
     bool m_cw = false;
+    bool m_transmit = false;
 };
 
 // Manual frequencies: 144000 ... < 146000, 430000 ... < 440000 or 1260000 ... < 1300000 kHz.

@@ -1,5 +1,6 @@
 #include "rotor/RotorLink.h"
 
+#include "platform/UserFolders.h"
 #include "rotor/InterfaceTable.h"
 #include "rotor/RotorCommand.h"
 
@@ -12,13 +13,12 @@ namespace {
 const char *const kRotorTopic = "RotServConv";
 const char *const kArsTopic = "RCI";
 const char *const kArsItem = "AZIMUTH";
-const char *const kProgramSuffix = ""; // program files carry no extension here
 
 } // namespace
 
 QString serverMissingMessage(const QString &serverPath)
 {
-    return "Server program " + serverPath + kProgramSuffix + " not found!\n"
+    return "Server program " + serverPath + platform::kProgramSuffix + " not found!\n"
            "Open menu Setup/Rotor Setup and search the server file.";
 }
 
@@ -31,7 +31,7 @@ RotorLink::RotorLink(RotorConversation &conversation, ProgramStarter &starter, S
 
 void RotorLink::start(const QString &serverPath)
 {
-    const QString program = serverPath + kProgramSuffix;
+    const QString program = serverPath + platform::kProgramSuffix;
     // Only an existing file is started: a bare name would be looked up on the search path.
     if (QFileInfo(program).isFile()) {
         m_starter.start(program, serverFolder(program));

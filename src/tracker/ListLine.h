@@ -3,6 +3,7 @@
 // the compact layout (window layout states 1 and 2) or the wide one.
 
 #include "tracker/PassPrediction.h"
+#include "tracker/StartSwitches.h"
 #include "tracker/TrackState.h"
 
 #include <QString>
@@ -10,6 +11,11 @@
 namespace velkora::tracker {
 
 enum class PassDisplay { AosLos, Countdown }; // "AL" / "Ct"
+
+inline PassDisplay passDisplayOf(const StartSwitches &switches)
+{
+    return switches.countdownWithMap ? PassDisplay::Countdown : PassDisplay::AosLos;
+}
 
 QString listHeader(bool wide);
 QString listLine(const TrackState &state, const PassData &pass, bool wide, PassDisplay display);

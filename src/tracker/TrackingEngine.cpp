@@ -240,11 +240,17 @@ void TrackingEngine::mainSatelliteSteps(const TrackState &computed)
         call(m_hooks.composeMap, state);
     if (++m_redrawCounter > redrawIntervalTicks())
         m_redrawCounter = 0;
+    showMainSatellite(state);
+    call(m_hooks.publishData, m_mainState);
+}
+
+// Squint, list line and main state of a main satellite just computed.
+void TrackingEngine::showMainSatellite(TrackState state)
+{
     if (m_session.switches.sunLine.current) {
         const orbit::SunPosition sun = orbit::sunPosition(m_clock.utcTrackerTime());
         state.illuminated = orbit::inSunlight(state.latitude, state.longitude, state.distanceFromCentre, sun);
     }
-
     const int letter = m_list.letterOf(m_main);
     orbit::SquintView view;
     view.elevation = state.elevation;
@@ -259,10 +265,9 @@ void TrackingEngine::mainSatelliteSteps(const TrackState &computed)
     state.squint = squint.value_or(0);
 
     m_view.listHeader = listHeader(m_wideLayout);
-    m_view.listLine = listLine(state, m_pass[m_main], m_wideLayout, m_passDisplay);
+    m_view.listLine = listLine(state, m_pass[m_main], m_wideLayout, passDisplayOf(m_session.switches));
     m_view.mainAboveHorizon = state.elevation > 0;
     m_mainState = state;
-    call(m_hooks.publishData, m_mainState);
 }
 
 void TrackingEngine::runAutoSelection()
@@ -303,6 +308,7 @@ void TrackingEngine::enterPreview()
     if (m_main > 0)
         publishStatus(PassStatus::standby(nameOf(m_main)));
     blankMainDisplay();
+    call(m_hooks.blankFrequencyLines);
     setTickRunning(false);
 }
 
@@ -310,6 +316,7 @@ void TrackingEngine::enterMa()
 {
     m_clock.mode = ClockMode::MA;
     blankMainDisplay();
+    call(m_hooks.blankFrequencyLines);
     if (m_main > 0)
         publishStatus(PassStatus::standby(nameOf(m_main)));
     setTickRunning(false);
@@ -329,9 +336,7 @@ void TrackingEngine::applyMa(double target)
     if (meanMotion <= 0)
         return;
     m_clock.setTrackerTime(m_clock.trackerTime() + fraction * (1440 / meanMotion) / 1440);
-    refreshClockView();
-    if (m_calculator.computeAt(m_clock.trackerTime(), m_clock.propagationShift(), state))
-        m_mainState = state;
+    showMoment();
 }
 
 void TrackingEngine::leaveMa()
@@ -352,14 +357,35 @@ void TrackingEngine::returnToRealTime()
     setTickRunning(true);
 }
 
-void TrackingEngine::previewStep(int direction, bool fast, double stepMinutes)
+void TrackingEngine::startPreviewAt(double trackerTime)
 {
-    const double step = stepMinutes * (fast ? 5 : 1) / 1440;
-    m_clock.setTrackerTime(m_clock.trackerTime() + direction * step);
+    m_clock.mode = ClockMode::Preview;
+    m_clock.setTrackerTime(trackerTime);
+    showMoment();
+}
+
+void TrackingEngine::previewStep(int direction, bool fast, double stepDays)
+{
+    m_clock.setTrackerTime(m_clock.trackerTime() + direction * stepDays * (fast ? 5 : 1));
+    showMoment();
+}
+
+// Preview and MA: the main satellite alone at the clock's moment, shown on the
+// clock box, map, list line and frequency lines; nothing goes to radio or rotor.
+void TrackingEngine::showMoment()
+{
     refreshClockView();
     TrackState state;
-    if (m_main > 0 && computeSatellite(m_main, state))
-        m_mainState = state;
+    if (m_main <= 0 || !computeSatellite(m_main, state))
+        return;
+    PassData &pass = m_pass[m_main];
+    pass = PassData{};
+    computePass(m_calculator, m_clock.trackerTime(), m_clock.propagationShift(), state.elevation, state.azimuth,
+                m_wideLayout, pass);
+    call(m_hooks.composeMap, state);
+    showMainSatellite(state);
+    call(m_hooks.drawMapOverlays);
+    call(m_hooks.showFrequencies, m_mainState);
 }
 
 } // namespace velkora::tracker

@@ -56,6 +56,8 @@ struct TickHooks {
     std::function<void(int satellite)> prepareRadio;                 // frequency entry, band and mode
     std::function<void()> beep;
     std::function<void(bool running)> tickTimer;                     // start or stop the periodic tick
+    std::function<void(const TrackState &)> showFrequencies;         // preview and MA: shown, never sent
+    std::function<void()> blankFrequencyLines;                       // entering preview or MA
 };
 
 // "MA (0 - 256)" input: "," or "." as decimal separator, empty is 0; nothing
@@ -90,7 +92,6 @@ public:
         m_wideLayout = wide;
         m_view.listHeader = listHeader(wide);
     }
-    void setPassDisplay(PassDisplay display) { m_passDisplay = display; }
 
     // Clock modes.
     void enterPreview();
@@ -99,7 +100,9 @@ public:
     void applyMa(double target);
     void leaveMa();
     void returnToRealTime();
-    void previewStep(int direction, bool fast, double stepMinutes);
+    // Preview: the clock stands at the start time and moves by steps of days.
+    void startPreviewAt(double trackerTime);
+    void previewStep(int direction, bool fast, double stepDays);
 
     // Later parts and the window attach here.
     TickHooks &hooks() { return m_hooks; }
@@ -122,6 +125,8 @@ private:
     void setClockNow();
     bool computeSatellite(int satellite, TrackState &state);
     void mainSatelliteSteps(const TrackState &state);
+    void showMainSatellite(TrackState state);
+    void showMoment();
     void switchOver(int satellite);
     void runAutoSelection();
     void updateSatelliteLabel();
@@ -155,8 +160,6 @@ private:
     bool m_frequencyArmed = false;
     bool m_tickRunning = false;
     bool m_wideLayout = false;
-    PassDisplay m_passDisplay = PassDisplay::AosLos;
-    bool m_startTimeFilled = false;
 };
 
 } // namespace velkora::tracker

@@ -14,7 +14,8 @@ TrackerApp::TrackerApp(platform::DialogService &dialogs, const ClockSource &cloc
       m_dataServer(serviceName, [this] { m_engine.passStatus().forgetName(); }, ddeSocketFolder),
       m_startup(m_session, dialogs, startupHooks()), m_radio(m_session, dialogs, m_catWaiter),
       m_rotorConversation(ddeSocketFolder),
-      m_rotor(m_session, dialogs, m_rotorConversation, m_programStarter, m_sleeper)
+      m_rotor(m_session, dialogs, m_rotorConversation, m_programStarter, m_sleeper),
+      m_preview(m_engine, m_session, clock), m_clockModes(m_session, m_engine, m_preview)
 {
     m_radio.installReaders(m_startup);
     m_rotor.installSettingsReaders(m_startup);
@@ -32,6 +33,8 @@ TickHooks TrackerApp::tickHooks()
     hooks.doppler = [this](const TrackState &, bool armed) { m_radio.tuneRadio(armed); };
     hooks.prepareRadio = [this](int satellite) { m_radio.prepareMainSatellite(satellite); };
     hooks.rotor = [this](const TrackState &) { m_rotor.tick(m_engine); };
+    hooks.showFrequencies = [this](const TrackState &state) { m_radio.showFrequencies(state); };
+    hooks.blankFrequencyLines = [this] { m_radio.blankFrequencyLines(); };
     return hooks;
 }
 
@@ -115,6 +118,7 @@ void TrackerApp::selectByLetter(int letter)
 {
     m_engine.selectByLetter(letter);
     m_rotor.mainSatelliteChosen();
+    m_preview.letterChosen();
 }
 
 void TrackerApp::toggleCat()

@@ -3,6 +3,7 @@
 // server, radio and rotor, wired together. The main window shows it; tests
 // drive it directly.
 
+#include "preview/PassPreview.h"
 #include "radio/CatWaiter.h"
 #include "radio/RadioStation.h"
 #include "rotor/RotorControl.h"
@@ -11,6 +12,7 @@
 #include "tracker/Shutdown.h"
 #include "tracker/Startup.h"
 #include "tracker/TrackingEngine.h"
+#include "trackerapp/ClockModes.h"
 
 #include <functional>
 
@@ -50,6 +52,8 @@ public:
     DataServer &dataServer() { return m_dataServer; }
     radio::RadioStation &radio() { return m_radio; }
     rotor::RotorControl &rotor() { return m_rotor; }
+    preview::PassPreview &preview() { return m_preview; }
+    ClockModes &clockModes() { return m_clockModes; }
 
     // Start-up found no element file for the group: the user may pick one ("" for none).
     std::function<QString()> onPickSourceFile;
@@ -70,6 +74,8 @@ private:
     rotor::DetachedProgramStarter m_programStarter;
     rotor::ThreadSleeper m_sleeper;
     rotor::RotorControl m_rotor;
+    preview::PassPreview m_preview;
+    ClockModes m_clockModes;
 };
 
 } // namespace velkora::tracker

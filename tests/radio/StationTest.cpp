@@ -107,7 +107,7 @@ TEST_F(StationTest, CatServerRouteSendsMacros)
     EXPECT_EQ(macros, QStringList({"SF0045959.036 0435140.000", "SMUSB LSB", "RaClose", "RaOpen", "SMUSB LSB", "Close"}));
 }
 
-TEST_F(StationTest, FmSatelliteSwitchesPassbandTuningOffAndKeysDoNothing)
+TEST_F(StationTest, FmSatelliteSwitchesPassbandTuningOffAndVfoKeysDoNothing)
 {
     start(true);
     station->prepareMainSatellite(satellite("SO-50"));
@@ -117,6 +117,9 @@ TEST_F(StationTest, FmSatelliteSwitchesPassbandTuningOffAndKeysDoNothing)
     EXPECT_TRUE(handleTuningKey(*station, Qt::Key_Up, false));
     EXPECT_EQ(station->engine().state().passbandOffsetHz, 0);
     EXPECT_FALSE(handleTuningKey(*station, Qt::Key_A, false));
+    // The correction keys are not VFO keys: they act in either mode ("=" is "+" unshifted).
+    EXPECT_TRUE(handleTuningKey(*station, Qt::Key_Equal, false));
+    EXPECT_EQ(station->engine().uplinkCalibration(satellite("SO-50")).hz, 10);
 
     station->prepareMainSatellite(satellite("RS-44"));
     tick(1.0);

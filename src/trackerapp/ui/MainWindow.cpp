@@ -1,36 +1,31 @@
 #include "trackerapp/ui/MainWindow.h"
 
 #include "catalogue/ui/CatalogueWindows.h"
-#include "tracker/ElementLoading.h"
-#include "trackerapp/ui/TMAInp.h"
-
-#include "map/MapSwitches.h"
-#include "radio/RadioSetup.h"
-#include "radio/ui/TMode.h"
-#include "radio/ui/TSatSetupRad.h"
-#include "radio/ui/TSeiten.h"
-#include "rotor/ui/THinweise.h"
-#include "rotor/ui/TSatSetupRot.h"
-#include "platform/SettingsFile.h"
+#include "map/MapDisplay.h"
 #include "map/WindowSizes.h"
 #include "map/ui/MapView.h"
 #include "platform/UserFolders.h"
-
-#include "rotor/InterfaceTable.h"
+#include "preview/ui/TVorschau.h"
+#include "radio/RadioKeys.h"
+#include "tracker/ElementLoading.h"
+#include "tracker/ListLine.h"
+#include "setup/DialogPlacement.h"
+#include "trackerapp/ui/FrequencyPanelView.h"
+#include "trackerapp/ui/MainStatusBar.h"
+#include "trackerapp/ui/MainWindowFonts.h"
+#include "trackerapp/ui/SwitchPanel.h"
+#include "trackerapp/ui/TMAInp.h"
 
 #include <QApplication>
-#include <QDesktopServices>
-#include <QUrl>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
-#include <QFileDialog>
-#include <QCloseEvent>
-#include <QFileInfo>
-#include <QFontDatabase>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QMenuBar>
-#include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -39,15 +34,6 @@ namespace velkora::tracker {
 
 namespace {
 
-QFont fixedFont(int points, bool bold = false)
-{
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setFamilies({"Liberation Mono", "Courier New", font.family()});
-    font.setPointSize(points);
-    font.setBold(bold);
-    return font;
-}
-
 QString background(const char *colour)
 {
     return QString("background-color: %1; color: black;").arg(colour);
@@ -55,6 +41,7 @@ QString background(const char *colour)
 
 constexpr const char *kSilver = "#C0C0C0";
 constexpr const char *kWhite = "#FFFFFF";
+constexpr int kPassbandStepPauseMs = 300;
 
 } // namespace
 
@@ -62,60 +49,43 @@ MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, Sh
                        QWidget *parent)
     : QMainWindow(parent), m_tracker(tracker), m_dialogs(dialogs), m_session(tracker.session()),
       m_engine(tracker.engine()), m_shutdownHooks(std::move(shutdownHooks)), m_maDialog(new TMAInp(this)),
-      m_clock(new QLabel(this)), m_satelliteLabel(new QLabel(this)), m_illumination(new QLabel(this)),
-      m_rotorSwitch(new QToolButton(this)), m_catSwitch(new QToolButton(this)), m_frequencyLines(new QLabel(this)),
-      m_listHeader(new QLabel(this)), m_listLine(new QLabel(this)), m_configurationPanel(new QLabel(this)),
-      m_elementsPanel(new QLabel(this)), m_timer(new QTimer(this))
+      m_previewDialog(new preview::TVorschau(tracker.preview(), dialogs, this)),
+      m_satelliteLabel(new QLabel(this)), m_clock(new QLabel(this)), m_illumination(new QLabel(this)),
+      m_listHeader(new QLabel(this)), m_listLine(new QLabel(this)), m_statusBar(new MainStatusBar(this)),
+      m_timer(new QTimer(this)), m_stepTimer(new QTimer(this)), m_transmitTimer(new QTimer(this))
 {
     setWindowTitle(" Velkora");
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    createMap();
     createMenus();
-
-    m_clock->setFont(fixedFont(9));
-    m_clock->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_clock->setMinimumWidth(QFontMetrics(m_clock->font()).horizontalAdvance("00.00.0000 W") + 8);
-    m_satelliteLabel->setFont(fixedFont(10, true));
-    m_satelliteLabel->setMinimumWidth(220);
-
-    auto *top = new QHBoxLayout;
-    top->addWidget(m_clock);
-    top->addWidget(m_satelliteLabel);
-    createStationSwitches(top);
-    for (int k = 0; k < kLetters; ++k) {
-        auto *letter = new QToolButton(this);
-        letter->setText(QString(letterChar(k)));
-        letter->setFont(fixedFont(10, true));
-        letter->setAutoRaise(true);
-        letter->setStyleSheet(background(kSilver));
-        connect(letter, &QToolButton::clicked, this, [this, k] {
-            m_tracker.selectByLetter(k);
-            refresh();
-        });
-        m_letters[k] = letter;
-        top->addWidget(letter);
-    }
-    top->addStretch();
-
-    m_listHeader->setFont(fixedFont(10));
-    m_listLine->setFont(fixedFont(10, true));
-    m_listLine->setAutoFillBackground(true);
 
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
-    layout->addLayout(top);
-    auto *switches = new QHBoxLayout;
-    createMap(switches);
-    layout->addLayout(switches);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(2);
+    m_satelliteLabel->setObjectName("lblSat");
+    m_satelliteLabel->setFont(fixedFont(10, true));
+    layout->addWidget(m_satelliteLabel);
+    layout->addWidget(createTopRow());
     layout->addWidget(m_mapView, 1);
-    layout->addWidget(m_listHeader);
-    layout->addWidget(m_listLine);
-    m_frequencyLines->setFont(fixedFont(10, true));
-    layout->addWidget(m_frequencyLines);
+    layout->addWidget(createListPanel());
     setCentralWidget(central);
-    statusBar()->addWidget(m_configurationPanel);
-    statusBar()->addWidget(m_elementsPanel, 1);
+    setStatusBar(m_statusBar);
+    connect(m_statusBar, &MainStatusBar::transmitClicked, this, &MainWindow::toggleTransmit);
 
     move(m_session.windowPosition.left, m_session.windowPosition.top);
     connect(m_timer, &QTimer::timeout, this, &MainWindow::tick);
+    m_stepTimer->setSingleShot(true);
+    connect(m_stepTimer, &QTimer::timeout, this, [this] {
+        m_tracker.radio().passbandStepEnded();
+        if (m_engine.clock().mode == ClockMode::RealTime)
+            setTickRunning(true);
+    });
+    m_transmitTimer->setSingleShot(true);
+    connect(m_transmitTimer, &QTimer::timeout, this, [this] {
+        m_tracker.radio().setTransmit(false);
+        refresh();
+    });
     m_engine.hooks().tickTimer = [this](bool running) { setTickRunning(running); };
     m_engine.hooks().beep = [] { QApplication::beep(); };
 
@@ -126,13 +96,22 @@ MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, Sh
         dialogs, this);
     connectCatalogue();
     connect(m_maDialog, &TMAInp::applied, this, [this](double ma) {
-        m_engine.applyMa(ma);
+        m_tracker.clockModes().applyMa(ma);
         refresh();
     });
     connect(m_maDialog, &TMAInp::left, this, [this] {
-        m_engine.leaveMa();
+        m_tracker.clockModes().leaveMa();
         refresh();
     });
+    connect(m_previewDialog, &preview::TVorschau::started, this, [this] {
+        m_tracker.clockModes().previewStarted();
+        refresh();
+    });
+    connect(m_previewDialog, &preview::TVorschau::cancelled, this, [this] {
+        m_tracker.clockModes().previewLeft();
+        refresh();
+    });
+    applyWindowSize();
 }
 
 MainWindow::~MainWindow()
@@ -143,36 +122,92 @@ MainWindow::~MainWindow()
     m_engine.hooks().drawMapOverlays = nullptr;
 }
 
-void MainWindow::createStationSwitches(QHBoxLayout *top)
+QWidget *MainWindow::createTopRow()
 {
-    for (QToolButton *label : {m_rotorSwitch, m_catSwitch}) {
-        label->setFont(fixedFont(10, true));
-        label->setAutoRaise(true);
-        top->addWidget(label);
+    auto *row = new QWidget(this);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_switches = new SwitchPanel(m_tracker, *m_mapDisplay, [this] { return screen()->availableGeometry().size(); }, row);
+    connect(m_switches, &SwitchPanel::switched, this, &MainWindow::refresh);
+    connect(m_switches, &SwitchPanel::windowSizeChanged, this, &MainWindow::applyWindowSize);
+    layout->addWidget(m_switches);
+
+    // The preview's spinner sits beside the switches while the preview steps.
+    m_previewSpinner = new QWidget(row);
+    auto *spinner = new QVBoxLayout(m_previewSpinner);
+    spinner->setContentsMargins(0, 0, 0, 0);
+    spinner->setSpacing(0);
+    for (int direction : {+1, -1}) {
+        auto *arrow = new QToolButton(m_previewSpinner);
+        arrow->setObjectName(direction > 0 ? "PreviewForward" : "PreviewBack");
+        arrow->setArrowType(direction > 0 ? Qt::UpArrow : Qt::DownArrow);
+        arrow->setFocusPolicy(Qt::NoFocus);
+        connect(arrow, &QToolButton::clicked, this, [this, direction] {
+            m_tracker.clockModes().step(direction);
+            refresh();
+        });
+        spinner->addWidget(arrow);
     }
-    connect(m_rotorSwitch, &QToolButton::clicked, this, [this] {
-        m_tracker.rotor().toggleRotorSwitch();
-        refresh();
-    });
-    connect(m_catSwitch, &QToolButton::clicked, this, [this] {
-        m_tracker.toggleCat();
-        refresh();
-    });
+    layout->addWidget(m_previewSpinner);
+
+    const WindowSize size = m_session.switches.effectiveWindowSize(m_session.dotsPerInch);
+    m_frequencies = new FrequencyPanelView(map::windowLayout(size, m_session.dotsPerInch, true).layoutState,
+                                           [this](int hz) { stepPassband(hz); }, row);
+    layout->addWidget(m_frequencies);
+    layout->addStretch();
+
+    auto *clockColumn = new QVBoxLayout;
+    m_illumination->setFont(fixedFont(9, true));
+    clockColumn->addWidget(m_illumination);
+    m_clock->setObjectName("ClockBox");
+    m_clock->setFont(fixedFont(9));
+    m_clock->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_clock->setMinimumWidth(m_clock->fontMetrics().horizontalAdvance("00:00:00 U") + 10);
+    clockColumn->addWidget(m_clock);
+    layout->addLayout(clockColumn);
+    return row;
 }
 
-template <typename Dialog, typename... Args>
-void MainWindow::openSetup(Args &&...args)
+QWidget *MainWindow::createListPanel()
 {
-    try {
-        auto *dialog = new Dialog(std::forward<Args>(args)...);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->open();
-    } catch (const platform::SettingsError &e) {
-        QMessageBox::warning(this, " Velkora", QString::fromStdString(e.what()));
+    auto *panel = new QWidget(this);
+    auto *layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *list = new QVBoxLayout;
+    m_listLine->setAutoFillBackground(true);
+    list->addWidget(m_listHeader);
+    list->addWidget(m_listLine);
+    layout->addLayout(list, 1);
+
+    auto *letters = new QWidget(panel);
+    letters->setObjectName("PanBuchstaben");
+    auto *grid = new QGridLayout(letters);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(1);
+    for (int k = 0; k < kLetters; ++k) {
+        auto *letter = new QToolButton(letters);
+        letter->setText(QString(letterChar(k)));
+        letter->setFont(fixedFont(10, true));
+        letter->setAutoRaise(true);
+        letter->setFocusPolicy(Qt::NoFocus);
+        connect(letter, &QToolButton::clicked, this, [this, k] {
+            m_tracker.selectByLetter(k);
+            refresh();
+        });
+        m_letters[k] = letter;
+        grid->addWidget(letter, k / 6, k % 6);
     }
+    layout->addWidget(letters);
+    return panel;
 }
 
-void MainWindow::createMap(QHBoxLayout *switches)
+void MainWindow::centre(QWidget *dialog)
+{
+    dialog->adjustSize();
+    dialog->move(setup::centredOn(frameGeometry(), dialog->frameGeometry().size()));
+}
+
+void MainWindow::createMap()
 {
     map::MapDisplayHooks hooks;
     hooks.showView = [this](const QImage &view) {
@@ -186,27 +221,6 @@ void MainWindow::createMap(QHBoxLayout *switches)
     m_mapView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_engine.hooks().composeMap = [this](const TrackState &state) { m_mapDisplay->composeMap(state); };
     m_engine.hooks().drawMapOverlays = [this] { m_mapDisplay->drawMapOverlays(); };
-
-    using map::MapSwitch;
-    for (MapSwitch which : {MapSwitch::WindowSize, MapSwitch::Multiple, MapSwitch::Zoom, MapSwitch::Sun,
-                            MapSwitch::Arrows, MapSwitch::GroundTrack, MapSwitch::MapKind, MapSwitch::Globe}) {
-        auto *label = new QToolButton(this);
-        label->setFont(fixedFont(9, true));
-        label->setAutoRaise(true);
-        connect(label, &QToolButton::clicked, this, [this, which] {
-            const QSize workArea = screen()->availableGeometry().size();
-            map::clickMapSwitch(which, m_session, *m_mapDisplay, workArea);
-            if (which == MapSwitch::WindowSize)
-                applyWindowSize();
-            refresh();
-        });
-        m_mapSwitches.emplace_back(which, label);
-        switches->addWidget(label);
-    }
-    m_illumination->setFont(fixedFont(9, true));
-    switches->addWidget(m_illumination);
-    switches->addStretch();
-    applyWindowSize();
 }
 
 void MainWindow::applyWindowSize()
@@ -221,70 +235,6 @@ void MainWindow::applyWindowSize()
     m_mapDisplay->selectMapSet();
     m_mapDisplay->refresh();
     adjustSize();
-}
-
-void MainWindow::createMenus()
-{
-    QMenu *file = menuBar()->addMenu("&File");
-    file->addAction("O&pen", this, &MainWindow::openElementFile);
-    file->addAction("&Sat mode off", this, [this] {
-        m_tracker.radio().satelliteModeOff();
-        refresh();
-    });
-    file->addAction("&Quit", this, &MainWindow::quit);
-    QMenu *tracking = menuBar()->addMenu("&Tracking");
-    tracking->addAction("&Real Time", this, &MainWindow::returnToRealTime);
-    tracking->addAction("&MA", this, &MainWindow::enterMa);
-    menuBar()->addAction("&Satellites", this, &MainWindow::openSatellites);
-    menuBar()->addAction("&CAT", this, [this] {
-        if (!m_catDialog) {
-            radio::TSeiten::Hooks hooks;
-            hooks.setTickInterval = [this](int ms) {
-                m_engine.setTickInterval(ms);
-                setTickRunning(m_engine.tickRunning());
-            };
-            hooks.resumeTick = [this] {
-                if (m_engine.clock().mode == ClockMode::RealTime)
-                    setTickRunning(true);
-            };
-            m_catDialog = new radio::TSeiten(m_tracker.radio(), hooks, this);
-        }
-        m_catDialog->refresh();
-        m_catDialog->show();
-    });
-    menuBar()->addAction("&Rotor", this, [this] {
-        if (!m_rotorDialog)
-            m_rotorDialog = new rotor::THinweise(m_tracker.rotor(), m_session.folders.dataFolder, m_dialogs, this);
-        m_rotorDialog->open();
-    });
-    menuBar()->addAction("&Mode", this, [this] {
-        if (!m_modeDialog)
-            m_modeDialog = new radio::TMode(m_tracker.radio(), this);
-        m_modeDialog->refresh();
-        m_modeDialog->show();
-    });
-    QMenu *help = menuBar()->addMenu("&?");
-    QMenu *rotorHints = help->addMenu("Hints [Rotor]");
-    connect(rotorHints, &QMenu::aboutToShow, this, [this, rotorHints] {
-        rotorHints->clear();
-        try {
-            for (const rotor::RotorInterface &entry :
-                 rotor::hintEntries(rotor::readInterfaceTable(m_session.folders.dataFolder))) {
-                const QString readme = rotor::readmePath(entry, m_session.folders.programFolder);
-                rotorHints->addAction(entry.name, this, [readme] { QDesktopServices::openUrl(QUrl::fromLocalFile(readme)); });
-            }
-        } catch (const platform::SettingsError &e) {
-            rotorHints->addAction(QString::fromStdString(e.what()))->setEnabled(false);
-        }
-    });
-    QMenu *setup = menuBar()->addMenu("S&etup");
-    setup->addAction("&Rotor Setup", this, [this] {
-        openSetup<rotor::TSatSetupRot>(m_tracker.rotor(), m_session, m_dialogs, this);
-    });
-    setup->addAction("R&adio Setup", this, [this] {
-        openSetup<radio::TSatSetupRad>(radio::RadioSetup(m_tracker.radio().config(), m_session), m_session,
-                                       m_dialogs, this);
-    });
 }
 
 void MainWindow::connectCatalogue()
@@ -353,10 +303,20 @@ void MainWindow::openElementFile()
     m_catalogue->openSelection();
 }
 
+void MainWindow::enterPreview()
+{
+    m_maDialog->hide();
+    m_previewDialog->openPreview();
+    centre(m_previewDialog);
+    refresh();
+}
+
 void MainWindow::enterMa()
 {
-    m_engine.enterMa();
+    m_previewDialog->hide();
+    m_tracker.clockModes().enterMa();
     m_maDialog->reset();
+    centre(m_maDialog);
     m_maDialog->show();
     refresh();
 }
@@ -364,8 +324,40 @@ void MainWindow::enterMa()
 void MainWindow::returnToRealTime()
 {
     m_maDialog->hide();
-    m_engine.returnToRealTime();
+    m_previewDialog->hide();
+    m_tracker.clockModes().returnToRealTime();
     refresh();
+}
+
+void MainWindow::stepPassband(int hz)
+{
+    radio::RadioStation &radio = m_tracker.radio();
+    if (!radio.catOn())
+        return;
+    // The step goes out at once; the tick waits until the user pauses.
+    setTickRunning(false);
+    radio.stepPassband(hz);
+    m_stepTimer->start(kPassbandStepPauseMs);
+    refresh();
+}
+
+void MainWindow::toggleTransmit()
+{
+    const int seconds = m_session.switches.autoTxStopSeconds;
+    if (seconds >= 1 && !m_transmitTimer->isActive())
+        m_transmitTimer->start(seconds * 1000);
+    m_tracker.radio().setTransmit(!m_tracker.radio().transmitOn());
+    refresh();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    const bool keypad = event->modifiers().testFlag(Qt::KeypadModifier);
+    if (radio::handleTuningKey(m_tracker.radio(), event->key(), keypad)) {
+        refresh();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::showSession()
@@ -374,11 +366,13 @@ void MainWindow::showSession()
     if (!m_session.sourceFile.isEmpty())
         m_catalogue->selection().start(m_session.currentGroup, m_session.sourceFile);
     setWindowTitle(m_session.currentGroup.isEmpty() ? QString(" Velkora") : m_session.windowTitle());
-    m_configurationPanel->setText(" Confg. " + m_session.folders.configuration.romanNumeral() + " Grp. " +
-                                  m_session.currentGroup);
+    m_statusBar->setPanel(MainStatusBar::Observer, " Obs.: " + formatOneDecimal(m_session.station.longitude) +
+                                                       " / " + formatOneDecimal(m_session.station.latitude));
+    m_statusBar->setPanel(MainStatusBar::Configuration, " Confg. " + m_session.folders.configuration.romanNumeral() +
+                                                            " Grp. " + m_session.currentGroup);
     const QFileInfo source(m_session.sourceFile);
-    m_elementsPanel->setText(" Keps: " + source.fileName() + " " +
-                             source.lastModified().toString("dd.MM.yyyy hh:mm"));
+    m_statusBar->setPanel(MainStatusBar::Elements,
+                          " Keps: " + source.fileName() + " " + source.lastModified().toString("dd.MM.yyyy hh:mm"));
     refresh();
     adjustSize();
     if (m_session.state == SessionState::Running && m_engine.trackingList().empty())
@@ -403,21 +397,19 @@ void MainWindow::tick()
 void MainWindow::refresh()
 {
     const TrackingView &view = m_engine.view();
-    m_clock->setText(view.date + "\n" + view.time);
+    m_clock->setText(" " + view.date + "\n " + view.time);
     m_satelliteLabel->setText(view.satelliteLabel);
     for (int k = 0; k < kLetters; ++k) {
         const LetterView &letter = view.letters[k];
         m_letters[k]->setEnabled(letter.enabled);
         m_letters[k]->setToolTip(letter.hint);
-        m_letters[k]->setStyleSheet("QToolButton { " + background(letter.colour == LetterColour::White ? kWhite : kSilver) +
+        m_letters[k]->setStyleSheet("QToolButton { " +
+                                    background(letter.colour == LetterColour::White ? kWhite : kSilver) +
                                     " } QToolButton:disabled { color: gray; }");
     }
-    for (const auto &[which, label] : m_mapSwitches) {
-        const map::MapSwitchLabel state = map::mapSwitchLabel(which, m_session, *m_mapDisplay);
-        label->setText(state.caption);
-        label->setToolTip(state.hint);
-        label->setEnabled(state.enabled);
-    }
+    m_switches->refresh();
+    const ClockModes &modes = m_tracker.clockModes();
+    m_previewSpinner->setVisible(modes.stepControlsShown());
     const auto illumination = m_mapDisplay->illumination(m_engine.mainState());
     m_illumination->setVisible(illumination.has_value());
     if (illumination) {
@@ -425,16 +417,14 @@ void MainWindow::refresh()
         m_illumination->setStyleSheet(QString("color: %1; background-color: %2;")
                                           .arg(illumination->foreground.name(), illumination->background.name()));
     }
-    m_rotorSwitch->setText(m_tracker.rotor().rotorLabel());
-    m_rotorSwitch->setStyleSheet(m_tracker.rotor().steering().labelColour() == rotor::RotorLabelColour::Yellow
-                                     ? "background-color: yellow;"
-                                     : QString());
-    m_catSwitch->setText(m_tracker.radio().catOn() ? "C+" : "C-");
-    const radio::FrequencyPanel &panel = m_tracker.radio().panel();
-    m_frequencyLines->setText(panel.firstLine + "\n" + panel.secondLine);
+    const radio::RadioStation &radio = m_tracker.radio();
+    m_frequencies->show(radio.panel());
     m_listHeader->setText(view.listHeader);
     m_listLine->setText(view.listLine);
     m_listLine->setStyleSheet(background(view.mainAboveHorizon ? kWhite : kSilver));
+    m_statusBar->setPanel(MainStatusBar::Correction, radio.panel().correctionStatus);
+    m_statusBar->setRed(modes.statusRed());
+    m_statusBar->showTransmit(radio.transmitOn());
 }
 
 void MainWindow::quit()
@@ -462,6 +452,7 @@ void MainWindow::shutDown(QuitPath path)
     if (m_session.state == SessionState::ShuttingDown || m_session.state == SessionState::Ended)
         return;
     m_timer->stop();
+    m_transmitTimer->stop();
     m_session.windowPosition.top = y();
     m_session.windowPosition.left = x();
     runShutdown(m_session, path, false, m_shutdownHooks);

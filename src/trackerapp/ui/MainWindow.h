@@ -9,12 +9,12 @@
 
 #include <array>
 #include <memory>
-#include <vector>
 
-class QHBoxLayout;
 class QLabel;
+class QMenu;
 class QTimer;
 class QToolButton;
+class QWidget;
 
 namespace velkora::catalogue {
 class CatalogueWindows;
@@ -26,14 +26,19 @@ class TMode;
 namespace velkora::rotor {
 class THinweise;
 }
+namespace velkora::preview {
+class TVorschau;
+}
 namespace velkora::map {
 class MapDisplay;
 class MapView;
-enum class MapSwitch;
 }
 
 namespace velkora::tracker {
 
+class FrequencyPanelView;
+class MainStatusBar;
+class SwitchPanel;
 class TMAInp;
 
 class MainWindow : public QMainWindow {
@@ -56,20 +61,29 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void refresh();
+    QWidget *createTopRow();
+    QWidget *createListPanel();
+    void createMap();
     void createMenus();
-    void createMap(QHBoxLayout *switches);
-    void createStationSwitches(QHBoxLayout *top);
+    void addHelpMenu();
+    void addProgramMenu(QMenu *menu);
+    void addAuxiliaryMenu(QMenu *menu);
     template <typename Dialog, typename... Args>
     void openSetup(Args &&...args);
+    void centre(QWidget *dialog);
     void applyWindowSize();
     void connectCatalogue();
     void openSatellites();
     void openElementFile();
+    void enterPreview();
     void enterMa();
     void returnToRealTime();
+    void stepPassband(int hz);
+    void toggleTransmit();
     void quit();
     void shutDown(QuitPath path);
 
@@ -79,26 +93,27 @@ private:
     TrackingEngine &m_engine;
     ShutdownHooks m_shutdownHooks;
     std::unique_ptr<catalogue::CatalogueWindows> m_catalogue;
-    TMAInp *m_maDialog;
-    bool m_selectionFromMenu = false;
-    QLabel *m_clock;
-    QLabel *m_satelliteLabel;
-    std::array<QToolButton *, kLetters> m_letters{};
     std::unique_ptr<map::MapDisplay> m_mapDisplay;
-    map::MapView *m_mapView = nullptr;
+    TMAInp *m_maDialog;
+    preview::TVorschau *m_previewDialog;
+    bool m_selectionFromMenu = false;
+    QLabel *m_satelliteLabel;
+    QLabel *m_clock;
     QLabel *m_illumination;
-    QToolButton *m_rotorSwitch;
-    QToolButton *m_catSwitch;
-    QLabel *m_frequencyLines;
+    SwitchPanel *m_switches = nullptr;
+    FrequencyPanelView *m_frequencies = nullptr;
+    QWidget *m_previewSpinner = nullptr;
+    map::MapView *m_mapView = nullptr;
+    std::array<QToolButton *, kLetters> m_letters{};
+    QLabel *m_listHeader;
+    QLabel *m_listLine;
+    MainStatusBar *m_statusBar;
     radio::TSeiten *m_catDialog = nullptr;
     radio::TMode *m_modeDialog = nullptr;
     rotor::THinweise *m_rotorDialog = nullptr;
-    std::vector<std::pair<map::MapSwitch, QToolButton *>> m_mapSwitches;
-    QLabel *m_listHeader;
-    QLabel *m_listLine;
-    QLabel *m_configurationPanel;
-    QLabel *m_elementsPanel;
-    QTimer *m_timer;
+    QTimer *m_timer;          // the tick
+    QTimer *m_stepTimer;      // a passband step pauses the tick for 300 ms
+    QTimer *m_transmitTimer;  // automatic return from TX to RX
 };
 
 } // namespace velkora::tracker

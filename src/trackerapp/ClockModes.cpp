@@ -1,0 +1,62 @@
+#include "trackerapp/ClockModes.h"
+
+#include "preview/PassPreview.h"
+#include "tracker/TrackingEngine.h"
+
+namespace velkora::tracker {
+
+ClockModes::ClockModes(TrackerSession &session, TrackingEngine &engine, preview::PassPreview &preview)
+    : m_session(session), m_engine(engine), m_preview(preview)
+{
+}
+
+bool ClockModes::clockZoneChangeable() const
+{
+    return m_engine.clock().mode == ClockMode::RealTime;
+}
+
+void ClockModes::previewStarted()
+{
+    m_stepControls = true;
+    m_statusRed = m_session.divOptions.redStatusInPreview;
+}
+
+void ClockModes::step(int direction)
+{
+    if (m_engine.clock().mode == ClockMode::Preview && m_stepControls)
+        m_preview.step(direction, m_fast);
+}
+
+void ClockModes::enterMa()
+{
+    leaveStepMode();
+    m_engine.enterMa();
+    // The next preview starts from the present again.
+    m_preview.fillPresent();
+}
+
+void ClockModes::applyMa(double meanAnomaly)
+{
+    m_statusRed = m_session.divOptions.redStatusInPreview;
+    m_engine.applyMa(meanAnomaly);
+}
+
+void ClockModes::leaveMa()
+{
+    m_statusRed = false;
+    m_engine.leaveMa();
+}
+
+void ClockModes::returnToRealTime()
+{
+    leaveStepMode();
+    m_preview.leave();
+}
+
+void ClockModes::leaveStepMode()
+{
+    m_stepControls = false;
+    m_statusRed = false;
+}
+
+} // namespace velkora::tracker

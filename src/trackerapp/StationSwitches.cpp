@@ -1,0 +1,78 @@
+#include "trackerapp/StationSwitches.h"
+
+#include "trackerapp/ClockModes.h"
+#include "trackerapp/TrackerApp.h"
+
+namespace velkora::tracker {
+
+namespace {
+
+QString plusMinus(const char *letter, bool on)
+{
+    return QString(letter) + (on ? "+" : "-");
+}
+
+} // namespace
+
+map::MapSwitchLabel stationSwitchLabel(StationSwitch which, TrackerApp &tracker, const ClockModes &modes)
+{
+    const StartSwitches &s = tracker.session().switches;
+    switch (which) {
+    case StationSwitch::Rotor:
+        return {"lblRotor", tracker.rotor().rotorLabel(), "Rotor control on/off"};
+    case StationSwitch::Cat:
+        return {"lblCat", plusMinus("C", tracker.radio().catOn()), "CAT control on/off"};
+    case StationSwitch::AutoSelect:
+        return {"lblWechsel", plusMinus("A", s.autoSelect.current), "Automatic sat change on/off"};
+    case StationSwitch::Vfo:
+        return {"lblVFO", plusMinus("V", tracker.radio().engine().state().passbandTuning), "VFO mode on/off"};
+    case StationSwitch::Tone:
+        return {"lblTone", s.subTone.current ? "T1" : "T0", "Subaudible tone on/off"};
+    case StationSwitch::PreviewFactor:
+        return {"lblVorZur", plusMinus("F", modes.fast()), "Change time step of preview function (normal/fast)"};
+    case StationSwitch::Clock:
+        return {"lblUTC", s.localTime ? "L" : "U", "Switch between UTC and Local Time", modes.clockZoneChangeable()};
+    case StationSwitch::PassTimes:
+        return {"lblCountD", s.countdownWithMap ? "Ct" : "AL",
+                "Show AOS/LOS time (AL) or Countdown (Ct) with World Map"};
+    case StationSwitch::Cw:
+        return {"lblCW", plusMinus("CW", tracker.radio().cwOn()), "CW mode on/off"};
+    }
+    return {};
+}
+
+bool stationSwitchVisible(StationSwitch which, const ClockModes &modes)
+{
+    switch (which) {
+    case StationSwitch::Rotor:
+    case StationSwitch::Cat:
+    case StationSwitch::AutoSelect:
+    case StationSwitch::Vfo:
+        return !modes.stepControlsShown();
+    case StationSwitch::PreviewFactor:
+        return modes.stepControlsShown();
+    default:
+        return true;
+    }
+}
+
+void clickStationSwitch(StationSwitch which, TrackerApp &tracker, ClockModes &modes)
+{
+    StartSwitches &s = tracker.session().switches;
+    switch (which) {
+    case StationSwitch::Rotor: tracker.rotor().toggleRotorSwitch(); break;
+    case StationSwitch::Cat: tracker.toggleCat(); break;
+    case StationSwitch::AutoSelect: s.autoSelect.toggle(); break;
+    case StationSwitch::Vfo: tracker.radio().toggleV(); break;
+    case StationSwitch::Tone: s.subTone.toggle(); break;
+    case StationSwitch::PreviewFactor: modes.toggleFast(); break;
+    case StationSwitch::Clock:
+        if (modes.clockZoneChangeable())
+            tracker.engine().setClockDisplay(!s.localTime);
+        break;
+    case StationSwitch::PassTimes: s.countdownWithMap = !s.countdownWithMap; break;
+    case StationSwitch::Cw: tracker.radio().toggleCw(); break;
+    }
+}
+
+} // namespace velkora::tracker

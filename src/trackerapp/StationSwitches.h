@@ -1,0 +1,25 @@
+#pragma once
+// The main window's switch labels that are not the map's: rotor, CAT, auto
+// select, VFO, tone, preview step factor, clock zone, pass times and CW — their
+// captions, hints, visibility, and what a click does.
+
+#include "map/MapSwitches.h"
+
+namespace velkora::tracker {
+
+class TrackerApp;
+class ClockModes;
+
+enum class StationSwitch { Rotor, Cat, AutoSelect, Vfo, Tone, PreviewFactor, Clock, PassTimes, Cw };
+
+inline constexpr StationSwitch kStationSwitches[] = {
+    StationSwitch::Rotor,         StationSwitch::Cat,   StationSwitch::AutoSelect,
+    StationSwitch::Vfo,           StationSwitch::Tone,  StationSwitch::PreviewFactor,
+    StationSwitch::Clock,         StationSwitch::PassTimes, StationSwitch::Cw};
+
+map::MapSwitchLabel stationSwitchLabel(StationSwitch which, TrackerApp &tracker, const ClockModes &modes);
+// "R", "C", "A" and "V" give way to "F" while the preview steps.
+bool stationSwitchVisible(StationSwitch which, const ClockModes &modes);
+void clickStationSwitch(StationSwitch which, TrackerApp &tracker, ClockModes &modes);
+
+} // namespace velkora::tracker

@@ -1,0 +1,35 @@
+#pragma once
+// panRxTx with its header row panUeberRxTx: the two frequency lines, the
+// correction labels and the five passband step buttons.
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+
+namespace velkora::radio {
+struct FrequencyPanel;
+}
+
+namespace velkora::tracker {
+
+// The header over the step buttons, by the window's layout state at start-up.
+QString stepHeader(int layoutState);
+
+class FrequencyPanelView : public QWidget {
+    Q_OBJECT
+public:
+    // step is called with the signed size of a passband step in Hz.
+    FrequencyPanelView(int layoutState, std::function<void(int hz)> step, QWidget *parent);
+
+    void show(const radio::FrequencyPanel &panel);
+
+private:
+    QLabel *m_receiveCorrection;
+    QLabel *m_transmitCorrection;
+    QLabel *m_firstLine;
+    QLabel *m_secondLine;
+};
+
+} // namespace velkora::tracker

@@ -1,0 +1,74 @@
+#include "trackerapp/ui/MainStatusBar.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QToolButton>
+
+namespace velkora::tracker {
+
+namespace {
+
+constexpr int kPanelPercent[MainStatusBar::kPanels] = {20, 25, 30, 25};
+
+} // namespace
+
+MainStatusBar::MainStatusBar(QWidget *parent) : QStatusBar(parent), m_transmitButton(new QToolButton(this))
+{
+    setSizeGripEnabled(false);
+    setToolTip("Double click to activate/deactivate RX/TX button");
+    m_transmitButton->setObjectName("RxTx");
+    m_transmitButton->setToolTip("Click to switch TX on/off");
+    m_transmitButton->hide();
+    connect(m_transmitButton, &QToolButton::clicked, this, &MainStatusBar::transmitClicked);
+    addWidget(m_transmitButton);
+    for (QLabel *&panel : m_panels) {
+        panel = new QLabel(this);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        addWidget(panel);
+    }
+    showTransmit(false);
+    setAutoFillBackground(true);
+}
+
+void MainStatusBar::setPanel(Panel panel, const QString &text)
+{
+    m_panels[panel]->setText(text);
+}
+
+QString MainStatusBar::panel(Panel panel) const
+{
+    return m_panels[panel]->text();
+}
+
+void MainStatusBar::setRed(bool red)
+{
+    setStyleSheet(red ? "QStatusBar { background-color: red; }" : QString());
+}
+
+void MainStatusBar::showTransmit(bool transmitting)
+{
+    m_transmitButton->setText(transmitting ? "TX" : "RX");
+    m_transmitButton->setStyleSheet(transmitting ? "background-color: red;" : "background-color: lime;");
+}
+
+bool MainStatusBar::transmitButtonShown() const
+{
+    return !m_transmitButton->isHidden();
+}
+
+void MainStatusBar::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    m_transmitButton->setVisible(m_transmitButton->isHidden());
+    QStatusBar::mouseDoubleClickEvent(event);
+}
+
+void MainStatusBar::resizeEvent(QResizeEvent *event)
+{
+    QStatusBar::resizeEvent(event);
+    const int width = event->size().width();
+    for (int k = 0; k < kPanels; ++k)
+        m_panels[k]->setFixedWidth(width * kPanelPercent[k] / 100 - 4);
+}
+
+} // namespace velkora::tracker

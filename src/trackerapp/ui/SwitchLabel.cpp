@@ -1,0 +1,27 @@
+#include "trackerapp/ui/SwitchLabel.h"
+
+#include <QMouseEvent>
+
+namespace velkora::tracker {
+
+SwitchLabel::SwitchLabel(const QString &name, QWidget *parent) : QLabel(parent)
+{
+    setObjectName(name);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setAlignment(Qt::AlignCenter);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void SwitchLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && isEnabled() && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void SwitchLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && isEnabled())
+        emit doubleClicked();
+}
+
+} // namespace velkora::tracker

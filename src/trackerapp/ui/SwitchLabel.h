@@ -1,0 +1,23 @@
+#pragma once
+// A switch label of the main window: a framed caption that reacts to clicks
+// and double clicks.
+
+#include <QLabel>
+
+namespace velkora::tracker {
+
+class SwitchLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit SwitchLabel(const QString &name, QWidget *parent);
+
+signals:
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+};
+
+} // namespace velkora::tracker

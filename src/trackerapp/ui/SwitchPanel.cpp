@@ -1,0 +1,88 @@
+#include "trackerapp/ui/SwitchPanel.h"
+
+#include "trackerapp/TrackerApp.h"
+#include "trackerapp/ui/MainWindowFonts.h"
+#include "trackerapp/ui/SwitchLabel.h"
+
+#include <QGridLayout>
+
+namespace velkora::tracker {
+
+namespace {
+
+using map::MapSwitch;
+
+// First row: the station's switches; second row: the map's.
+constexpr MapSwitch kMapSwitches[] = {MapSwitch::Multiple, MapSwitch::Zoom,   MapSwitch::GroundTrack,
+                                      MapSwitch::Sun,      MapSwitch::Arrows, MapSwitch::WindowSize,
+                                      MapSwitch::MapKind,  MapSwitch::Globe};
+
+} // namespace
+
+SwitchPanel::SwitchPanel(TrackerApp &tracker, map::MapDisplay &mapDisplay, std::function<QSize()> workArea,
+                         QWidget *parent)
+    : QWidget(parent), m_tracker(tracker), m_mapDisplay(mapDisplay), m_workArea(std::move(workArea))
+{
+    setObjectName("PanSchalter");
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(2);
+    int column = 0;
+    for (StationSwitch which : kStationSwitches) {
+        SwitchLabel *label = addLabel(stationSwitchLabel(which, tracker, tracker.clockModes()).name, 0, column++);
+        connect(label, &SwitchLabel::clicked, this, [this, which] {
+            clickStationSwitch(which, m_tracker, m_tracker.clockModes());
+            emit switched();
+        });
+        m_stationLabels.emplace_back(which, label);
+    }
+    column = 0;
+    for (MapSwitch which : kMapSwitches) {
+        SwitchLabel *label = addLabel(map::mapSwitchLabel(which, tracker.session(), mapDisplay).name, 1, column++);
+        connect(label, &SwitchLabel::clicked, this, [this, which] {
+            map::clickMapSwitch(which, m_tracker.session(), m_mapDisplay, m_workArea());
+            if (which == MapSwitch::WindowSize)
+                emit windowSizeChanged();
+            emit switched();
+        });
+        if (which == MapSwitch::GroundTrack) {
+            connect(label, &SwitchLabel::doubleClicked, this, [this] {
+                m_mapDisplay.setGroundTrackContinuous();
+                emit switched();
+            });
+        }
+        m_mapLabels.emplace_back(which, label);
+    }
+    refresh();
+}
+
+SwitchLabel *SwitchPanel::addLabel(const QString &name, int row, int column)
+{
+    auto *label = new SwitchLabel(name, this);
+    label->setFont(fixedFont(9, true));
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance("CW-") + 8);
+    static_cast<QGridLayout *>(layout())->addWidget(label, row, column);
+    return label;
+}
+
+void SwitchPanel::show(SwitchLabel *label, const map::MapSwitchLabel &state)
+{
+    label->setText(state.caption);
+    label->setToolTip(state.hint);
+    label->setEnabled(state.enabled);
+}
+
+void SwitchPanel::refresh()
+{
+    const ClockModes &modes = m_tracker.clockModes();
+    for (const auto &[which, label] : m_stationLabels) {
+        show(label, stationSwitchLabel(which, m_tracker, modes));
+        label->setVisible(stationSwitchVisible(which, modes));
+    }
+    const bool yellowRotor = m_tracker.rotor().steering().labelColour() == rotor::RotorLabelColour::Yellow;
+    m_stationLabels.front().second->setStyleSheet(yellowRotor ? "background-color: yellow;" : QString());
+    for (const auto &[which, label] : m_mapLabels)
+        show(label, map::mapSwitchLabel(which, m_tracker.session(), m_mapDisplay));
+}
+
+} // namespace velkora::tracker

@@ -1,0 +1,40 @@
+#pragma once
+// PanSchalter: the two rows of switch labels at the top left of the main window.
+
+#include "map/MapSwitches.h"
+#include "trackerapp/StationSwitches.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace velkora::tracker {
+
+class SwitchLabel;
+
+class SwitchPanel : public QWidget {
+    Q_OBJECT
+public:
+    SwitchPanel(TrackerApp &tracker, map::MapDisplay &mapDisplay, std::function<QSize()> workArea, QWidget *parent);
+
+    // Captions, hints, enabled and visible states from the current switches.
+    void refresh();
+
+signals:
+    void switched();
+    void windowSizeChanged();
+
+private:
+    SwitchLabel *addLabel(const QString &name, int row, int column);
+    void show(SwitchLabel *label, const map::MapSwitchLabel &state);
+
+    TrackerApp &m_tracker;
+    map::MapDisplay &m_mapDisplay;
+    std::function<QSize()> m_workArea;
+    std::vector<std::pair<StationSwitch, SwitchLabel *>> m_stationLabels;
+    std::vector<std::pair<map::MapSwitch, SwitchLabel *>> m_mapLabels;
+};
+
+} // namespace velkora::tracker
