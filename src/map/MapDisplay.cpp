@@ -361,8 +361,6 @@ void MapDisplay::cycleGroundTrack()
     }
 }
 
-void MapDisplay::setGroundTrackContinuous() { m_groundTrack = GroundTrackMode::Continuous; }
-
 bool MapDisplay::globeAvailable() const { return windowSize() != tracker::WindowSize::W1; }
 
 bool MapDisplay::largeGlobeAllowed() const

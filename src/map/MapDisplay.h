@@ -59,7 +59,7 @@ public:
 
     GroundTrackMode groundTrack() const { return m_groundTrack; }
     void cycleGroundTrack();            // a click on the track label
-    void setGroundTrackContinuous();    // a double click
+    void setGroundTrack(GroundTrackMode mode) { m_groundTrack = mode; } // a double click, the Options dialog
     GlobeMode globeMode() const { return m_globe; }
     bool globeAvailable() const;        // not in W1
     bool largeGlobeAllowed() const;     // layout states 4..7 with the pictures present

@@ -15,10 +15,12 @@ TrackerApp::TrackerApp(platform::DialogService &dialogs, const ClockSource &cloc
       m_startup(m_session, dialogs, startupHooks()), m_radio(m_session, dialogs, m_catWaiter),
       m_rotorConversation(ddeSocketFolder),
       m_rotor(m_session, dialogs, m_rotorConversation, m_programStarter, m_sleeper),
-      m_preview(m_engine, m_session, clock), m_clockModes(m_session, m_engine, m_preview)
+      m_preview(m_engine, m_session, clock), m_clockModes(m_session, m_engine, m_preview),
+      m_countdown(m_session, m_engine, clock), m_secondObserver(m_session)
 {
     m_radio.installReaders(m_startup);
     m_rotor.installSettingsReaders(m_startup);
+    m_startup.step("CountDownPos.SQF")->read = [this](const QString &) { m_countdown.load(); };
 }
 
 TickHooks TrackerApp::tickHooks()
@@ -35,6 +37,7 @@ TickHooks TrackerApp::tickHooks()
     hooks.rotor = [this](const TrackState &) { m_rotor.tick(m_engine); };
     hooks.showFrequencies = [this](const TrackState &state) { m_radio.showFrequencies(state); };
     hooks.blankFrequencyLines = [this] { m_radio.blankFrequencyLines(); };
+    hooks.countdownThreshold = [this] { return m_countdown.threshold(); };
     return hooks;
 }
 
@@ -86,6 +89,11 @@ void TrackerApp::applySelection(const QString &group, const QString &sourceFile,
     m_session.currentGroup = group;
     m_session.sourceFile = sourceFile;
     m_session.selection = selection;
+    trackSelection(keepMain);
+}
+
+void TrackerApp::trackSelection(bool keepMain)
+{
     m_engine.buildTrackingList(keepMain);
     m_rotor.trackingListRebuilt();
     m_engine.prepareMainSatellite();
@@ -101,6 +109,12 @@ void TrackerApp::activateGroup(const QString &group, const QString &sourceFile)
         m_dialogs.error(QString::fromStdString(e.what()));
     }
     applySelection(group, sourceFile, selection, false);
+}
+
+void TrackerApp::reloadElements()
+{
+    readElementFile(m_session, m_session.sourceFile);
+    trackSelection(true);
 }
 
 void TrackerApp::chooseMainSatellite(const QString &name)

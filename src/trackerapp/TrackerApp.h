@@ -3,6 +3,8 @@
 // server, radio and rotor, wired together. The main window shows it; tests
 // drive it directly.
 
+#include "countdown/Countdown.h"
+#include "observer/SecondObserver.h"
 #include "preview/PassPreview.h"
 #include "radio/CatWaiter.h"
 #include "radio/RadioStation.h"
@@ -38,6 +40,8 @@ public:
     void activateGroup(const QString &group, const QString &sourceFile);
     // "Active Sat.": the named satellite of the tracking list becomes main.
     void chooseMainSatellite(const QString &name);
+    // The element sets are parsed again (the orbit model changed); the main satellite stays.
+    void reloadElements();
     // A click on a letter.
     void selectByLetter(int letter);
     // The "C" switch.
@@ -54,6 +58,8 @@ public:
     rotor::RotorControl &rotor() { return m_rotor; }
     preview::PassPreview &preview() { return m_preview; }
     ClockModes &clockModes() { return m_clockModes; }
+    countdown::Countdown &countdown() { return m_countdown; }
+    observer::SecondObserver &secondObserver() { return m_secondObserver; }
 
     // Start-up found no element file for the group: the user may pick one ("" for none).
     std::function<QString()> onPickSourceFile;
@@ -62,6 +68,7 @@ private:
     TickHooks tickHooks();
     StartupHooks startupHooks();
     void publishData(const TrackState &state);
+    void trackSelection(bool keepMain);
 
     platform::DialogService &m_dialogs;
     TrackerSession m_session;
@@ -76,6 +83,8 @@ private:
     rotor::RotorControl m_rotor;
     preview::PassPreview m_preview;
     ClockModes m_clockModes;
+    countdown::Countdown m_countdown;
+    observer::SecondObserver m_secondObserver;
 };
 
 } // namespace velkora::tracker

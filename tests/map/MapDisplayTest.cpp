@@ -143,7 +143,7 @@ TEST_F(MapDisplayTest, TemporaryGroundTrackGoesWithTheNextFullRedraw)
     EXPECT_EQ(groundTrackCaption(display->groundTrack()), "G-");
     EXPECT_EQ(countPixels(display->view(), qRgb(255, 255, 255)), whiteBefore);
 
-    display->setGroundTrackContinuous();
+    display->setGroundTrack(map::GroundTrackMode::Continuous);
     display->composeMap(main);
     display->drawMapOverlays();
     EXPECT_EQ(countPixels(display->view(), qRgb(255, 255, 255)), whiteWithTrack);

@@ -1,6 +1,7 @@
 // The tracker Velkora.
 
 #include "platform/ConsoleDialogs.h"
+#include "platform/SettingsFile.h"
 #include "platform/UserFolders.h"
 #include "platform/ui/MessageBoxDialogs.h"
 #include "platform/dde/DdeSocketFolder.h"
@@ -63,7 +64,15 @@ int main(int argc, char *argv[])
     const int dpi = qRound(app.primaryScreen()->logicalDotsPerInch());
     if (!tracker.createWindow(dpi))
         return 1;
-    tracker::MainWindow mainWindow(tracker, *dialogs, tracker.shutdownHooks());
+    // The window reads the Observer 2 window's place; an unreadable file ends the start.
+    std::unique_ptr<tracker::MainWindow> window;
+    try {
+        window = std::make_unique<tracker::MainWindow>(tracker, *dialogs, tracker.shutdownHooks());
+    } catch (const platform::SettingsError &e) {
+        dialogs->error(QString::fromStdString(e.what()));
+        return 1;
+    }
+    tracker::MainWindow &mainWindow = *window;
     if (!unattended)
         tracker.onPickSourceFile = [&mainWindow] { return mainWindow.pickSourceFile(); };
     mainWindow.show();

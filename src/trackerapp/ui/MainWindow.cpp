@@ -1,15 +1,22 @@
 #include "trackerapp/ui/MainWindow.h"
 
 #include "catalogue/ui/CatalogueWindows.h"
+#include "countdown/ui/TCountDown.h"
 #include "map/MapDisplay.h"
 #include "map/WindowSizes.h"
 #include "map/ui/MapView.h"
+#include "observer/ui/TLocEingabe.h"
+#include "observer/ui/TSatSetupObsF.h"
 #include "platform/UserFolders.h"
 #include "preview/ui/TVorschau.h"
 #include "radio/RadioKeys.h"
 #include "tracker/ElementLoading.h"
 #include "tracker/ListLine.h"
+#include "setup/ConfigurationChoice.h"
 #include "setup/DialogPlacement.h"
+#include "setup/Options.h"
+#include "setup/ui/TConfig.h"
+#include "setup/ui/TSatSetup.h"
 #include "trackerapp/ui/FrequencyPanelView.h"
 #include "trackerapp/ui/MainStatusBar.h"
 #include "trackerapp/ui/MainWindowFonts.h"
@@ -25,6 +32,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
@@ -50,6 +58,7 @@ MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, Sh
     : QMainWindow(parent), m_tracker(tracker), m_dialogs(dialogs), m_session(tracker.session()),
       m_engine(tracker.engine()), m_shutdownHooks(std::move(shutdownHooks)), m_maDialog(new TMAInp(this)),
       m_previewDialog(new preview::TVorschau(tracker.preview(), dialogs, this)),
+      m_observer2Window(new observer::TLocEingabe(tracker.secondObserver(), m_session.folders.dataFolder, this)),
       m_satelliteLabel(new QLabel(this)), m_clock(new QLabel(this)), m_illumination(new QLabel(this)),
       m_listHeader(new QLabel(this)), m_listLine(new QLabel(this)), m_statusBar(new MainStatusBar(this)),
       m_timer(new QTimer(this)), m_stepTimer(new QTimer(this)), m_transmitTimer(new QTimer(this))
@@ -86,8 +95,18 @@ MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, Sh
         m_tracker.radio().setTransmit(false);
         refresh();
     });
-    m_engine.hooks().tickTimer = [this](bool running) { setTickRunning(running); };
-    m_engine.hooks().beep = [] { QApplication::beep(); };
+    TickHooks &hooks = m_engine.hooks();
+    hooks.tickTimer = [this](bool running) { setTickRunning(running); };
+    hooks.beep = [] { QApplication::beep(); };
+    hooks.rebuildCountdown = [this] {
+        if (m_countdownWindow)
+            m_countdownWindow->rebuild();
+    };
+    hooks.startupTick = [this](int tick) {
+        if (tick == 2 && m_tracker.countdown().settings().openAtStart)
+            countdownWindow()->openCountdown();
+    };
+    m_observer2Window->setOnChange([this] { placeObserver2(); });
 
     catalogue::CatalogueFolders folders{m_session.folders.dataFolder, m_session.folders.settingsRoot,
                                         m_session.folders.configuration.index};
@@ -117,9 +136,12 @@ MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, Sh
 MainWindow::~MainWindow()
 {
     // The engine outlives the window: it must not call into it any more.
-    m_engine.hooks().tickTimer = nullptr;
-    m_engine.hooks().composeMap = nullptr;
-    m_engine.hooks().drawMapOverlays = nullptr;
+    TickHooks &hooks = m_engine.hooks();
+    hooks.tickTimer = nullptr;
+    hooks.composeMap = nullptr;
+    hooks.drawMapOverlays = nullptr;
+    hooks.rebuildCountdown = nullptr;
+    hooks.startupTick = nullptr;
 }
 
 QWidget *MainWindow::createTopRow()
@@ -220,7 +242,12 @@ void MainWindow::createMap()
     // The window may be resized freely: the map then shows its picture stretched.
     m_mapView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_engine.hooks().composeMap = [this](const TrackState &state) { m_mapDisplay->composeMap(state); };
-    m_engine.hooks().drawMapOverlays = [this] { m_mapDisplay->drawMapOverlays(); };
+    m_engine.hooks().drawMapOverlays = [this] {
+        m_mapDisplay->drawMapOverlays();
+        // The remaining times count down with the map.
+        if (m_countdownWindow && m_tracker.countdown().active())
+            m_countdownWindow->redraw();
+    };
 }
 
 void MainWindow::applyWindowSize()
@@ -244,6 +271,8 @@ void MainWindow::connectCatalogue()
                               const std::vector<catalogue::SelectedSatellite> &list) {
         m_tracker.applySelection(group, file, list, m_selectionFromMenu);
         showSession();
+        if (m_tracker.countdown().active())
+            countdownWindow()->openCountdown();
     };
     selection.mainSatelliteChosen = [this](const QString &name) {
         m_tracker.chooseMainSatellite(name);
@@ -260,6 +289,8 @@ void MainWindow::connectCatalogue()
     groups.activated = [this](const QString &group, const QString &file) {
         m_tracker.activateGroup(group, file);
         showSession();
+        if (m_tracker.countdown().active())
+            countdownWindow()->rebuild();
     };
     m_catalogue->setGroupHooks(groups);
 
@@ -301,6 +332,97 @@ void MainWindow::openElementFile()
     m_selectionFromMenu = true;
     m_catalogue->selection().start(m_session.currentGroup, file);
     m_catalogue->openSelection();
+}
+
+countdown::TCountDown *MainWindow::countdownWindow()
+{
+    if (!m_countdownWindow) {
+        m_countdownWindow = new countdown::TCountDown(m_tracker.countdown(), m_dialogs, this);
+        m_countdownWindow->setMainWindowFrame(frameGeometry());
+        connect(m_countdownWindow, &countdown::TCountDown::mainWindowToFront, this, [this] {
+            raise();
+            activateWindow();
+        });
+    }
+    return m_countdownWindow;
+}
+
+void MainWindow::showObserver2()
+{
+    m_observer2Window->show();
+    m_observer2Window->raise();
+    m_observer2Window->activateWindow();
+}
+
+void MainWindow::placeObserver2()
+{
+    const observer::SecondObserver &second = m_tracker.secondObserver();
+    m_mapDisplay->setObserver2(second.active() ? std::optional(orbit::GeoPosition{second.latitude(), second.longitude()})
+                                               : std::nullopt);
+    m_mapDisplay->refresh();
+}
+
+void MainWindow::openObserverSetup()
+{
+    observer::TSatSetupObsF dialog(m_session, m_dialogs, this);
+    centre(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // The station moved: compute, draw and label from the new place.
+    m_engine.applySessionSettings();
+    m_engine.resetTrackingMemory();
+    m_mapDisplay->selectMapSet();
+    m_mapDisplay->refresh();
+    showSession();
+}
+
+setup::Options *MainWindow::createOptions()
+{
+    setup::OptionEffects effects;
+    effects.localTime = [this](bool local) { m_engine.setClockDisplay(local); };
+    effects.groundTrack = [this](bool continuous) {
+        m_mapDisplay->setGroundTrack(continuous ? map::GroundTrackMode::Continuous : map::GroundTrackMode::Off);
+        m_mapDisplay->refresh();
+    };
+    effects.windowSize = [this](WindowSize) { applyWindowSize(); };
+    effects.centring = [this](bool, bool) { m_mapDisplay->refresh(); };
+    effects.orbitModel = [this](bool) { m_tracker.reloadElements(); };
+    effects.autoTxStop = [this](int seconds) {
+        if (seconds < 1)
+            m_transmitTimer->stop();
+    };
+    return new setup::Options(m_session, m_dialogs, effects);
+}
+
+void MainWindow::openOptions()
+{
+    if (!m_options)
+        m_options.reset(createOptions());
+    m_options->setScreen(screen()->size().width(), screen()->availableGeometry().size());
+    m_options->setSecondRadio(m_tracker.radio().config().hasRadio2);
+    m_options->setLocalTimeEnabled(m_tracker.clockModes().clockZoneChangeable());
+    setup::TSatSetup dialog(*m_options, this);
+    dialog.exec();
+    refresh();
+}
+
+void MainWindow::openConfigurations()
+{
+    if (!m_configurations) {
+        setup::ConfigurationHooks hooks;
+        hooks.startProgram = [](const QString &program, const QString &folder) {
+            return QProcess::startDetached(program, {}, folder);
+        };
+        hooks.quitForRestart = [this] {
+            m_timer->stop();
+            runShutdown(m_session, QuitPath::QuitMenu, true, m_shutdownHooks);
+            qApp->quit();
+        };
+        m_configurations = std::make_unique<setup::ConfigurationChoice>(m_session.folders, m_dialogs, hooks);
+    }
+    setup::TConfig dialog(*m_configurations, this);
+    centre(&dialog);
+    dialog.exec();
 }
 
 void MainWindow::enterPreview()
@@ -352,6 +474,10 @@ void MainWindow::toggleTransmit()
 
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
+    if (event->key() == Qt::Key_Space) {
+        showObserver2();
+        return;
+    }
     const bool keypad = event->modifiers().testFlag(Qt::KeypadModifier);
     if (radio::handleTuningKey(m_tracker.radio(), event->key(), keypad)) {
         refresh();
@@ -391,6 +517,7 @@ void MainWindow::setTickRunning(bool running)
 void MainWindow::tick()
 {
     m_engine.tick();
+    m_observer2Window->showTick(m_engine);
     refresh();
 }
 
@@ -439,6 +566,13 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     const WindowSize size = m_session.switches.effectiveWindowSize(m_session.dotsPerInch);
     const bool stretched = m_mapView->size() != map::viewSize(size);
     m_mapDisplay->setStretched(stretched);
+}
+
+void MainWindow::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    if (m_countdownWindow)
+        m_countdownWindow->setMainWindowFrame(frameGeometry());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

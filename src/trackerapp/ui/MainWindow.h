@@ -29,6 +29,16 @@ class THinweise;
 namespace velkora::preview {
 class TVorschau;
 }
+namespace velkora::observer {
+class TLocEingabe;
+}
+namespace velkora::countdown {
+class TCountDown;
+}
+namespace velkora::setup {
+class Options;
+class ConfigurationChoice;
+}
 namespace velkora::map {
 class MapDisplay;
 class MapView;
@@ -59,6 +69,7 @@ public:
     void setTickRunning(bool running);
 
 protected:
+    void moveEvent(QMoveEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -79,6 +90,13 @@ private:
     void connectCatalogue();
     void openSatellites();
     void openElementFile();
+    void openObserverSetup();
+    void openOptions();
+    void openConfigurations();
+    void showObserver2();
+    void placeObserver2();
+    countdown::TCountDown *countdownWindow();
+    setup::Options *createOptions();
     void enterPreview();
     void enterMa();
     void returnToRealTime();
@@ -96,6 +114,10 @@ private:
     std::unique_ptr<map::MapDisplay> m_mapDisplay;
     TMAInp *m_maDialog;
     preview::TVorschau *m_previewDialog;
+    observer::TLocEingabe *m_observer2Window;
+    countdown::TCountDown *m_countdownWindow = nullptr; // made once start-up has read its settings
+    std::unique_ptr<setup::Options> m_options;
+    std::unique_ptr<setup::ConfigurationChoice> m_configurations;
     bool m_selectionFromMenu = false;
     QLabel *m_satelliteLabel;
     QLabel *m_clock;

@@ -2,6 +2,7 @@
 
 #include "trackerapp/ui/MainWindow.h"
 
+#include "countdown/ui/TCountDown.h"
 #include "platform/SettingsFile.h"
 #include "platform/UserFolders.h"
 #include "radio/RadioSetup.h"
@@ -110,6 +111,7 @@ void MainWindow::createMenus()
         m_modeDialog->show();
     });
     QMenu *setup = menuBar()->addMenu("S&etup");
+    setup->addAction("&Observer", this, &MainWindow::openObserverSetup);
     setup->addAction("&Rotor Setup", this, [this] {
         openSetup<rotor::TSatSetupRot>(m_tracker.rotor(), m_session, m_dialogs, this);
     });
@@ -117,7 +119,14 @@ void MainWindow::createMenus()
         openSetup<radio::TSatSetupRad>(radio::RadioSetup(m_tracker.radio().config(), m_session), m_session,
                                        m_dialogs, this);
     });
+    setup->addAction("O&ptions", this, &MainWindow::openOptions);
+    // Speech comes with the announcements; until then the item shows where it will be.
+    setup->addAction("Speech Setup")->setEnabled(false);
+    setup->addAction("Configuration", this, &MainWindow::openConfigurations);
     addProgramMenu(menuBar()->addMenu("&Programs"));
+    QMenu *accessories = menuBar()->addMenu("Acc&y");
+    accessories->addAction("Observer 2", this, &MainWindow::showObserver2);
+    accessories->addAction("Count Down", this, [this] { countdownWindow()->openCountdown(); });
     addHelpMenu();
 }
 

@@ -47,7 +47,7 @@ SwitchPanel::SwitchPanel(TrackerApp &tracker, map::MapDisplay &mapDisplay, std::
         });
         if (which == MapSwitch::GroundTrack) {
             connect(label, &SwitchLabel::doubleClicked, this, [this] {
-                m_mapDisplay.setGroundTrackContinuous();
+                m_mapDisplay.setGroundTrack(map::GroundTrackMode::Continuous);
                 emit switched();
             });
         }
