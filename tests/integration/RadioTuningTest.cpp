@@ -1,5 +1,6 @@
 // The tracker program tunes an ICOM radio on a pseudo-terminal: start-up opens
-// the port from the settings, and the ticks send Doppler-corrected frequencies.
+// the port from the settings, and the ticks send Doppler-corrected frequencies;
+// the preview shows frequencies but sends nothing; the RX/TX switch keys the radio.
 
 #include "platform/SettingsFile.h"
 #include "platform/UserFolders.h"
@@ -16,38 +17,53 @@
 
 using namespace velkora;
 
-TEST(RadioTuning, CatOnAtStartTunesTheMainSatelliteEveryTick)
-{
+namespace {
+
+class RadioTuning : public ::testing::Test {
+protected:
     testsupport::TempXdg xdg;
     testsupport::PtyPeer peer;
-    testsupport::FakeIcomRadio bus(peer);
-    bus.addRadio(0x60, 145800, 437800);
-
-    const QString root = xdg.configHome() + "/Velkora/";
-    ASSERT_TRUE(platform::copyTree(VELKORA_SOURCE_DIR "/data/settings/Velkora", root));
-    platform::SettingsWriter(root + "ComPorts.SQF").text("5," + peer.slavePath()).commit();
-    testsupport::setLine(root + "SatIni.SQF", 5, "5");   // radio 1 on COM5
-    testsupport::setLine(root + "SatIni.SQF", 6, "20");  // CAT delay
-    testsupport::setLine(root + "SatStart.SQF", 2, "+"); // CAT on at start
-    platform::SettingsWriter(root + "TRX.SQF").text("Icom").commit();
-    testsupport::setLine(root + "IcomName.SQF", 1, "IC-9100");
-
+    testsupport::FakeIcomRadio bus{peer};
     testsupport::DialogRecorder dialogs;
     testsupport::FakeClock clock;
-    tracker::TrackerApp tracker(dialogs, clock, "VelkoraRadioTest");
-    ASSERT_TRUE(tracker.beforeWindow(xdg.root(), VELKORA_SOURCE_DIR "/data/settings/Velkora", xdg.root(), 2026));
-    ASSERT_TRUE(tracker.createWindow(96));
-    ASSERT_TRUE(tracker.showWindow());
-    ASSERT_TRUE(dialogs.shown.empty()) << dialogs.texts().join("\n").toStdString();
-    ASSERT_TRUE(tracker.radio().portOpen());
-    ASSERT_TRUE(tracker.radio().catOn());
-    bus.newFrames(); // opening and priming
+    tracker::TrackerApp tracker{dialogs, clock, "VelkoraRadioTest"};
 
-    // The display arms one tick after start; from then on the radio follows the Doppler shift.
-    for (int i = 0; i < 3; ++i) {
-        clock.advanceSeconds(1);
-        tracker.engine().tick();
+    void SetUp() override
+    {
+        bus.addRadio(0x60, 145800, 437800);
+        const QString root = xdg.configHome() + "/Velkora/";
+        ASSERT_TRUE(platform::copyTree(VELKORA_SOURCE_DIR "/data/settings/Velkora", root));
+        platform::SettingsWriter(root + "ComPorts.SQF").text("5," + peer.slavePath()).commit();
+        testsupport::setLine(root + "SatIni.SQF", 5, "5");   // radio 1 on COM5
+        testsupport::setLine(root + "SatIni.SQF", 6, "20");  // CAT delay
+        testsupport::setLine(root + "SatStart.SQF", 2, "+"); // CAT on at start
+        platform::SettingsWriter(root + "TRX.SQF").text("Icom").commit();
+        testsupport::setLine(root + "IcomName.SQF", 1, "IC-9100");
+
+        ASSERT_TRUE(tracker.beforeWindow(xdg.root(), VELKORA_SOURCE_DIR "/data/settings/Velkora", xdg.root(), 2026));
+        ASSERT_TRUE(tracker.createWindow(96));
+        ASSERT_TRUE(tracker.showWindow());
+        ASSERT_TRUE(dialogs.shown.empty()) << dialogs.texts().join("\n").toStdString();
+        ASSERT_TRUE(tracker.radio().portOpen());
+        ASSERT_TRUE(tracker.radio().catOn());
+        bus.newFrames(); // opening and priming
     }
+
+    void ticks(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            clock.advanceSeconds(1);
+            tracker.engine().tick();
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(RadioTuning, CatOnAtStartTunesTheMainSatelliteEveryTick)
+{
+    // The display arms one tick after start; from then on the radio follows the Doppler shift.
+    ticks(3);
     const QStringList frames = bus.newFrames();
     const auto frequencyFrames = frames.filter(QRegularExpression("^FEFE6000 ?05"));
     EXPECT_FALSE(frequencyFrames.isEmpty()) << frames.join(" ").toStdString();
@@ -58,4 +74,38 @@ TEST(RadioTuning, CatOnAtStartTunesTheMainSatelliteEveryTick)
     const double received = std::max(radio.bands[0].kHz, radio.bands[1].kHz);
     EXPECT_NEAR(received, tracker.radio().active().downlinkKHz + shiftKHz, 0.05)
         << tracker.radio().panel().firstLine.toStdString();
+}
+
+TEST_F(RadioTuning, PreviewShowsCorrectedFrequenciesAndSendsNothing)
+{
+    ticks(3);
+    bus.newFrames();
+    preview::PassPreview &preview = tracker.preview();
+    preview.open();
+    EXPECT_EQ(tracker.radio().panel().firstLine, QString(27, ' '));
+    EXPECT_EQ(tracker.radio().panel().secondLine, QString(25, ' '));
+    preview.startTime().setValue(preview::StartField::Hour, 12);
+    ASSERT_TRUE(preview.start().trackerTime.has_value());
+    tracker.clockModes().previewStarted();
+    QStringList shown;
+    for (int i = 0; i < 20; ++i) {
+        tracker.clockModes().step(+1);
+        shown << tracker.radio().panel().firstLine;
+    }
+    shown.removeDuplicates();
+    // The frequencies of each moment are shown: they change as the range rate does.
+    EXPECT_GT(shown.size(), 1) << shown.join("|").toStdString();
+    EXPECT_TRUE(shown.first().contains(QRegularExpression("\\d{6}\\.\\d{3}"))) << shown.first().toStdString();
+    EXPECT_TRUE(bus.newFrames().isEmpty());
+    // Ticks do nothing while the preview runs, so still nothing reaches the radio.
+    ticks(2);
+    EXPECT_TRUE(bus.newFrames().isEmpty());
+}
+
+TEST_F(RadioTuning, RxTxSwitchKeysTheTransmitAddress)
+{
+    tracker.radio().setTransmit(true);
+    tracker.radio().setTransmit(false);
+    const QStringList frames = bus.newFrames().replaceInStrings(" ", "");
+    EXPECT_EQ(frames, QStringList({"FEFE60001C0001FD", "FEFE60001C0000FD"}));
 }
