@@ -1,13 +1,20 @@
 // The main window offscreen on a real start-up: letters select satellites,
-// the MA dialog refuses values outside 0..256.
+// the MA dialog refuses values outside 0..256, the preview's step mode, the
+// status bar and the keys that open windows.
 
 #include "support/DialogRecorder.h"
 #include "support/FakeClock.h"
 #include "support/TempXdg.h"
 #include "trackerapp/TrackerApp.h"
+#include "trackerapp/ui/FrequencyPanelView.h"
+#include "trackerapp/ui/MainStatusBar.h"
 #include "trackerapp/ui/MainWindow.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QTest>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
@@ -41,6 +48,20 @@ protected:
         ASSERT_TRUE(tracker.showWindow());
         window->showSession();
         window->tick();
+    }
+
+    QAction *action(const QString &text)
+    {
+        for (QAction *a : window->findChildren<QAction *>())
+            if (a->text() == text)
+                return a;
+        return nullptr;
+    }
+
+    template <typename Widget>
+    Widget *named(const QString &name)
+    {
+        return window->findChild<Widget *>(name);
     }
 
     QToolButton *letter(QChar c)
@@ -96,6 +117,73 @@ TEST_F(MainWindowTest, ScreenshotsInW1AndW3)
     ASSERT_TRUE(w3.save(folder + "/main_W3.png"));
     EXPECT_GT(w3.width(), w1.width());
     EXPECT_GT(w3.height(), w1.height());
+}
+
+TEST_F(MainWindowTest, PreviewFromTheMenuStepsAndReturns)
+{
+    ASSERT_NE(action("&Preview"), nullptr);
+    action("&Preview")->trigger();
+    QDialog *startTime = nullptr;
+    for (QDialog *d : window->findChildren<QDialog *>())
+        if (d->isVisible() && d->windowTitle().startsWith("Start Time"))
+            startTime = d;
+    ASSERT_NE(startTime, nullptr);
+    EXPECT_EQ(startTime->windowTitle(), "Start Time (U)");
+    for (QPushButton *b : startTime->findChildren<QPushButton *>())
+        if (b->text() == "OK")
+            b->click();
+
+    EXPECT_TRUE(named<QLabel>("lblVorZur")->isVisible());
+    EXPECT_EQ(named<QLabel>("lblVorZur")->text(), "F-");
+    EXPECT_FALSE(named<QLabel>("lblRotor")->isVisible());
+    EXPECT_FALSE(named<QLabel>("lblUTC")->isEnabled());
+    const QString before = named<QLabel>("ClockBox")->text();
+    named<QToolButton>("PreviewForward")->click();
+    EXPECT_NE(named<QLabel>("ClockBox")->text(), before);
+
+    action("&Real Time")->trigger();
+    EXPECT_EQ(tracker.engine().clock().mode, tracker::ClockMode::RealTime);
+    EXPECT_FALSE(named<QLabel>("lblVorZur")->isVisible());
+    EXPECT_TRUE(named<QLabel>("lblRotor")->isVisible());
+    EXPECT_FALSE(named<QToolButton>("PreviewForward")->isVisible());
+}
+
+TEST_F(MainWindowTest, StatusBarPanelsAndTheRxTxButton)
+{
+    auto *status = window->findChild<tracker::MainStatusBar *>();
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(status->panel(tracker::MainStatusBar::Observer).startsWith(" Obs.: "));
+    EXPECT_EQ(status->panel(tracker::MainStatusBar::Configuration), " Confg. I  Grp. Standard");
+    EXPECT_EQ(status->panel(tracker::MainStatusBar::Correction), " Doppl.Corr.: Upl/Dwnl");
+    EXPECT_FALSE(status->transmitButtonShown());
+    QTest::mouseDClick(status, Qt::LeftButton);
+    EXPECT_TRUE(status->transmitButtonShown());
+    EXPECT_EQ(named<QToolButton>("RxTx")->text(), "RX");
+    QTest::mouseDClick(status, Qt::LeftButton);
+    EXPECT_FALSE(status->transmitButtonShown());
+}
+
+TEST_F(MainWindowTest, SpaceShowsObserver2AndMenusListTheirItems)
+{
+    QTest::keyClick(window.get(), Qt::Key_Space);
+    QWidget *observer2 = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->windowTitle() == "Observer 2 ")
+            observer2 = w;
+    ASSERT_NE(observer2, nullptr);
+    EXPECT_TRUE(observer2->isVisible());
+    for (const char *item : {"O&pen", "&Sat mode off", "&Quit", "&Real Time", "&Preview", "&MA", "&Observer",
+                             "&Rotor Setup", "R&adio Setup", "O&ptions", "Configuration", "Observer 2", "Count Down",
+                             "Readme", "Manual", "FAQs", "What's New", "Yaesu users", "ICOM users", "Kenwood users"})
+        EXPECT_NE(action(item), nullptr) << item;
+}
+
+TEST(FrequencyPanel, StepHeaderFollowsTheLayoutState)
+{
+    for (int state : {1, 3, 5})
+        EXPECT_EQ(tracker::stepHeader(state), "20  100 500  1k   5k");
+    for (int state : {2, 4, 6, 7})
+        EXPECT_EQ(tracker::stepHeader(state), "20   100  500  1K    5K");
 }
 
 int main(int argc, char **argv)
