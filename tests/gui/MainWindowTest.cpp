@@ -178,6 +178,18 @@ TEST_F(MainWindowTest, SpaceShowsObserver2AndMenusListTheirItems)
         EXPECT_NE(action(item), nullptr) << item;
 }
 
+TEST_F(MainWindowTest, DraggedBorderKeepsTheMapShapeOnceTheUserLetsGo)
+{
+    window->tick();
+    window->tick();
+    const QSize layout = window->size();
+    window->resize(layout.width() + 100, layout.height() + 10);
+    // The window waits until the drag has stopped, then lets the height follow by half the width.
+    const QSize expected(layout.width() + 100, layout.height() + 50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->size() == expected; }, 5000)) << window->width() << "x"
+                                                                                   << window->height();
+}
+
 TEST(FrequencyPanel, StepHeaderFollowsTheLayoutState)
 {
     for (int state : {1, 3, 5})

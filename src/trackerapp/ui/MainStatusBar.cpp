@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QMouseEvent>
-#include <QResizeEvent>
 #include <QToolButton>
 
 namespace velkora::tracker {
@@ -22,10 +21,12 @@ MainStatusBar::MainStatusBar(QWidget *parent) : QStatusBar(parent), m_transmitBu
     m_transmitButton->hide();
     connect(m_transmitButton, &QToolButton::clicked, this, &MainStatusBar::transmitClicked);
     addWidget(m_transmitButton);
-    for (QLabel *&panel : m_panels) {
-        panel = new QLabel(this);
-        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        addWidget(panel);
+    for (int k = 0; k < kPanels; ++k) {
+        m_panels[k] = new QLabel(this);
+        m_panels[k]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        // Shares of the width; a long text is cut rather than widening the window.
+        m_panels[k]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        addWidget(m_panels[k], kPanelPercent[k]);
     }
     showTransmit(false);
     setAutoFillBackground(true);
@@ -61,14 +62,6 @@ void MainStatusBar::mouseDoubleClickEvent(QMouseEvent *event)
 {
     m_transmitButton->setVisible(m_transmitButton->isHidden());
     QStatusBar::mouseDoubleClickEvent(event);
-}
-
-void MainStatusBar::resizeEvent(QResizeEvent *event)
-{
-    QStatusBar::resizeEvent(event);
-    const int width = event->size().width();
-    for (int k = 0; k < kPanels; ++k)
-        m_panels[k]->setFixedWidth(width * kPanelPercent[k] / 100 - 4);
 }
 
 } // namespace velkora::tracker

@@ -30,7 +30,6 @@ signals:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     std::array<QLabel *, kPanels> m_panels{};

@@ -61,7 +61,7 @@ MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, Sh
       m_observer2Window(new observer::TLocEingabe(tracker.secondObserver(), m_session.folders.dataFolder, this)),
       m_satelliteLabel(new QLabel(this)), m_clock(new QLabel(this)), m_illumination(new QLabel(this)),
       m_listHeader(new QLabel(this)), m_listLine(new QLabel(this)), m_statusBar(new MainStatusBar(this)),
-      m_timer(new QTimer(this)), m_stepTimer(new QTimer(this)), m_transmitTimer(new QTimer(this))
+      m_timer(new QTimer(this)), m_stepTimer(new QTimer(this)), m_transmitTimer(new QTimer(this)), m_resizeTimer(new QTimer(this))
 {
     setWindowTitle(" Velkora");
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -90,6 +90,8 @@ MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, Sh
         if (m_engine.clock().mode == ClockMode::RealTime)
             setTickRunning(true);
     });
+    m_resizeTimer->setInterval(200);
+    connect(m_resizeTimer, &QTimer::timeout, this, &MainWindow::rescaleAfterDrag);
     m_transmitTimer->setSingleShot(true);
     connect(m_transmitTimer, &QTimer::timeout, this, [this] {
         m_tracker.radio().setTransmit(false);
@@ -252,16 +254,45 @@ void MainWindow::createMap()
 
 void MainWindow::applyWindowSize()
 {
-    const WindowSize size = m_session.switches.effectiveWindowSize(m_session.dotsPerInch);
-    const map::WindowLayout layout = map::windowLayout(size, m_session.dotsPerInch);
-    m_mapView->setMinimumSize(map::viewSize(size));
-    m_mapView->resize(map::viewSize(size));
+    const WindowSize windowSize = m_session.switches.effectiveWindowSize(m_session.dotsPerInch);
+    const map::WindowLayout layout = map::windowLayout(windowSize, m_session.dotsPerInch);
+    m_mapView->setMinimumSize(map::viewSize(windowSize));
+    m_mapView->resize(map::viewSize(windowSize));
     m_engine.setWideLayout(layout.layoutState >= 3);
     m_listHeader->setFont(fixedFont(layout.listFontPoints));
     m_listLine->setFont(fixedFont(layout.listFontPoints, true));
     m_mapDisplay->selectMapSet();
+    m_mapDisplay->setStretched(false);
     m_mapDisplay->refresh();
+    settleLayout();
+}
+
+void MainWindow::settleLayout()
+{
+    m_rescaling = true;
     adjustSize();
+    m_rescaling = false;
+    m_layoutWindow = size();
+    m_layoutMapFrame = m_mapView->size();
+}
+
+void MainWindow::rescaleAfterDrag()
+{
+    const int width = m_statusBar->width();
+    if (width != m_lastStatusWidth) {
+        m_lastStatusWidth = width;
+        return;
+    }
+    // The user let go of the border: keep the map's shape, stretch its picture.
+    m_resizeTimer->stop();
+    m_lastStatusWidth = -1;
+    const map::FreeResize r = map::freeResize(m_layoutWindow, m_layoutMapFrame, size());
+    m_rescaling = true;
+    m_mapView->setMinimumSize(r.mapFrame);
+    resize(r.window);
+    m_rescaling = false;
+    m_mapDisplay->setStretched(true);
+    m_mapDisplay->refresh();
 }
 
 void MainWindow::connectCatalogue()
@@ -500,7 +531,7 @@ void MainWindow::showSession()
     m_statusBar->setPanel(MainStatusBar::Elements,
                           " Keps: " + source.fileName() + " " + source.lastModified().toString("dd.MM.yyyy hh:mm"));
     refresh();
-    adjustSize();
+    settleLayout();
     if (m_session.state == SessionState::Running && m_engine.trackingList().empty())
         m_catalogue->openSelection();
 }
@@ -516,6 +547,7 @@ void MainWindow::setTickRunning(bool running)
 
 void MainWindow::tick()
 {
+    ++m_ticks;
     m_engine.tick();
     m_observer2Window->showTick(m_engine);
     refresh();
@@ -563,9 +595,8 @@ void MainWindow::quit()
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    const WindowSize size = m_session.switches.effectiveWindowSize(m_session.dotsPerInch);
-    const bool stretched = m_mapView->size() != map::viewSize(size);
-    m_mapDisplay->setStretched(stretched);
+    if (m_ticks >= 3 && !m_rescaling && !m_resizeTimer->isActive())
+        m_resizeTimer->start();
 }
 
 void MainWindow::moveEvent(QMoveEvent *event)

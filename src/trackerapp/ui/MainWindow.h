@@ -101,6 +101,8 @@ private:
     void enterMa();
     void returnToRealTime();
     void stepPassband(int hz);
+    void settleLayout();
+    void rescaleAfterDrag();
     void toggleTransmit();
     void quit();
     void shutDown(QuitPath path);
@@ -136,6 +138,12 @@ private:
     QTimer *m_timer;          // the tick
     QTimer *m_stepTimer;      // a passband step pauses the tick for 300 ms
     QTimer *m_transmitTimer;  // automatic return from TX to RX
+    QTimer *m_resizeTimer;    // watches a border drag until the user lets go
+    int m_ticks = 0;          // free resizing starts after the third tick
+    int m_lastStatusWidth = -1;
+    QSize m_layoutWindow;     // the fixed layout the free size is measured from
+    QSize m_layoutMapFrame;
+    bool m_rescaling = false;
 };
 
 } // namespace velkora::tracker
