@@ -2,6 +2,8 @@
 
 #include "radio/RadioStation.h"
 
+#include "platform/ui/RadioGroup.h"
+
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,18 +17,6 @@ namespace velkora::radio {
 
 namespace {
 
-QButtonGroup *radioGroup(QGroupBox *box, const QStringList &items)
-{
-    auto *group = new QButtonGroup(box);
-    auto *layout = new QVBoxLayout(box);
-    for (int i = 0; i < items.size(); ++i) {
-        auto *button = new QRadioButton(items[i], box);
-        group->addButton(button, i);
-        layout->addWidget(button);
-    }
-    return group;
-}
-
 } // namespace
 
 TMode::TMode(RadioStation &station, QWidget *parent) : QDialog(parent), m_station(station)
@@ -34,9 +24,9 @@ TMode::TMode(RadioStation &station, QWidget *parent) : QDialog(parent), m_statio
     setWindowTitle("Mode");
     setModal(true);
     auto *correctionBox = new QGroupBox("Doppler correction at:", this);
-    m_correction = radioGroup(correctionBox, {" Uplink +  Downlink ", " Uplink ", " Downlink "});
+    m_correction = platform::radioGroup(correctionBox, {" Uplink +  Downlink ", " Uplink ", " Downlink "});
     auto *displayBox = new QGroupBox("Display in Frequency Window ", this);
-    m_display = radioGroup(displayBox, {"Doppler Shift", "Frequency at Satellite"});
+    m_display = platform::radioGroup(displayBox, {"Doppler Shift", "Frequency at Satellite"});
     m_store = new QPushButton("Store", this);
     auto *cancel = new QPushButton("Cancel", this);
     m_addresses = new QListWidget(this);

@@ -2,6 +2,8 @@
 
 #include "platform/SettingsFile.h"
 
+#include "platform/ui/RadioGroup.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -22,16 +24,10 @@ namespace {
 
 constexpr ValueRow kRows[] = {ValueRow::Lpt, ValueRow::Delay, ValueRow::TurningPoint, ValueRow::MinimumElevation};
 
-QGroupBox *radioGroup(const QString &caption, const QStringList &items, QButtonGroup *&group, QWidget *owner)
+QGroupBox *radioGroup(const QString &caption, const QStringList &items, QButtonGroup *&group)
 {
     auto *box = new QGroupBox(caption);
-    auto *layout = new QVBoxLayout(box);
-    group = new QButtonGroup(owner);
-    for (int i = 0; i < items.size(); ++i) {
-        auto *button = new QRadioButton(items[i]);
-        group->addButton(button, i);
-        layout->addWidget(button);
-    }
+    group = platform::radioGroup(box, items);
     return box;
 }
 
@@ -69,7 +65,7 @@ QWidget *TSatSetupRot::steeringOptions()
     auto *part = new QWidget;
     auto *layout = new QVBoxLayout(part);
     layout->addWidget(radioGroup("Update antenna positions: ", {"in time intervals", "at sat. position change"},
-                                 m_updateMode, this));
+                                 m_updateMode));
     layout->addWidget(spinner("Time interval (sec.)", m_interval, [this](int s) {
         m_model.stepInterval(s);
         refreshSteering();
@@ -78,9 +74,9 @@ QWidget *TSatSetupRot::steeringOptions()
         m_model.stepMinimumChange(s);
         refreshSteering();
     }));
-    layout->addWidget(radioGroup("  Azimuth angle:   ", {"constant", "gain related"}, m_rule, this));
-    layout->addWidget(radioGroup(" Max. elevation ", {" 90  degr.", "180 degr."}, m_flip, this));
-    layout->addWidget(m_maxAzimuthGroup = radioGroup(" Azimut rotor ", {"360 degr.", "450 degr."}, m_maxAzimuth, this));
+    layout->addWidget(radioGroup("  Azimuth angle:   ", {"constant", "gain related"}, m_rule));
+    layout->addWidget(radioGroup(" Max. elevation ", {" 90  degr.", "180 degr."}, m_flip));
+    layout->addWidget(m_maxAzimuthGroup = radioGroup(" Azimut rotor ", {"360 degr.", "450 degr."}, m_maxAzimuth));
     layout->addWidget(spinner("Decimals of Azimuth/Elevation Values  (0,1,2)", m_decimals, [this](int s) {
         m_model.stepDecimals(s);
         refreshSteering();

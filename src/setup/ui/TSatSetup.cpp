@@ -2,6 +2,8 @@
 
 #include "setup/Options.h"
 
+#include "platform/ui/RadioGroup.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -36,18 +38,6 @@ const StartBox kStartBoxes[] = {
     {StartOption::VoiceAnnouncements, "Voice announce"},
 };
 
-QButtonGroup *radioGroup(QGroupBox *box, const QStringList &items)
-{
-    auto *group = new QButtonGroup(box);
-    auto *layout = new QVBoxLayout(box);
-    for (int i = 0; i < items.size(); ++i) {
-        auto *button = new QRadioButton(items[i], box);
-        group->addButton(button, i);
-        layout->addWidget(button);
-    }
-    return group;
-}
-
 QGroupBox *spinBox(const QString &title, QLabel *label, QSpinBox *spin, QWidget *parent)
 {
     auto *box = new QGroupBox(title, parent);
@@ -78,13 +68,13 @@ TSatSetup::TSatSetup(Options &options, QWidget *parent) : QDialog(parent), m_opt
     startLayout->addWidget(m_groundTrack);
 
     auto *sizeBox = new QGroupBox(" Program window ", this);
-    m_windowSize = radioGroup(sizeBox, {"W1", "W2", "W3", "W4", "W5"});
+    m_windowSize = platform::radioGroup(sizeBox, {"W1", "W2", "W3", "W4", "W5"});
     auto *centreBox = new QGroupBox(" Center Maps on ", this);
-    m_centre = radioGroup(centreBox, {"Observer", "Greenw./Obs.2", "Satellite"});
+    m_centre = platform::radioGroup(centreBox, {"Observer", "Greenw./Obs.2", "Satellite"});
     auto *modelBox = new QGroupBox(" Orbit Model ", this);
-    m_orbitModel = radioGroup(modelBox, {"SGP4SDP4", "SGP8SDP8"});
+    m_orbitModel = platform::radioGroup(modelBox, {"SGP4SDP4", "SGP8SDP8"});
     auto *mapsBox = new QGroupBox(" Maps at Program Start ", this);
-    m_maps = radioGroup(mapsBox, {"Political", "Blue-M."});
+    m_maps = platform::radioGroup(mapsBox, {"Political", "Blue-M."});
 
     m_redraw = new QSpinBox(this);
     m_redraw->setRange(Options::kMinRedrawSeconds, Options::kMaxRedrawSeconds);
@@ -96,7 +86,7 @@ TSatSetup::TSatSetup(Options &options, QWidget *parent) : QDialog(parent), m_opt
     m_txStopLabel = new QLabel(this);
     auto *txStopBox = spinBox("Autom.TX Stop", m_txStopLabel, m_txStop, this);
     m_dtrBox = new QGroupBox(" Use DTR Pin of  Radio 2 COM Port to  ", this);
-    m_dtr = radioGroup(m_dtrBox, {"Feed a CAT Interface", "Toggle Antennas "});
+    m_dtr = platform::radioGroup(m_dtrBox, {"Feed a CAT Interface", "Toggle Antennas "});
 
     auto *store = new QPushButton("Store", this);
     auto *ok = new QPushButton("OK", this);
