@@ -140,6 +140,9 @@ TEST_F(MainWindowTest, PreviewFromTheMenuStepsAndReturns)
     const QString before = named<QLabel>("ClockBox")->text();
     named<QToolButton>("PreviewForward")->click();
     EXPECT_NE(named<QLabel>("ClockBox")->text(), before);
+    // Saved for a person to look at: the step mode's labels and spinner.
+    QDir().mkpath(VELKORA_BINARY_DIR "/screenshots");
+    window->grab().save(VELKORA_BINARY_DIR "/screenshots/main_preview.png");
 
     action("&Real Time")->trigger();
     EXPECT_EQ(tracker.engine().clock().mode, tracker::ClockMode::RealTime);

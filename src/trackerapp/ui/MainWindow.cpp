@@ -427,13 +427,16 @@ setup::Options *MainWindow::createOptions()
 
 void MainWindow::openOptions()
 {
-    if (!m_options)
+    if (!m_options) {
         m_options.reset(createOptions());
+        // Centred the first time; afterwards it opens where the user left it.
+        m_optionsDialog = new setup::TSatSetup(*m_options, this);
+        centre(m_optionsDialog);
+    }
     m_options->setScreen(screen()->size().width(), screen()->availableGeometry().size());
     m_options->setSecondRadio(m_tracker.radio().config().hasRadio2);
     m_options->setLocalTimeEnabled(m_tracker.clockModes().clockZoneChangeable());
-    setup::TSatSetup dialog(*m_options, this);
-    dialog.exec();
+    m_optionsDialog->exec();
     refresh();
 }
 

@@ -38,6 +38,7 @@ class TCountDown;
 namespace velkora::setup {
 class Options;
 class ConfigurationChoice;
+class TSatSetup;
 }
 namespace velkora::map {
 class MapDisplay;
@@ -119,6 +120,7 @@ private:
     observer::TLocEingabe *m_observer2Window;
     countdown::TCountDown *m_countdownWindow = nullptr; // made once start-up has read its settings
     std::unique_ptr<setup::Options> m_options;
+    setup::TSatSetup *m_optionsDialog = nullptr;
     std::unique_ptr<setup::ConfigurationChoice> m_configurations;
     bool m_selectionFromMenu = false;
     QLabel *m_satelliteLabel;

@@ -62,6 +62,7 @@ void MainWindow::openSetup(Args &&...args)
     try {
         auto *dialog = new Dialog(std::forward<Args>(args)...);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
+        centre(dialog);
         dialog->open();
     } catch (const platform::SettingsError &e) {
         QMessageBox::warning(this, " Velkora", QString::fromStdString(e.what()));
@@ -94,13 +95,16 @@ void MainWindow::createMenus()
                     setTickRunning(true);
             };
             m_catDialog = new radio::TSeiten(m_tracker.radio(), hooks, this);
+            centre(m_catDialog);
         }
         m_catDialog->refresh();
         m_catDialog->show();
     });
     menuBar()->addAction("&Rotor", this, [this] {
-        if (!m_rotorDialog)
+        if (!m_rotorDialog) {
             m_rotorDialog = new rotor::THinweise(m_tracker.rotor(), m_session.folders.dataFolder, m_dialogs, this);
+            centre(m_rotorDialog);
+        }
         m_rotorDialog->open();
     });
     menuBar()->addAction("&Mode", this, [this] {
