@@ -6,6 +6,7 @@
 #include "catalogue/ElementDisplay.h"
 #include "catalogue/ui/TSatWahl.h"
 #include "catalogue/ui/TTLEDisplDfm.h"
+#include "support/WithApplication.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -36,13 +37,8 @@ bool hasLabel(QWidget &form, const QString &text)
     return false;
 }
 
-class FormsTest : public CatalogueFixture {
+class FormsTest : public testsupport::WithApplication<CatalogueFixture> {
 protected:
-    // The application must go before the end of the process: Qt's own
-    // clean-up at exit would find its platform gone.
-    static void SetUpTestSuite() { application = std::make_unique<QApplication>(argc, argv); }
-    static void TearDownTestSuite() { application.reset(); }
-
     FormsTest()
     {
         writeLines("SatFiles.SQF", {"Standard"});
@@ -52,10 +48,6 @@ protected:
         write("Kepler/empty.txt", "nothing\r\n");
     }
 
-    inline static int argc = 1;
-    inline static char name[] = "test_catalogue";
-    inline static char *argv[] = {name, nullptr};
-    inline static std::unique_ptr<QApplication> application;
 };
 
 TEST_F(FormsTest, SelectionFormForwardsKeysAndFollowsTheEnabledState)

@@ -3,6 +3,7 @@
 #include "countdown/ui/TCountDown.h"
 #include "platform/SettingsFile.h"
 #include "support/DialogRecorder.h"
+#include "support/WithApplication.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,18 +17,8 @@ using testsupport::kMinute;
 
 namespace {
 
-class TCountDownTest : public testsupport::CountdownFixture {
+class TCountDownTest : public testsupport::WithApplication<testsupport::CountdownFixture> {
 protected:
-    // The application must go before the end of the process: Qt's own
-    // clean-up at exit would find its platform gone.
-    static void SetUpTestSuite()
-    {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        application = std::make_unique<QApplication>(argc, argv);
-    }
-    static void TearDownTestSuite() { application.reset(); }
-
     testsupport::DialogRecorder dialogs;
     int toFront = 0;
 
@@ -62,10 +53,6 @@ protected:
         return rows;
     }
 
-    inline static int argc = 1;
-    inline static char name[] = "test_countdown";
-    inline static char *argv[] = {name, nullptr};
-    inline static std::unique_ptr<QApplication> application;
 };
 
 } // namespace

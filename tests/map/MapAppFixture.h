@@ -4,6 +4,7 @@
 
 #include "map/MapDisplay.h"
 #include "tracker/EngineFixture.h"
+#include "support/WithApplication.h"
 
 #include <QApplication>
 
@@ -11,13 +12,8 @@
 
 namespace velkora::map::test {
 
-class MapAppFixture : public testsupport::EngineFixture {
+class MapAppFixture : public testsupport::WithApplication<testsupport::EngineFixture> {
 protected:
-    // The application must go before the process ends: Qt's clean-up at exit
-    // would find its platform gone.
-    static void SetUpTestSuite() { application = std::make_unique<QApplication>(argc, argv); }
-    static void TearDownTestSuite() { application.reset(); }
-
     std::unique_ptr<tracker::TrackingEngine> engine;
     std::unique_ptr<MapDisplay> display;
     MapDisplayHooks mapHooks;
@@ -33,10 +29,6 @@ protected:
         display = std::make_unique<MapDisplay>(session, *engine, mapFolder, mapHooks);
     }
 
-    inline static int argc = 1;
-    inline static char name[] = "test_map";
-    inline static char *argv[] = {name, nullptr};
-    inline static std::unique_ptr<QApplication> application;
 };
 
 } // namespace velkora::map::test

@@ -4,6 +4,7 @@
 #include "platform/SettingsFile.h"
 #include "support/DialogRecorder.h"
 #include "tracker/EngineFixture.h"
+#include "support/WithApplication.h"
 
 #include <QApplication>
 #include <QFile>
@@ -21,14 +22,6 @@ using namespace velkora::observer;
 
 namespace {
 
-template <typename W> W *child(QWidget &form, const QString &text)
-{
-    for (W *w : form.findChildren<W *>())
-        if (w->text() == text)
-            return w;
-    return nullptr;
-}
-
 void press(QWidget *target, Qt::Key key, const QString &text)
 {
     QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -37,11 +30,8 @@ void press(QWidget *target, Qt::Key key, const QString &text)
 
 } // namespace
 
-class ObserverFormsTest : public testsupport::EngineFixture {
+class ObserverFormsTest : public testsupport::WithApplication<testsupport::EngineFixture> {
 protected:
-    static void SetUpTestSuite() { application = std::make_unique<QApplication>(argc, argv); }
-    static void TearDownTestSuite() { application.reset(); }
-
     QTemporaryDir dir;
     QString data = dir.path() + "/";
     testsupport::DialogRecorder dialogs;
@@ -54,10 +44,6 @@ protected:
         session.station = tracker::StationSettings::read(data);
     }
 
-    inline static int argc = 1;
-    inline static char name[] = "test_observer";
-    inline static char *argv[] = {name, nullptr};
-    inline static std::unique_ptr<QApplication> application;
 };
 
 TEST_F(ObserverFormsTest, ObserverSetupFlagsABadEditRefusesAShortLocatorAndStores)
@@ -67,16 +53,16 @@ TEST_F(ObserverFormsTest, ObserverSetupFlagsABadEditRefusesAShortLocatorAndStore
     EXPECT_EQ(form.windowTitle(), "Observer Setup");
     auto *items = form.findChild<QTableWidget *>();
     auto *field = form.findChild<QLineEdit *>();
-    auto *correct = child<QLabel>(form, "   please, correct!");
+    auto *correct = testsupport::childWithText<QLabel>(form, "   please, correct!");
     ASSERT_TRUE(items && field && correct);
     ASSERT_EQ(items->rowCount(), 6);
     EXPECT_EQ(items->item(4, 0)->text(), "UTC offset");
-    EXPECT_TRUE(child<QLabel>(form, form.model().clockText(QDateTime::currentDateTime())) ||
-                child<QLabel>(form, form.model().clockText(QDateTime::currentDateTime().addSecs(-1))));
+    EXPECT_TRUE(testsupport::childWithText<QLabel>(form, form.model().clockText(QDateTime::currentDateTime())) ||
+                testsupport::childWithText<QLabel>(form, form.model().clockText(QDateTime::currentDateTime().addSecs(-1))));
 
     items->setCurrentCell(4, 1);
     EXPECT_EQ(field->text(), "auto");
-    EXPECT_FALSE(child<QPushButton>(form, "Locator > Degs.")->isEnabled());
+    EXPECT_FALSE(testsupport::childWithText<QPushButton>(form, "Locator > Degs.")->isEnabled());
     emit field->textEdited("16");
     EXPECT_TRUE(correct->isVisible());
     EXPECT_EQ(items->item(4, 1)->text(), "auto");
@@ -87,16 +73,16 @@ TEST_F(ObserverFormsTest, ObserverSetupFlagsABadEditRefusesAShortLocatorAndStore
     items->setCurrentCell(1, 1);
     emit field->textEdited("jo40");
     items->setCurrentCell(0, 1);
-    child<QPushButton>(form, "Store")->click();
+    testsupport::childWithText<QPushButton>(form, "Store")->click();
     EXPECT_EQ(dialogs.texts(), QStringList{"The QTH locator JO40 is invalid,\ncorrect it, please."});
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(items->currentRow(), 1);
     EXPECT_EQ(field->text(), "JO40");
 
     emit field->textEdited("JO40HB");
-    child<QPushButton>(form, "Locator > Degs.")->click(); // the recorder answers Yes
+    testsupport::childWithText<QPushButton>(form, "Locator > Degs.")->click(); // the recorder answers Yes
     EXPECT_EQ(items->item(2, 1)->text(), "8.63");
-    child<QPushButton>(form, "Store")->click();
+    testsupport::childWithText<QPushButton>(form, "Store")->click();
     EXPECT_FALSE(form.isVisible());
     const QStringList station = platform::readLines(data + "SatIni.SQF");
     EXPECT_EQ(station.mid(1, 3), QStringList({"JO40HB", "8.63", "50.06"}));

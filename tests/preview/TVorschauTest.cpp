@@ -1,6 +1,7 @@
 #include "PreviewFixture.h"
 #include "preview/ui/TVorschau.h"
 #include "support/DialogRecorder.h"
+#include "support/WithApplication.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -10,15 +11,8 @@
 using namespace velkora;
 using preview::StartField;
 
-class TVorschauTest : public testsupport::PreviewFixture {
+class TVorschauTest : public testsupport::WithApplication<testsupport::PreviewFixture> {
 protected:
-    static void SetUpTestSuite()
-    {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        application = std::make_unique<QApplication>(argc, argv);
-    }
-    static void TearDownTestSuite() { application.reset(); }
-
     testsupport::DialogRecorder dialogs;
     std::unique_ptr<preview::TVorschau> dialog;
     std::vector<std::pair<double, double>> started; // tracker time, interval
@@ -51,10 +45,6 @@ protected:
             b->click();
     }
 
-    inline static int argc = 1;
-    inline static char name[] = "test_preview";
-    inline static char *argv[] = {name, nullptr};
-    inline static std::unique_ptr<QApplication> application;
 };
 
 TEST_F(TVorschauTest, OkStartsAtTheEnteredTimeAndReopeningKeepsTheEntries)

@@ -5,6 +5,7 @@
 #include "radio/ui/TSatSetupRad.h"
 #include "radio/ui/TSeiten.h"
 #include "support/DialogRecorder.h"
+#include "support/WithApplication.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,21 +28,10 @@ struct NoWait : CatWaiter {
     void wait(int, const std::function<bool()> &) override {}
 };
 
-template <typename W> W *child(QWidget &form, const QString &text)
-{
-    for (W *w : form.findChildren<W *>())
-        if (w->text() == text)
-            return w;
-    return nullptr;
-}
-
 } // namespace
 
-class RadioFormsTest : public ::testing::Test {
+class RadioFormsTest : public testsupport::WithApplication<> {
 protected:
-    static void SetUpTestSuite() { application = std::make_unique<QApplication>(argc, argv); }
-    static void TearDownTestSuite() { application.reset(); }
-
     QTemporaryDir dir;
     tracker::TrackerSession session;
     testsupport::DialogRecorder dialogs;
@@ -50,21 +40,17 @@ protected:
 
     RadioFormsTest() { session.folders.dataFolder = session.folders.settingsRoot = dir.path() + "/"; }
 
-    inline static int argc = 1;
-    inline static char name[] = "test_radio";
-    inline static char *argv[] = {name, nullptr};
-    inline static std::unique_ptr<QApplication> application;
 };
 
 TEST_F(RadioFormsTest, ModeDialogSetsTheCorrectionAtOnceAndStoresIt)
 {
     TMode form(station, nullptr);
     EXPECT_EQ(form.windowTitle(), "Mode");
-    child<QRadioButton>(form, " Downlink ")->click();
+    testsupport::childWithText<QRadioButton>(form, " Downlink ")->click();
     EXPECT_EQ(station.panel().correctionStatus, " Doppl.Corr.: Downlink");
-    child<QRadioButton>(form, "Frequency at Satellite")->click();
+    testsupport::childWithText<QRadioButton>(form, "Frequency at Satellite")->click();
     EXPECT_TRUE(station.panel().satelliteLabels);
-    child<QPushButton>(form, "Store")->click();
+    testsupport::childWithText<QPushButton>(form, "Store")->click();
     EXPECT_EQ(platform::readLines(dir.path() + "/KorrMod.SQF"), QStringList({"2", "1"}));
 }
 
@@ -74,11 +60,11 @@ TEST_F(RadioFormsTest, TuningDialogIntervalsAndCalibrationTitle)
     TSeiten form(station, {{}, [&resumed] { ++resumed; }}, nullptr);
     form.refresh();
     form.show();
-    EXPECT_TRUE(child<QLabel>(form, "Upl. Calibr. (Hz)"));
-    EXPECT_TRUE(child<QLabel>(form, "    50"));
-    child<QPushButton>(form, "-100")->click(); // the first steppers are the SSB/CW interval's
+    EXPECT_TRUE(testsupport::childWithText<QLabel>(form, "Upl. Calibr. (Hz)"));
+    EXPECT_TRUE(testsupport::childWithText<QLabel>(form, "    50"));
+    testsupport::childWithText<QPushButton>(form, "-100")->click(); // the first steppers are the SSB/CW interval's
     EXPECT_EQ(station.engine().state().intervalSsbHz, 0);
-    child<QPushButton>(form, "Continure")->click();
+    testsupport::childWithText<QPushButton>(form, "Continure")->click();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(resumed, 1);
 }
@@ -92,10 +78,10 @@ TEST_F(RadioFormsTest, SetupRefusesABadPortWithTheErrorLabel)
     auto *edit = form.findChild<QLineEdit *>();
     edit->setText("123");
     emit edit->textEdited("123");
-    EXPECT_TRUE(child<QLabel>(form, "Errpor!")->isVisible());
+    EXPECT_TRUE(testsupport::childWithText<QLabel>(form, "Errpor!")->isVisible());
     edit->setText("7");
     emit edit->textEdited("7");
-    EXPECT_FALSE(child<QLabel>(form, "Errpor!")->isVisible());
+    EXPECT_FALSE(testsupport::childWithText<QLabel>(form, "Errpor!")->isVisible());
     EXPECT_EQ(list->item(0)->text(), "7");
 }
 
@@ -107,8 +93,8 @@ TEST_F(RadioFormsTest, AuxiliaryEditorShowsTheFileAndSaves)
     EXPECT_EQ(form.windowTitle(), "Auxiliary Files Editor [" + path + "]");
     form.findChild<QListWidget *>()->setCurrentRow(1);
     EXPECT_EQ(form.findChild<QLineEdit *>()->text(), "b");
-    child<QPushButton>(form, "Delete")->click();
-    child<QPushButton>(form, "Save")->click();
+    testsupport::childWithText<QPushButton>(form, "Delete")->click();
+    testsupport::childWithText<QPushButton>(form, "Save")->click();
     EXPECT_EQ(platform::readLines(path), QStringList{"a"});
 }
 

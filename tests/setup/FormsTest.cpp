@@ -2,6 +2,7 @@
 #include "setup/ConfigurationChoice.h"
 #include "setup/ui/TConfig.h"
 #include "setup/ui/TSatSetup.h"
+#include "support/WithApplication.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,14 +16,6 @@ using namespace velkora;
 
 namespace {
 
-template <typename W> W *child(QWidget &form, const QString &text)
-{
-    for (W *w : form.findChildren<W *>())
-        if (w->text() == text)
-            return w;
-    return nullptr;
-}
-
 QGroupBox *group(QWidget &form, const QString &title)
 {
     for (QGroupBox *g : form.findChildren<QGroupBox *>())
@@ -33,15 +26,8 @@ QGroupBox *group(QWidget &form, const QString &title)
 
 } // namespace
 
-class SetupFormsTest : public testsupport::OptionsFixture {
+class SetupFormsTest : public testsupport::WithApplication<testsupport::OptionsFixture> {
 protected:
-    static void SetUpTestSuite() { application = std::make_unique<QApplication>(argc, argv); }
-    static void TearDownTestSuite() { application.reset(); }
-
-    inline static int argc = 1;
-    inline static char name[] = "test_setup";
-    inline static char *argv[] = {name, nullptr};
-    inline static std::unique_ptr<QApplication> application;
 };
 
 TEST_F(SetupFormsTest, OptionsDialogShowsStartDefaultsTakesEffectAndStoresOnlyOnStore)
@@ -53,33 +39,33 @@ TEST_F(SetupFormsTest, OptionsDialogShowsStartDefaultsTakesEffectAndStoresOnlyOn
     form.show();
     EXPECT_EQ(form.windowTitle(), "Options");
 
-    QCheckBox *zoom = child<QCheckBox>(form, "Zoom 2");
+    QCheckBox *zoom = testsupport::childWithText<QCheckBox>(form, "Zoom 2");
     ASSERT_TRUE(zoom);
     EXPECT_FALSE(zoom->isChecked());
     for (const char *caption : {"Rotor control", "CAT control", "Auto select ", "Multiple satellites",
                                 "Sub-Audio-Tone", "Sun ", "Direction arrows", "Local time", "Countd. w. map",
                                 "Voice announce", "Ground Track"})
-        EXPECT_TRUE(child<QCheckBox>(form, caption)) << caption;
-    EXPECT_FALSE(child<QRadioButton>(form, "W5")->isEnabled()); // a 1280-pixel screen
-    EXPECT_TRUE(child<QRadioButton>(form, "W4")->isEnabled());
-    EXPECT_TRUE(child<QLabel>(form, "DISABLED!"));
+        EXPECT_TRUE(testsupport::childWithText<QCheckBox>(form, caption)) << caption;
+    EXPECT_FALSE(testsupport::childWithText<QRadioButton>(form, "W5")->isEnabled()); // a 1280-pixel screen
+    EXPECT_TRUE(testsupport::childWithText<QRadioButton>(form, "W4")->isEnabled());
+    EXPECT_TRUE(testsupport::childWithText<QLabel>(form, "DISABLED!"));
     EXPECT_FALSE(group(form, " Use DTR Pin of  Radio 2 COM Port to  ")->isEnabled());
 
     zoom->click();
-    child<QCheckBox>(form, "Ground Track")->click();
-    child<QRadioButton>(form, "SGP8SDP8")->click();
+    testsupport::childWithText<QCheckBox>(form, "Ground Track")->click();
+    testsupport::childWithText<QRadioButton>(form, "SGP8SDP8")->click();
     for (QSpinBox *spin : form.findChildren<QSpinBox *>())
         if (spin->maximum() == 180) // the TX stop
             spin->setValue(30);
-    EXPECT_TRUE(child<QLabel>(form, "after (sec):"));
+    EXPECT_TRUE(testsupport::childWithText<QLabel>(form, "after (sec):"));
     EXPECT_EQ(effects, QStringList({"groundTrack 1", "orbitModel 1", "autoTxStop 30"}));
-    child<QPushButton>(form, "OK")->click();
+    testsupport::childWithText<QPushButton>(form, "OK")->click();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(satStartLines(), delivered);
 
     form.show(); // filled again from the session
     EXPECT_TRUE(zoom->isChecked());
-    child<QPushButton>(form, "Store")->click();
+    testsupport::childWithText<QPushButton>(form, "Store")->click();
     const QStringList stored = satStartLines();
     EXPECT_EQ(stored[9], "+");
     EXPECT_EQ(stored[16], "+");
@@ -103,17 +89,17 @@ TEST_F(SetupFormsTest, ConfigurationsDialogCancelHidesAndOkSwitches)
     setup::TConfig form(choice, nullptr);
     form.show();
     EXPECT_EQ(form.windowTitle(), "Configurations");
-    EXPECT_TRUE(child<QRadioButton>(form, "Config. 2")->isChecked());
+    EXPECT_TRUE(testsupport::childWithText<QRadioButton>(form, "Config. 2")->isChecked());
 
-    child<QRadioButton>(form, "Config. 4")->click();
-    child<QPushButton>(form, "Cancel")->click();
+    testsupport::childWithText<QRadioButton>(form, "Config. 4")->click();
+    testsupport::childWithText<QPushButton>(form, "Cancel")->click();
     EXPECT_FALSE(form.isVisible());
     EXPECT_FALSE(QFile::exists(dir.path() + "/Config.SQF"));
 
     form.show(); // shows the active configuration again
-    EXPECT_TRUE(child<QRadioButton>(form, "Config. 2")->isChecked());
-    child<QRadioButton>(form, "Config. 3")->click();
-    child<QPushButton>(form, "OK")->click();
+    EXPECT_TRUE(testsupport::childWithText<QRadioButton>(form, "Config. 2")->isChecked());
+    testsupport::childWithText<QRadioButton>(form, "Config. 3")->click();
+    testsupport::childWithText<QPushButton>(form, "OK")->click();
     EXPECT_EQ(platform::readLines(dir.path() + "/Config.SQF"), QStringList({"/Velkora/CfgIII/", "2"}));
     EXPECT_EQ(calls, QStringList({dir.path() + "/tessaly", "quit"}));
     EXPECT_FALSE(form.isVisible());
