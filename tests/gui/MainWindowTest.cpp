@@ -2,15 +2,20 @@
 // the MA dialog refuses values outside 0..256, the preview's step mode, the
 // status bar and the keys that open windows.
 
+#include "platform/SettingsFile.h"
 #include "support/DialogRecorder.h"
 #include "support/FakeClock.h"
 #include "support/TempXdg.h"
+#include "support/WithApplication.h"
 #include "trackerapp/TrackerApp.h"
 #include "trackerapp/ui/FrequencyPanelView.h"
 #include "trackerapp/ui/MainStatusBar.h"
 #include "trackerapp/ui/MainWindow.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTimer>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -191,6 +196,48 @@ TEST_F(MainWindowTest, DraggedBorderKeepsTheMapShapeOnceTheUserLetsGo)
     const QSize expected(layout.width() + 100, layout.height() + 50);
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->size() == expected; }, 5000)) << window->width() << "x"
                                                                                    << window->height();
+}
+
+// Runs the menu item and, once its modal dialog is up, lets act() work it;
+// a dialog still open afterwards is closed, so a failing test cannot hang.
+template <typename Act>
+void withModalDialog(QAction *item, Act act)
+{
+    QTimer::singleShot(0, [act] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        act(*dialog);
+        if (dialog->isVisible())
+            dialog->close();
+    });
+    item->trigger();
+}
+
+TEST_F(MainWindowTest, OptionsLocalTimeTakesEffectAtOnce)
+{
+    ASSERT_EQ(named<QLabel>("lblUTC")->text(), "U");
+    withModalDialog(action("O&ptions"), [](QWidget &options) {
+        EXPECT_EQ(options.windowTitle(), "Options");
+        testsupport::childWithText<QCheckBox>(options, "Local time")->click();
+        testsupport::childWithText<QPushButton>(options, "OK")->click();
+    });
+    EXPECT_TRUE(tracker.engine().clock().showsLocalTime());
+    EXPECT_EQ(named<QLabel>("lblUTC")->text(), "L");
+}
+
+TEST_F(MainWindowTest, ConfigurationWritesConfigSqfAndStaysWhenTheStarterIsMissing)
+{
+    withModalDialog(action("Configuration"), [](QWidget &configurations) {
+        EXPECT_EQ(configurations.windowTitle(), "Configurations");
+        testsupport::childWithText<QRadioButton>(configurations, "Config. 2")->click();
+        testsupport::childWithText<QPushButton>(configurations, "OK")->click();
+    });
+    const QStringList config = platform::readLines(tracker.session().folders.settingsRoot + "Config.SQF");
+    EXPECT_EQ(config.value(0), "/Velkora/CfgII/");
+    // The test's program folder holds no starter: the tracker says so and keeps running.
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_TRUE(dialogs.texts().last().contains("could not be started")) << dialogs.texts().join("|").toStdString();
+    EXPECT_EQ(tracker.session().state, tracker::SessionState::Running);
 }
 
 TEST(FrequencyPanel, StepHeaderFollowsTheLayoutState)
