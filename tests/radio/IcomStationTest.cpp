@@ -1,11 +1,12 @@
 #include "support/FakeIcomRadio.h"
 
-#include "orbit/ElementFileReader.h"
 #include "platform/SettingsFile.h"
 #include "radio/IcomCommands.h"
 #include "radio/RadioStation.h"
 #include "radio/RadioTexts.h"
+#include "StationTesting.h"
 #include "support/DialogRecorder.h"
+#include "support/SampleElements.h"
 #include "tracker/StartupMessages.h"
 
 #include <QDir>
@@ -82,10 +83,7 @@ protected:
         session.station.catDelayMs = 30;
         session.switches.catControl.current = true;
         session.switches.radioSatelliteMode = true;
-        orbit::ElementReadOptions options;
-        options.century = 2000;
-        orbit::readElementFile(VELKORA_SOURCE_DIR "/data/settings/Velkora/Kepler/amateur.txt", session.elements,
-                               options);
+        testsupport::readSampleElements(session.elements);
     }
 
     QString data(const QString &file) const { return session.folders.dataFolder + file; }
@@ -97,18 +95,21 @@ protected:
         write(data("IcomName.SQF"), {model, "$D1", "$D0"});
         write(data("IcomPar.SQF"), {"19200", addresses});
         station = std::make_unique<RadioStation>(session, dialogs, waiter);
-        for (RadioSettingsFile &file : station->settingsReaders())
-            file.read(data(file.fileName));
-        station->openPort();
+        openStation(*station, session.folders.dataFolder);
     }
 
-    void tick(double rangeRate)
+    // RS-44 tracked on an IC-910H at $60 past its priming ticks; the frames so far are dropped.
+    void trackRs44()
     {
-        tracker::TrackState state;
-        state.rangeRate = rangeRate;
-        station->computeDoppler(state);
-        station->tuneRadio(true);
+        bus.addRadio(0x60, 435600, 145900);
+        start("IC-910H");
+        station->prepareMainSatellite(satellite("RS-44"));
+        tick(1.0);
+        tick(1.0);
+        bus.newFrames();
     }
+
+    void tick(double rangeRate) { tickStation(*station, rangeRate); }
 
     // A retune of a satellite radio at one address: main band, receive, sub band, transmit, main band.
     static QStringList retune(int address, double rx, double tx)
@@ -150,12 +151,7 @@ TEST_F(IcomStationTest, OpeningPrimingAndOneRetune)
 
 TEST_F(IcomStationTest, TurnedDialMovesThePassbandAndTheNextTickFollows)
 {
-    bus.addRadio(0x60, 435600, 145900);
-    start("IC-910H");
-    station->prepareMainSatellite(satellite("RS-44"));
-    tick(1.0);
-    tick(1.0);
-    bus.newFrames();
+    trackRs44();
 
     bus.setMainBand(0x60, 435639.547); // the operator turns the knob up 1 kHz
     tick(1.0);
@@ -170,12 +166,7 @@ TEST_F(IcomStationTest, TurnedDialMovesThePassbandAndTheNextTickFollows)
 
 TEST_F(IcomStationTest, ModeChangedOnTheRadioIsAdopted)
 {
-    bus.addRadio(0x60, 435600, 145900);
-    start("IC-910H");
-    station->prepareMainSatellite(satellite("RS-44"));
-    tick(1.0);
-    tick(1.0);
-    bus.newFrames();
+    trackRs44();
 
     bus.setMainBand(0x60, 435638.547, 0x00); // LSB set on the radio
     tick(1.0);
@@ -220,12 +211,7 @@ TEST_F(IcomStationTest, TwoIcomsSwapRolesWithTheBandConfiguration)
 
 TEST_F(IcomStationTest, ReplyFromAnotherAddressIsIgnoredAndTheTickSends)
 {
-    bus.addRadio(0x60, 435600, 145900);
-    start("IC-910H");
-    station->prepareMainSatellite(satellite("RS-44"));
-    tick(1.0);
-    tick(1.0);
-    bus.newFrames();
+    trackRs44();
     bus.answerAs(0x58);
     tick(2.0);
     const QStringList frames = bus.newFrames();
@@ -235,11 +221,7 @@ TEST_F(IcomStationTest, ReplyFromAnotherAddressIsIgnoredAndTheTickSends)
 
 TEST_F(IcomStationTest, RadioThatDisappearsSwitchesCatOffForGood)
 {
-    bus.addRadio(0x60, 435600, 145900);
-    start("IC-910H");
-    station->prepareMainSatellite(satellite("RS-44"));
-    tick(1.0);
-    tick(1.0);
+    trackRs44();
     peer.close();
     tick(2.0);
     EXPECT_FALSE(station->catOn());

@@ -1,9 +1,10 @@
-#include "orbit/ElementFileReader.h"
 #include "platform/SettingsFile.h"
 #include "radio/RadioKeys.h"
 #include "radio/RadioStation.h"
 #include "radio/RadioTexts.h"
+#include "StationTesting.h"
 #include "support/DialogRecorder.h"
+#include "support/SampleElements.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -46,10 +47,7 @@ protected:
         write("TRX.SQF", {"Icom"});
         session.station.catDelayMs = 10;
         session.switches.catControl.current = true;
-        orbit::ElementReadOptions options;
-        options.century = 2000;
-        orbit::readElementFile(VELKORA_SOURCE_DIR "/data/settings/Velkora/Kepler/amateur.txt", session.elements,
-                               options);
+        testsupport::readSampleElements(session.elements);
     }
 
     void write(const QString &file, const QStringList &lines)
@@ -62,18 +60,10 @@ protected:
         session.switches.catThroughServer.effective = catServer;
         station = std::make_unique<RadioStation>(session, dialogs, waiter);
         station->setCatServerMacro([this](const QString &m) { macros << m; });
-        for (RadioSettingsFile &file : station->settingsReaders())
-            file.read(session.folders.dataFolder + file.fileName);
-        station->openPort();
+        openStation(*station, session.folders.dataFolder);
     }
 
-    void tick(double rangeRate)
-    {
-        tracker::TrackState state;
-        state.rangeRate = rangeRate;
-        station->computeDoppler(state);
-        station->tuneRadio(true);
-    }
+    void tick(double rangeRate) { tickStation(*station, rangeRate); }
     int satellite(const char *name) const { return session.elements.indexOf(name); }
 };
 

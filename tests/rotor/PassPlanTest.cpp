@@ -1,8 +1,8 @@
 // Pass plans of real passes: the flip flag follows the sub-satellite latitude
 // where the satellite passes the station's meridian.
 
-#include "orbit/ElementFileReader.h"
 #include "rotor/PassPlanner.h"
+#include "support/SampleElements.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +25,7 @@ class PassPlans : public ::testing::Test {
 protected:
     PassPlans()
     {
-        orbit::ElementReadOptions options;
-        options.century = 2000;
-        orbit::readElementFile(VELKORA_SOURCE_DIR "/data/settings/Velkora/Kepler/amateur.txt", table, options);
+        testsupport::readSampleElements(table);
         calculator.setStation(*orbit::stationFromSite({kStationLatitude, kStationLongitude, "520", "", 0}));
     }
 

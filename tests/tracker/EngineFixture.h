@@ -2,8 +2,8 @@
 // A tracking engine over the delivered sample elements, a station in Munich
 // and a clock the test sets by hand.
 
-#include "orbit/ElementFileReader.h"
 #include "support/FakeClock.h"
+#include "support/SampleElements.h"
 #include "tracker/TrackingEngine.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +18,7 @@ protected:
 
     EngineFixture()
     {
-        orbit::ElementReadOptions options;
-        options.century = 2000;
-        orbit::readElementFile(VELKORA_SOURCE_DIR "/data/settings/Velkora/Kepler/amateur.txt", session.elements,
-                               options);
+        testsupport::readSampleElements(session.elements);
         session.station.latitude = 48.14;
         session.station.longitude = 11.58;
         session.station.altitude = "520";
