@@ -1,6 +1,7 @@
 #include "catalogue/SourceFiles.h"
 
 #include "platform/SettingsFile.h"
+#include "platform/UserFolders.h"
 
 #include <algorithm>
 
@@ -27,8 +28,7 @@ void writeSourceList(const QString &settingsRoot, int configurationIndex, QStrin
 
 QString resolveSourcePath(const QString &settingsRoot, const QString &line)
 {
-    // Lists brought from elsewhere may use "\" between folder names.
-    const QString path = QString(line).replace('\\', '/').trimmed();
+    const QString path = platform::withForwardSlashes(line).trimmed();
     if (path.startsWith("Kepler", Qt::CaseInsensitive))
         return settingsRoot + path;
     return path;
@@ -36,7 +36,7 @@ QString resolveSourcePath(const QString &settingsRoot, const QString &line)
 
 QString sourceLine(const QString &settingsRoot, const QString &path)
 {
-    const QString normalised = QString(path).replace('\\', '/');
+    const QString normalised = platform::withForwardSlashes(path);
     if (normalised.startsWith(settingsRoot)) {
         const QString relative = normalised.mid(settingsRoot.size());
         if (relative.startsWith("Kepler", Qt::CaseInsensitive))

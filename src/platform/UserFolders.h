@@ -20,6 +20,12 @@ bool ensurePrivateFolder(const QString &folder, QString *reason);
 
 // The folder of the running program.
 QString programFolder();
+// A path from a settings file that may come from another system: "\" between
+// folder names becomes "/".
+inline QString withForwardSlashes(QString path)
+{
+    return path.replace('\\', '/');
+}
 // Appended to a stored program path: program files carry no extension here.
 inline constexpr const char *kProgramSuffix = "";
 // The delivered data (default settings, element samples, help texts): share/velkora

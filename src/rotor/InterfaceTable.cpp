@@ -1,21 +1,13 @@
 #include "rotor/InterfaceTable.h"
 
 #include "platform/SettingsFile.h"
+#include "platform/UserFolders.h"
 
 #include <QDir>
 
 #include <algorithm>
 
 namespace velkora::rotor {
-
-namespace {
-
-QString withSlashes(QString path)
-{
-    return path.replace('\\', '/');
-}
-
-} // namespace
 
 std::vector<RotorInterface> readInterfaceTable(const QString &dataFolder)
 {
@@ -65,22 +57,22 @@ bool isAbsoluteServerPath(const QString &path)
 QString fullServerPath(const QString &serverPath, const QString &programFolder)
 {
     if (isAbsoluteServerPath(serverPath))
-        return withSlashes(serverPath);
-    QString folder = withSlashes(programFolder);
+        return platform::withForwardSlashes(serverPath);
+    QString folder = platform::withForwardSlashes(programFolder);
     if (!folder.endsWith('/'))
         folder += '/';
-    return folder + withSlashes(serverPath);
+    return folder + platform::withForwardSlashes(serverPath);
 }
 
 QString serverFileName(const QString &serverPath)
 {
-    const QString path = withSlashes(serverPath);
+    const QString path = platform::withForwardSlashes(serverPath);
     return path.mid(path.lastIndexOf('/') + 1);
 }
 
 QString serverFolder(const QString &fullPath)
 {
-    const QString path = withSlashes(fullPath);
+    const QString path = platform::withForwardSlashes(fullPath);
     return path.left(path.lastIndexOf('/') + 1);
 }
 

@@ -1,6 +1,7 @@
 #include "tracker/Configuration.h"
 
 #include "platform/SettingsFile.h"
+#include "platform/UserFolders.h"
 
 namespace velkora::tracker {
 
@@ -31,7 +32,7 @@ Configuration Configuration::read(const QString &settingsRoot)
     try {
         platform::SettingsReader reader(settingsRoot + kFileName);
         // Files brought from elsewhere may use "\" between folder names.
-        const QString subPath = reader.text().trimmed().replace('\\', '/');
+        const QString subPath = platform::withForwardSlashes(reader.text().trimmed());
         for (int i = 0; i < kCount; ++i) {
             if (subPath.compare(kSubPaths[i], Qt::CaseInsensitive) == 0)
                 return Configuration{i};

@@ -1,8 +1,8 @@
 #include "trackerapp/MenuFiles.h"
 
 #include "platform/SettingsFile.h"
+#include "platform/UserFolders.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace velkora::tracker {
@@ -11,19 +11,13 @@ namespace {
 
 constexpr const char *kAmsatNames = "AmsatNames.txt";
 
-// Paths in these files may come from another system: either separator.
-QString normalised(const QString &line)
-{
-    return QDir::fromNativeSeparators(QString(line).replace('\\', '/')).trimmed();
-}
-
 // Relative paths lie in the folder baseOf gives for the file name.
 template <typename BaseFolder>
 std::vector<MenuEntry> entries(const QStringList &lines, int limit, BaseFolder baseOf)
 {
     std::vector<MenuEntry> result;
     for (const QString &line : lines) {
-        const QString path = normalised(line);
+        const QString path = platform::withForwardSlashes(line).trimmed();
         if (path.isEmpty())
             continue;
         if (static_cast<int>(result.size()) == limit)
