@@ -1,8 +1,7 @@
 #include "radio/ui/TMode.h"
 
-#include "radio/RadioStation.h"
-
 #include "platform/ui/RadioGroup.h"
+#include "radio/RadioStation.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -10,14 +9,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace velkora::radio {
-
-namespace {
-
-} // namespace
 
 TMode::TMode(RadioStation &station, QWidget *parent) : QDialog(parent), m_station(station)
 {

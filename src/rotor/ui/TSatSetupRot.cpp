@@ -1,7 +1,6 @@
 #include "rotor/ui/TSatSetupRot.h"
 
 #include "platform/SettingsFile.h"
-
 #include "platform/ui/RadioGroup.h"
 
 #include <QApplication>

@@ -1,8 +1,7 @@
 #include "setup/ui/TSatSetup.h"
 
-#include "setup/Options.h"
-
 #include "platform/ui/RadioGroup.h"
+#include "setup/Options.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -404,7 +404,8 @@ void MainWindow::openObserverSetup()
     m_engine.resetTrackingMemory();
     m_mapDisplay->selectMapSet();
     m_mapDisplay->refresh();
-    showSession();
+    showStation();
+    refresh();
 }
 
 setup::Options *MainWindow::createOptions()
@@ -520,14 +521,19 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
     QMainWindow::keyPressEvent(event);
 }
 
-void MainWindow::showSession()
+void MainWindow::showStation()
 {
     m_catalogue->selection().setFileMask(m_session.station.sourceMask);
+    m_statusBar->setPanel(MainStatusBar::Observer, " Obs.: " + formatOneDecimal(m_session.station.longitude) +
+                                                       " / " + formatOneDecimal(m_session.station.latitude));
+}
+
+void MainWindow::showSession()
+{
+    showStation();
     if (!m_session.sourceFile.isEmpty())
         m_catalogue->selection().start(m_session.currentGroup, m_session.sourceFile);
     setWindowTitle(m_session.currentGroup.isEmpty() ? QString(" Velkora") : m_session.windowTitle());
-    m_statusBar->setPanel(MainStatusBar::Observer, " Obs.: " + formatOneDecimal(m_session.station.longitude) +
-                                                       " / " + formatOneDecimal(m_session.station.latitude));
     m_statusBar->setPanel(MainStatusBar::Configuration, " Confg. " + m_session.folders.configuration.romanNumeral() +
                                                             " Grp. " + m_session.currentGroup);
     const QFileInfo source(m_session.sourceFile);

@@ -77,6 +77,8 @@ protected:
 
 private:
     void refresh();
+    // The station's place on the status bar and its element file mask.
+    void showStation();
     QWidget *createTopRow();
     QWidget *createListPanel();
     void createMap();
