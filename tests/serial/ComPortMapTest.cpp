@@ -58,18 +58,30 @@ TEST(ComPortMap, MissingFileMeansNoEntries)
     EXPECT_EQ(ComPortMap::load(root.path()).deviceFor(3), "/dev/ttyS2");
 }
 
-TEST(ComPortMap, MalformedLineIsNamed)
+TEST(ComPortMap, MalformedLineIsNamedWithItsNumberAndFault)
 {
-    for (const char *line : {"COM5,/dev/ttyUSB0", "5", "5,", "0,/dev/ttyUSB0", ",/dev/ttyUSB0", "-2,/dev/x"}) {
-        SCOPED_TRACE(line);
+    const struct {
+        const char *line;
+        const char *fault;
+    } cases[] = {
+        {"COM5,/dev/ttyUSB0", "\"COM5\" is not a port number (1 or more)"},
+        {"x,/dev/foo", "\"x\" is not a port number (1 or more)"},
+        {"0,/dev/ttyUSB0", "\"0\" is not a port number (1 or more)"},
+        {"-2,/dev/x", "\"-2\" is not a port number (1 or more)"},
+        {",/dev/ttyUSB0", "\"\" is not a port number (1 or more)"},
+        {"5", "there is no comma between the port number and the device"},
+        {"5,", "no device follows the comma"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line);
         QTemporaryDir root;
-        writeFile(root.filePath("ComPorts.SQF"), QByteArray("3,/dev/ttyUSB0\r\n") + line + "\r\n");
+        writeFile(root.filePath("ComPorts.SQF"), QByteArray("; comment\r\n3,/dev/ttyUSB0\r\n\r\n") + c.line + "\r\n");
         try {
             ComPortMap::load(root.path());
             ADD_FAILURE() << "accepted";
         } catch (const SettingsError &error) {
-            EXPECT_EQ(error.fileName(), "ComPorts.SQF");
-            EXPECT_TRUE(error.reason().contains(line)) << error.reason().toStdString();
+            EXPECT_EQ(error.filePath(), root.filePath("ComPorts.SQF"));
+            EXPECT_EQ(error.reason(), QString("line 4 \"%1\": %2").arg(c.line, c.fault));
         }
     }
 }

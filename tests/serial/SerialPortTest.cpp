@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 using namespace velkora::platform;
 using velkora::testsupport::PtyPeer;
 
@@ -120,11 +123,13 @@ TEST_F(SerialPortTest, LineSignalsDoNotFailWithoutModemLines)
 
 TEST_F(SerialPortTest, PortsThatCannotBeOpenedFailWithAReason)
 {
+    const QString map = m_root.filePath("ComPorts.SQF");
     const struct {
         const char *name;
-        const char *reasonPart;
+        QString reason;
     } cases[] = {
-        {"COM9", "cannot open COM9 (/dev/velkora-no-such-device)"},
+        {"COM9", "cannot open COM9 (/dev/velkora-no-such-device, line 3 of " + map + "): "},
+        {"COM4", "cannot open COM4 (/dev/ttyS3, as " + map + " does not list port 4): "},
         {"COM0", "\"COM0\" is not a port name"},
         {"/dev/ttyS0", "\"/dev/ttyS0\" is not a port name"},
     };
@@ -133,37 +138,126 @@ TEST_F(SerialPortTest, PortsThatCannotBeOpenedFailWithAReason)
         m_port.setDeviceName(c.name);
         try {
             m_port.open();
-            ADD_FAILURE() << "opened";
+            if (QString(c.name) != "COM4") // a machine may have a fourth built-in port
+                ADD_FAILURE() << "opened";
         } catch (const SerialError &error) {
-            EXPECT_NE(std::string(error.what()).find(c.reasonPart), std::string::npos) << error.what();
+            EXPECT_TRUE(error.message().startsWith(c.reason)) << error.what();
+            EXPECT_FALSE(error.inPortMap());
+            EXPECT_FALSE(m_port.isOpen());
+            EXPECT_THROW(m_port.write("x"), SerialError);
+            EXPECT_THROW(m_port.inputCount(), SerialError);
         }
-        EXPECT_FALSE(m_port.isOpen());
-        EXPECT_THROW(m_port.write("x"), SerialError);
-        EXPECT_THROW(m_port.inputCount(), SerialError);
     }
 }
 
-TEST_F(SerialPortTest, BrokenPortMapFailsTheOpenNamingTheFile)
+TEST_F(SerialPortTest, BrokenPortMapNamesFileLineAndFault)
 {
     QFile map(m_root.filePath("ComPorts.SQF"));
     ASSERT_TRUE(map.open(QIODevice::WriteOnly));
-    map.write("7 /dev/ttyUSB0\r\n");
+    map.write("; adapters\r\n7,/dev/ttyUSB0\r\nx,/dev/foo\r\n");
     map.close();
     try {
         m_port.open();
         ADD_FAILURE() << "opened";
     } catch (const SerialError &error) {
-        EXPECT_EQ(std::string(error.what()).rfind("ComPorts.SQF: ", 0), 0u) << error.what();
+        EXPECT_TRUE(error.inPortMap());
+        EXPECT_EQ(error.message(), "COM7 could not be opened: " + map.fileName() +
+                                       ", line 3 \"x,/dev/foo\": \"x\" is not a port number (1 or more)");
+        // The program's advice to pick another port would not help here.
+        EXPECT_EQ(portFailureText("Could not open COM7", error), error.message());
     }
+    EXPECT_EQ(portFailureText("Could not open COM7", SerialError("cannot open COM7 (/dev/x): busy")),
+              "Could not open COM7\n\ncannot open COM7 (/dev/x): busy");
 }
 
-TEST_F(SerialPortTest, VanishedDeviceFailsReadsAndWrites)
+// Stands in for a device path that stays the same while the device behind it
+// comes and goes, as /dev/ttyUSB0 or a /dev/serial/by-id link does.
+class UnpluggedDeviceTest : public SerialPortTest {
+protected:
+    void SetUp() override
+    {
+        SerialPortTest::SetUp();
+        m_link = m_root.filePath("adapter");
+        plugIn(m_peer);
+        QFile map(m_root.filePath("ComPorts.SQF"));
+        ASSERT_TRUE(map.open(QIODevice::WriteOnly));
+        map.write("8," + m_link.toLocal8Bit() + "\r\n");
+        map.close();
+        m_port.setDeviceName("COM8");
+        m_port.setReportHandler([this](const PortReport &report) { m_reports.push_back(report); });
+    }
+
+    void plugIn(const PtyPeer &peer)
+    {
+        QFile::remove(m_link);
+        ASSERT_TRUE(QFile::link(peer.slavePath(), m_link));
+    }
+
+    // Runs the event loop until the condition holds or a generous deadline passes.
+    bool runUntil(const std::function<bool()> &condition, int timeoutMs = 15000)
+    {
+        const QDeadlineTimer deadline(timeoutMs);
+        while (!condition() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents();
+            QThread::msleep(10);
+        }
+        return condition();
+    }
+
+    QString m_link;
+    std::vector<PortReport> m_reports;
+};
+
+TEST_F(UnpluggedDeviceTest, WritesFindTheLossReportedOnceAndTheDeviceIsTakenBackOnTheSamePath)
 {
     m_port.open();
+    m_port.write("before");
+    ASSERT_TRUE(m_peer.waitForReceived(6));
+
     m_peer.close();
-    EXPECT_THROW(m_port.inputCount(), SerialError);
-    EXPECT_THROW(m_port.readAll(), SerialError);
-    EXPECT_THROW(m_port.write("FA;"), SerialError);
+    for (int i = 0; i < 50; ++i) { // a tuning loop that knows nothing of the loss
+        EXPECT_NO_THROW(m_port.write("FA;"));
+        EXPECT_EQ(m_port.inputCount(), 0);
+        EXPECT_EQ(m_port.readAll(), "");
+    }
+    EXPECT_TRUE(m_port.isOpen());
+    EXPECT_TRUE(m_port.deviceLost());
+    ASSERT_TRUE(runUntil([&] { return !m_reports.empty(); }));
+    EXPECT_FALSE(m_reports[0].present);
+    EXPECT_TRUE(m_reports[0].text.startsWith("COM8 (" + m_link + ") has gone away: ")) << m_reports[0].text.toStdString();
+
+    PtyPeer replugged;
+    plugIn(replugged);
+    ASSERT_TRUE(runUntil([&] { return !m_port.deviceLost(); }));
+    ASSERT_TRUE(runUntil([&] { return m_reports.size() == 2; }));
+    EXPECT_TRUE(m_reports[1].present);
+    EXPECT_EQ(m_reports[1].text, "COM8 (" + m_link + ") is back.");
+
+    m_port.write("after");
+    ASSERT_TRUE(replugged.waitForReceived(5));
+    EXPECT_EQ(replugged.received(), "after");
+    replugged.send("reply");
+    EXPECT_EQ(waitForInput(5), 5);
+}
+
+TEST_F(UnpluggedDeviceTest, LossIsNoticedWithoutAnyWrite)
+{
+    bool ctsSeen = false;
+    m_port.setCtsChangedHandler([&](bool) { ctsSeen = true; });
+    m_port.open();
+    m_peer.close();
+    ASSERT_TRUE(runUntil([&] { return !m_reports.empty(); }));
+    EXPECT_TRUE(m_port.deviceLost());
+    EXPECT_EQ(m_reports.size(), 1u);
+    EXPECT_FALSE(ctsSeen);
+
+    // Closing gives the device up: no more attempts, nothing more reported
+    // over more than one re-open period.
+    m_port.close();
+    PtyPeer replugged;
+    plugIn(replugged);
+    EXPECT_FALSE(runUntil([&] { return m_reports.size() > 1; }, 4000));
+    EXPECT_FALSE(m_port.isOpen());
 }
 
 TEST_F(SerialPortTest, PortCanBeClosedAndOpenedAgain)

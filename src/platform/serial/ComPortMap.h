@@ -15,13 +15,22 @@ public:
     static constexpr const char *kFileName = "ComPorts.SQF";
 
     // Reads ComPorts.SQF from the settings root; no file means no entries.
-    // A line that is not "number,device" throws SettingsError naming it.
+    // A line that is not "number,device" throws SettingsError naming the
+    // line, its number and what is wrong with it.
     static ComPortMap load(const QString &settingsRoot);
 
     QString deviceFor(int portNumber) const;
+    // The device and where it comes from, for messages: the line of the file
+    // that lists it, or that the file does not list the number.
+    QString describe(int portNumber) const;
 
 private:
-    std::map<int, QString> m_devices;
+    struct Entry {
+        QString device;
+        int line = 0;
+    };
+    QString m_filePath;
+    std::map<int, Entry> m_devices;
 };
 
 // The port number in a device name as the programs build it: "COM3", or

@@ -13,6 +13,8 @@ namespace {
 constexpr int kWriteTimeoutMs = 2000;
 // The serial driver reports no CTS changes by itself, so the line is polled.
 constexpr int kCtsPollMs = 20;
+// How often a port whose device went away tries to open it again.
+constexpr int kReopenMs = 3000;
 
 QSerialPort::Parity toQt(Parity parity)
 {
@@ -42,6 +44,13 @@ QSerialPort::FlowControl toQt(FlowControl flow)
 
 } // namespace
 
+QString portFailureText(const QString &programMessage, const SerialError &error)
+{
+    if (error.inPortMap())
+        return error.message();
+    return programMessage + QStringLiteral("\n\n") + error.message();
+}
+
 SerialPort::SerialPort(QString settingsRoot) : m_settingsRoot(std::move(settingsRoot))
 {
     m_port.setBaudRate(QSerialPort::Baud9600);
@@ -51,6 +60,23 @@ SerialPort::SerialPort(QString settingsRoot) : m_settingsRoot(std::move(settings
     m_port.setFlowControl(QSerialPort::NoFlowControl);
     m_ctsPoll.setInterval(kCtsPollMs);
     QObject::connect(&m_ctsPoll, &QTimer::timeout, [this] { pollCts(); });
+    m_reopen.setInterval(kReopenMs);
+    QObject::connect(&m_reopen, &QTimer::timeout, [this] { reopen(); });
+    // A device that fails while nobody writes (a read on the event loop) is
+    // noticed here; the port is closed outside the port's own signal.
+    QObject::connect(&m_port, &QSerialPort::errorOccurred, &m_port, [this] {
+        if (!m_open || m_lost || !deviceError())
+            return;
+        const int openCount = m_openCount;
+        const QString reason = m_port.errorString();
+        QMetaObject::invokeMethod(
+            &m_port,
+            [this, openCount, reason] {
+                if (openCount == m_openCount)
+                    deviceFailed(reason);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 SerialPort::~SerialPort() { close(); }
@@ -83,18 +109,23 @@ void SerialPort::open()
     const std::optional<int> number = comPortNumber(m_deviceName);
     if (!number)
         fail(QStringLiteral("\"%1\" is not a port name").arg(m_deviceName));
-    QString device;
+    ComPortMap map;
     try {
-        device = ComPortMap::load(m_settingsRoot).deviceFor(*number);
+        map = ComPortMap::load(m_settingsRoot);
     } catch (const SettingsError &error) {
-        fail(QStringLiteral("%1: %2").arg(error.fileName(), error.reason()));
+        m_port.clearError();
+        throw SerialError(QStringLiteral("%1 could not be opened: %2, %3")
+                              .arg(m_deviceName, error.filePath(), error.reason()),
+                          true);
     }
-    m_port.setPortName(device);
+    m_port.setPortName(map.deviceFor(*number));
     if (!m_port.open(QIODevice::ReadWrite)) {
         const QString reason = m_port.errorString();
         m_port.clearError();
-        throw SerialError(QStringLiteral("cannot open %1 (%2): %3").arg(m_deviceName, device, reason));
+        throw SerialError(QStringLiteral("cannot open %1 (%2): %3").arg(m_deviceName, map.describe(*number), reason));
     }
+    m_open = true;
+    ++m_openCount;
     applyLines();
     m_lastCts = cts();
     if (m_onCtsChanged)
@@ -103,10 +134,72 @@ void SerialPort::open()
 
 void SerialPort::close()
 {
+    m_open = false;
+    m_lost = false;
+    ++m_openCount;
+    m_reopen.stop();
     m_ctsPoll.stop();
     if (m_port.isOpen())
         m_port.close();
     m_port.clearError();
+}
+
+bool SerialPort::deviceError() const
+{
+    switch (m_port.error()) {
+    case QSerialPort::DeviceNotFoundError:
+    case QSerialPort::ResourceError:
+    case QSerialPort::ReadError:
+    case QSerialPort::WriteError:
+    case QSerialPort::UnknownError:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SerialPort::deviceFailed(const QString &reason)
+{
+    if (!m_open || m_lost)
+        return;
+    m_lost = true;
+    // Closing drops the bytes the driver refused, which Qt would otherwise
+    // retry on every pass of the event loop.
+    m_ctsPoll.stop();
+    m_port.close();
+    m_port.clearError();
+    m_reopen.start();
+    report({false, QStringLiteral("%1 (%2) has gone away: %3.\n"
+                                  "It is opened again as soon as the device is back.")
+                       .arg(m_deviceName, m_port.portName(), reason)});
+}
+
+void SerialPort::reopen()
+{
+    if (!m_port.open(QIODevice::ReadWrite)) {
+        m_port.clearError();
+        return;
+    }
+    m_reopen.stop();
+    m_lost = false;
+    ++m_openCount;
+    applyLines();
+    if (m_onCtsChanged)
+        m_ctsPoll.start();
+    report({true, QStringLiteral("%1 (%2) is back.").arg(m_deviceName, m_port.portName())});
+}
+
+void SerialPort::report(const PortReport &report)
+{
+    // Delivered on the event loop: the failure may surface deep inside a
+    // caller's command sequence, which a message box must not interrupt.
+    QMetaObject::invokeMethod(
+        &m_port,
+        [this, report] {
+            if (m_onReport)
+                m_onReport(report);
+        },
+        Qt::QueuedConnection);
 }
 
 void SerialPort::setRts(bool on)
@@ -162,50 +255,65 @@ void SerialPort::pollCts()
 
 void SerialPort::write(const QByteArray &bytes)
 {
-    if (!m_port.isOpen())
+    if (!m_open)
         fail(QStringLiteral("%1 is not open").arg(m_deviceName));
-    if (m_port.write(bytes) != bytes.size())
-        fail(QStringLiteral("cannot write to %1: %2").arg(m_deviceName, m_port.errorString()));
+    if (m_lost)
+        return;
+    if (m_port.write(bytes) != bytes.size()) {
+        deviceFailed(m_port.errorString());
+        return;
+    }
     // QSerialPort only buffers; push the bytes to the driver now, since the
     // caller may busy-wait next without running the event loop.
     const QDeadlineTimer deadline(kWriteTimeoutMs);
     while (m_port.bytesToWrite() > 0) {
-        if (!m_port.waitForBytesWritten(deadline.remainingTime()))
-            fail(QStringLiteral("cannot write to %1: %2").arg(m_deviceName, m_port.errorString()));
+        if (m_port.waitForBytesWritten(deadline.remainingTime()))
+            continue;
+        if (deviceError()) {
+            deviceFailed(m_port.errorString());
+            return;
+        }
+        fail(QStringLiteral("cannot write to %1: %2").arg(m_deviceName, m_port.errorString()));
     }
 }
 
 qint64 SerialPort::inputCount()
 {
-    fetchInput();
-    return m_port.bytesAvailable();
+    return fetchInput() ? m_port.bytesAvailable() : 0;
 }
 
 QByteArray SerialPort::readAll()
 {
-    fetchInput();
-    return m_port.readAll();
+    return fetchInput() ? m_port.readAll() : QByteArray();
 }
 
 void SerialPort::clearInput()
 {
-    fetchInput();
+    if (!fetchInput())
+        return;
     m_port.readAll();
     m_port.clear(QSerialPort::Input);
     m_port.clearError();
 }
 
-void SerialPort::fetchInput()
+bool SerialPort::fetchInput()
 {
-    if (!m_port.isOpen())
+    if (!m_open)
         fail(QStringLiteral("%1 is not open").arg(m_deviceName));
+    if (m_lost)
+        return false;
     // A zero wait moves whatever the driver holds into the port's buffer
     // without blocking; its time-out only means nothing was there.
     m_port.waitForReadyRead(0);
+    if (deviceError()) {
+        deviceFailed(m_port.errorString());
+        return false;
+    }
     const QSerialPort::SerialPortError error = m_port.error();
     if (error != QSerialPort::NoError && error != QSerialPort::TimeoutError)
         fail(QStringLiteral("cannot read from %1: %2").arg(m_deviceName, m_port.errorString()));
     m_port.clearError();
+    return true;
 }
 
 void SerialPort::check(bool ok, const char *action)
