@@ -31,6 +31,16 @@ RotorLink::RotorLink(RotorConversation &conversation, ProgramStarter &starter, S
 
 void RotorLink::start(const QString &serverPath)
 {
+    m_started = true;
+    m_ars = isArsServer(serverPath);
+    m_service = serverFileName(serverPath);
+    if (m_ars)
+        m_service = m_service.toLower(); // the ARS conversation opens at the first send
+    // A server still running from a tracker that did not end normally is
+    // linked again: a second one would find the port busy.
+    else if (ensureLinked())
+        return;
+
     const QString program = serverPath + platform::kProgramSuffix;
     // Only an existing file is started: a bare name would be looked up on the search path.
     if (QFileInfo(program).isFile()) {
@@ -39,13 +49,7 @@ void RotorLink::start(const QString &serverPath)
     } else if (serverPath.compare("none", Qt::CaseInsensitive) != 0) {
         m_dialogs.warn(serverMissingMessage(serverPath));
     }
-
-    m_started = true;
-    m_ars = isArsServer(serverPath);
-    m_service = serverFileName(serverPath);
-    if (m_ars)
-        m_service = m_service.toLower(); // the ARS conversation opens at the first send
-    else
+    if (!m_ars)
         ensureLinked();
 }
 

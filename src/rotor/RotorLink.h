@@ -20,7 +20,8 @@ public:
     RotorLink(RotorConversation &conversation, ProgramStarter &starter, Sleeper &sleeper,
               platform::DialogService &dialogs, QLocale locale = QLocale());
 
-    // serverPath: the full path of RotorServer.SQF, without extension.
+    // serverPath: the full path of RotorServer.SQF, without extension. A
+    // server that already serves is linked without starting another.
     void start(const QString &serverPath);
     void sendAngles(double azimuth, double elevation, int decimals);
     void close();

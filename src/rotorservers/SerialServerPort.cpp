@@ -4,8 +4,17 @@
 
 namespace velkora::rotorservers {
 
+SerialServerPort::SerialServerPort(const QString &settingsRoot, platform::DialogService &dialogs) : m_port(settingsRoot)
+{
+    m_port.setReportHandler([&dialogs](const platform::PortReport &report) {
+        if (!report.present)
+            dialogs.warn(report.text);
+    });
+}
+
 bool SerialServerPort::open(int portNumber, int baud)
 {
+    m_openError.reset();
     try {
         m_port.setDeviceName(platform::comPortName(portNumber));
         m_port.setBaudRate(baud);
@@ -15,9 +24,15 @@ bool SerialServerPort::open(int portNumber, int baud)
         m_port.setFlowControl(platform::FlowControl::None);
         m_port.open();
         return true;
-    } catch (const platform::SerialError &) {
+    } catch (const platform::SerialError &error) {
+        m_openError = error;
         return false;
     }
+}
+
+QString SerialServerPort::openFailureText(const QString &message) const
+{
+    return m_openError ? platform::portFailureText(message, *m_openError) : message;
 }
 
 void SerialServerPort::setBaudRate(int baud)

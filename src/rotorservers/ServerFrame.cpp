@@ -1,26 +1,37 @@
 #include "rotorservers/ServerFrame.h"
 
 #include "platform/SettingsFile.h"
+#include "platform/dde/DdeConversation.h"
 
 #include <QDir>
 
 namespace velkora::rotorservers {
 
+QString alreadyRunningMessage(const QString &program)
+{
+    return program + " is already running and holds its port.\n"
+                     "This second " + program + " ends; the running one serves Velkora.";
+}
+
 ServerFrame::ServerFrame(ServerIdentity identity, ServerHardware &hardware, QString socketFolder)
-    : m_identity(std::move(identity)), m_hardware(hardware), m_dde(m_identity.service, std::move(socketFolder))
+    : m_identity(std::move(identity)), m_hardware(hardware), m_socketFolder(std::move(socketFolder)),
+      m_dde(m_identity.service, m_socketFolder)
 {
     m_closeTimer.setInterval(m_identity.closeTickMs);
     QObject::connect(&m_closeTimer, &QTimer::timeout, [this] { closeTick(); });
 }
 
-bool ServerFrame::start()
+ServerFrame::Start ServerFrame::start()
 {
-    if (!m_dde.start())
-        return false;
+    if (!m_dde.start()) {
+        platform::DdeConversation probe(m_socketFolder);
+        return probe.connect(m_identity.service, kRotorServerTopic) ? Start::AlreadyRunning : Start::NoService;
+    }
     platform::DdeServer::TopicHandlers handlers;
     handlers.onExecute = [this](const QStringList &lines) { execute(lines); };
+    handlers.onClose = [this](quint64 conversation) { conversationClosed(conversation); };
     m_dde.addTopic(kRotorServerTopic, handlers);
-    return true;
+    return Start::Serving;
 }
 
 void ServerFrame::execute(const QStringList &lines)
@@ -29,14 +40,14 @@ void ServerFrame::execute(const QStringList &lines)
         return; // only the servers that hold a motor re-apply the last target
     const QString command = lines.first();
     if (command == "ClientOn") {
-        m_connected = true;
-        if (onConnectedChanged)
-            onConnectedChanged(true);
+        m_client = m_dde.currentConversation();
+        // A tracker started again right after its "Close" keeps this server.
+        m_closeTimer.stop();
+        m_closePending = false;
+        setConnected(true);
     } else if (command == "Close") {
-        m_connected = false;
         m_closePending = true;
-        if (onConnectedChanged)
-            onConnectedChanged(false);
+        setConnected(false);
         m_hardware.stopMotion();
         m_closeCount = 0;
         m_closeTimer.start();
@@ -45,12 +56,34 @@ void ServerFrame::execute(const QStringList &lines)
     }
 }
 
+void ServerFrame::setConnected(bool connected)
+{
+    m_connected = connected;
+    if (onConnectedChanged)
+        onConnectedChanged(connected);
+}
+
+void ServerFrame::conversationClosed(quint64 conversation)
+{
+    if (!m_connected || conversation != m_client)
+        return;
+    // The tracker ended without "Close": this server waits for the next one.
+    setConnected(false);
+    m_hardware.stopMotion();
+}
+
 void ServerFrame::closeTick()
 {
     if (++m_closeCount > m_identity.closeTickLimit) {
         m_closeTimer.stop();
         quit();
     }
+}
+
+void ServerFrame::quitNow()
+{
+    m_connected = false;
+    quit();
 }
 
 bool ServerFrame::quit()

@@ -1,7 +1,8 @@
 #pragma once
 // What every rotor server shares: the DDE service with topic "RotServConv",
 // the commands "ClientOn" and "Close", the close delay, the quit procedure
-// and the window-position file.
+// and the window-position file. A tracker whose conversation ends without
+// "Close" (it crashed or was killed) no longer counts as connected.
 
 #include "platform/dde/DdeServer.h"
 
@@ -28,7 +29,8 @@ public:
     virtual ~ServerHardware() = default;
     // A command with a blank: the azimuth and elevation texts.
     virtual void target(const QString &command) = 0;
-    // "Close" arrived: any motion stops at once.
+    // "Close" arrived, or the tracker vanished: any motion stops at once and
+    // nothing more is sent until the next target.
     virtual void stopMotion() {}
     // The program ends: outputs off, interface closed.
     virtual void shutDown() = 0;
@@ -43,8 +45,10 @@ class ServerFrame {
 public:
     ServerFrame(ServerIdentity identity, ServerHardware &hardware, QString socketFolder = {});
 
-    // Serves the topic; false (with errorString()) when the service cannot be offered.
-    bool start();
+    enum class Start { Serving, AlreadyRunning, NoService };
+    // Serves the topic. AlreadyRunning: another process serves this service
+    // (and holds its port); NoService: see errorString().
+    Start start();
     QString errorString() const { return m_dde.errorString(); }
 
     // One executed macro, split into lines.
@@ -53,6 +57,9 @@ public:
     // refuses (false) and the program runs on; otherwise it shuts the
     // hardware down and asks the program to end.
     bool quit();
+    // The quit procedure even while connected: the system asks the program
+    // to end (a signal), and a tracker cannot keep it alive.
+    void quitNow();
 
     bool connected() const { return m_connected; }
     bool closePending() const { return m_closePending; }
@@ -69,18 +76,25 @@ public:
 
 private:
     void closeTick();
+    void conversationClosed(quint64 conversation);
+    void setConnected(bool connected);
     void writeWindowPlace() const;
 
     ServerIdentity m_identity;
     ServerHardware &m_hardware;
+    QString m_socketFolder;
     platform::DdeServer m_dde;
     QTimer m_closeTimer;
     int m_closeCount = 0;
     bool m_connected = false;
     bool m_closePending = false;
+    quint64 m_client = 0; // the conversation that sent "ClientOn"
     WindowPlace m_place;
 };
 
 inline constexpr const char *kRotorServerTopic = "RotServConv";
+
+// Said by a second copy of a server before it ends.
+QString alreadyRunningMessage(const QString &program);
 
 } // namespace velkora::rotorservers

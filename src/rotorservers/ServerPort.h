@@ -15,6 +15,9 @@ public:
     // Opens "COM<n>" at the baud rate, 8 data bits, no parity, 1 stop bit, no
     // flow control; false when the port is missing or busy.
     virtual bool open(int portNumber, int baud) = 0;
+    // The server's message for a failed open, with the port's own reason
+    // (the file, line and device) where it has one.
+    virtual QString openFailureText(const QString &message) const { return message; }
     virtual bool isOpen() const = 0;
     virtual void setBaudRate(int baud) = 0;
     // Write failures are the caller's to swallow or report.

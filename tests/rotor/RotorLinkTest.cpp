@@ -34,17 +34,21 @@ struct RecordingConversation : RotorConversation {
         connected = false;
     }
 
-    bool serverPresent = true;
+    bool serverPresent = false;
     bool connected = false;
     QStringList log;
 };
 
+// The program it starts begins to serve the conversation.
 struct RecordingStarter : ProgramStarter {
+    explicit RecordingStarter(RecordingConversation &served) : served(served) {}
     bool start(const QString &program, const QString &workingFolder) override
     {
         log << program + " in " + workingFolder;
+        served.serverPresent = true;
         return true;
     }
+    RecordingConversation &served;
     QStringList log;
 };
 
@@ -101,7 +105,7 @@ TEST(InterfaceTable, ReadsAtMost31EntriesAndRejectsLinesWithoutComma)
 class Link : public ::testing::Test {
 protected:
     RecordingConversation conversation;
-    RecordingStarter starter;
+    RecordingStarter starter{conversation};
     RecordingSleeper sleeper;
     testsupport::DialogRecorder dialogs;
     RotorLink link{conversation, starter, sleeper, dialogs, QLocale::c()};
@@ -118,10 +122,21 @@ TEST_F(Link, RotorServerProtocolFromClientOnToClose)
     link.sendAngles(7.5, 45, 0);
     link.close();
     EXPECT_EQ(starter.log, QStringList{programs.filePath("KCT/quindar") + " in " + programs.filePath("KCT/")});
-    EXPECT_EQ(conversation.log, (QStringList{"connect quindar RotServConv", "execute ClientOn", "execute 008 045",
-                                             "execute Close", "disconnect"}));
+    // The first attempt looks for a server already running.
+    EXPECT_EQ(conversation.log, (QStringList{"connect quindar RotServConv", "connect quindar RotServConv",
+                                             "execute ClientOn", "execute 008 045", "execute Close", "disconnect"}));
     EXPECT_EQ(sleeper.waits, (std::vector<int>{kServerStartWaitMs, kCloseWaitMs}));
     EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(Link, RunningServerIsLinkedAndNotStartedAgain)
+{
+    conversation.serverPresent = true; // left running by a tracker that was killed
+    link.start("/opt/velkora/trovask");
+    EXPECT_TRUE(starter.log.isEmpty());
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_TRUE(sleeper.waits.empty());
+    EXPECT_EQ(conversation.log, (QStringList{"connect trovask RotServConv", "execute ClientOn"}));
 }
 
 TEST_F(Link, MissingServerIsReportedNotStartedButStillLinked)
@@ -129,12 +144,11 @@ TEST_F(Link, MissingServerIsReportedNotStartedButStillLinked)
     link.start("/opt/velkora/trovask");
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_TRUE(starter.log.isEmpty());
-    EXPECT_EQ(conversation.log.first(), "connect trovask RotServConv"); // a server started by hand still serves
+    EXPECT_EQ(conversation.log.last(), "connect trovask RotServConv"); // a server started by hand would serve
 }
 
 TEST_F(Link, ServerNotReadyAtStartIsLinkedAtTheNextSend)
 {
-    conversation.serverPresent = false;
     link.start("/opt/trovask");
     link.sendAngles(1, 2, 0);
     EXPECT_EQ(conversation.log.filter("execute").size(), 0);

@@ -21,7 +21,7 @@ protected:
     Pelmira()
     {
         port.answer = "&* 010.00\r";
-        server = std::make_unique<PelmiraServer>(PelmiraSettings::defaults(), port, dialogs, [](int) {});
+        server = std::make_unique<PelmiraServer>(port, dialogs, [](int) {});
     }
 
     // Clears what start-up wrote, so each test sees only its own sends.

@@ -5,6 +5,9 @@
 #include "rotorservers/trovask/TrovaskServer.h"
 #include "support/DialogRecorder.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
 #include <gtest/gtest.h>
 
 using namespace velkora;
@@ -46,44 +49,69 @@ class Trovask : public ::testing::Test {
 protected:
     Trovask()
     {
-        TrovaskSettings settings;
-        settings.portNumber = 3;
-        server = std::make_unique<TrovaskServer>(settings, port, dialogs, [this](int ms) { waits.push_back(ms); });
+        server.settings().portNumber = 3;
     }
 
+    // Runs the event loop until the wire pause after the last write is over.
+    void waitForPauseEnd()
+    {
+        QDeadlineTimer deadline(5 * kWirePauseMs);
+        const qsizetype before = port.written.size();
+        while (port.written.size() == before && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+
+    int argc = 1;
+    char name[18] = "test_rotorservers";
+    char *argv[1] = {name};
+    QCoreApplication app{argc, argv};
     test::FakePort port;
     testsupport::DialogRecorder dialogs;
-    std::vector<int> waits;
-    std::unique_ptr<TrovaskServer> server;
+    TrovaskServer server{port, dialogs};
 };
 
 TEST_F(Trovask, TargetWithDecimalCommaIsMappedWrittenAndRepeated)
 {
-    server->open();
+    server.open();
     QString shownTitle;
-    server->onTargetShown = [&](const QString &, const QString &, const QString &title) { shownTitle = title; };
-    server->target("123,5 045,0");
+    server.onTargetShown = [&](const QString &, const QString &, const QString &title) { shownTitle = title; };
+    server.target("123,5 045,0");
     ASSERT_EQ(port.written, QByteArrayList{"AZ123.5 EL045.0"});
-    EXPECT_EQ(waits, std::vector<int>{kWriteWaitMs});
     EXPECT_EQ(shownTitle, "Trovask 123.5/045.0");
-    server->repeat();
-    EXPECT_EQ(port.written.size(), 2);
-    EXPECT_EQ(port.written.last(), "AZ123.5 EL045.0");
 
-    server->target("123.5"); // no blank: ignored
-    server->manualCommand("RESET");
-    server->repeat();
-    EXPECT_EQ(port.written.last(), "RESET");
+    server.target("123.5"); // no blank: ignored
+    server.manualCommand("RESET");
+    server.repeat(); // during the pause: goes out when it ends
+    EXPECT_EQ(port.written.size(), 1);
+    waitForPauseEnd();
+    EXPECT_EQ(port.written, (QByteArrayList{"AZ123.5 EL045.0", "RESET"}));
+}
+
+TEST_F(Trovask, TargetsDuringThePauseReplaceEachOtherAndCloseDropsThem)
+{
+    server.open();
+    server.target("010.0 010.0");
+    for (int az = 11; az <= 20; ++az)
+        server.target(QString("%1.0 010.0").arg(az, 3, 10, QChar('0')));
+    waitForPauseEnd();
+    EXPECT_EQ(port.written, (QByteArrayList{"AZ010.0 EL010.0", "AZ020.0 EL010.0"}));
+
+    server.target("030.0 010.0");
+    server.stopMotion(); // "Close" while the target waits for the pause to end
+    QDeadlineTimer deadline(3 * kWirePauseMs);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(port.written.size(), 2);
 }
 
 TEST_F(Trovask, PortThatCannotOpenIsReportedAndTargetsIgnored)
 {
     port.available = false;
-    server->open();
+    server.open();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_TRUE(dialogs.shown[0].text.startsWith("Port 3 could not be opened!\n"));
-    EXPECT_EQ(server->settings().portNumber, 0);
-    server->target("100 10");
+    EXPECT_EQ(server.settings().portNumber, 0);
+    server.target("100 10");
     EXPECT_TRUE(port.written.isEmpty());
 }
 

@@ -1,6 +1,7 @@
 #include "rotorservers/pelmira/PelmiraServer.h"
 
 #include "platform/serial/SerialPort.h"
+#include "rotorservers/NotSteering.h"
 #include "rotorservers/TargetCommand.h"
 
 namespace velkora::rotorservers::pelmira {
@@ -27,19 +28,35 @@ QString controllerOffMessage()
            "then restart the program.";
 }
 
-PelmiraServer::PelmiraServer(PelmiraSettings settings, ServerPort &port, platform::DialogService &dialogs, Wait wait)
-    : m_settings(std::move(settings)), m_port(port), m_dialogs(dialogs), m_wait(std::move(wait))
+PelmiraServer::PelmiraServer(ServerPort &port, platform::DialogService &dialogs, Wait wait)
+    : m_port(port), m_dialogs(dialogs), m_wait(std::move(wait))
 {
     m_sendTimer.setInterval(kSendStepMs);
     QObject::connect(&m_sendTimer, &QTimer::timeout, [this] { sendStep(); });
 }
 
+void PelmiraServer::readSettings(const QString &folder)
+{
+    try {
+        m_settings = PelmiraSettings::read(folder);
+    } catch (const platform::SettingsError &e) {
+        m_settings = PelmiraSettings::defaults();
+        m_settings.portNumber = 0;
+        m_notSteering = settingsFailureReason(e);
+        m_dialogs.warn(settingsFailureMessage("Pelmira", e, "Store"));
+    }
+}
+
 void PelmiraServer::open()
 {
-    if (m_settings.portNumber <= 0)
+    if (m_settings.portNumber <= 0) {
+        if (m_notSteering.isEmpty())
+            m_notSteering = noPortReason();
         return;
+    }
     if (!m_port.open(m_settings.portNumber, m_settings.portBaud())) {
-        m_dialogs.warn(portFailureMessage(m_settings.portNumber));
+        m_dialogs.warn(m_port.openFailureText(portFailureMessage(m_settings.portNumber)));
+        m_notSteering = portFailureReason(m_settings.portNumber);
         m_settings.portNumber = 0;
         return;
     }
@@ -119,7 +136,13 @@ void PelmiraServer::target(const QString &command)
     m_elevation = controllerAngle(texts->elevation);
     if (onTargetShown)
         onTargetShown(m_azimuth, m_elevation, " EGIS " + m_azimuth + " / " + m_elevation);
-    m_sendTimer.start();
+    if (!m_sendTimer.isActive())
+        m_sendTimer.start();
+}
+
+void PelmiraServer::stopMotion()
+{
+    m_sendTimer.stop();
 }
 
 void PelmiraServer::show(Direction direction)

@@ -24,11 +24,19 @@ class PelmiraServer : public ServerHardware {
 public:
     using Wait = std::function<void(int milliseconds)>;
 
-    PelmiraServer(PelmiraSettings settings, ServerPort &port, platform::DialogService &dialogs, Wait wait);
+    PelmiraServer(ServerPort &port, platform::DialogService &dialogs, Wait wait);
 
+    // Reads EgisParam.SQF from the folder. A missing or damaged file is
+    // reported and leaves port 0: the setup's default port 1 might be a
+    // device the user never chose.
+    void readSettings(const QString &folder);
     // Opens the port and watches CTS; asks the controller where it stands.
     void open();
+    // A target only replaces what the next send step sends; the step itself
+    // keeps its one-second pace however often targets come.
     void target(const QString &command) override;
+    // "Close" or a vanished tracker: the send steps stop.
+    void stopMotion() override;
     void shutDown() override;
     // The manual-input window's raw command, written at once with CR.
     void manualCommand(const QString &text);
@@ -44,6 +52,8 @@ public:
     const QString &lastSentAzimuth() const { return m_sentAzimuth; }
     const QString &lastSentElevation() const { return m_sentElevation; }
     PelmiraSettings &settings() { return m_settings; }
+    // Why nothing reaches the controller; empty while it does.
+    const QString &notSteeringReason() const { return m_notSteering; }
 
     std::function<void(const QString &azimuth, const QString &elevation, const QString &title)> onTargetShown;
     std::function<void(Direction)> onDirection;
@@ -70,6 +80,7 @@ private:
     bool m_azimuthDue = true;
     bool m_waiting = false;
     bool m_cts = false;
+    QString m_notSteering;
 };
 
 // The angle as the controller takes it: "ddd.dd" when the text is shorter than 6 characters.

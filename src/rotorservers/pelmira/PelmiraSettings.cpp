@@ -1,6 +1,7 @@
 #include "rotorservers/pelmira/PelmiraSettings.h"
 
 #include "platform/SettingsFile.h"
+#include "rotorservers/SettingsLines.h"
 
 #include <QDir>
 
@@ -17,16 +18,10 @@ PelmiraSettings PelmiraSettings::read(const QString &folder)
     const QString path = QDir(folder).filePath(kFileName);
     platform::SettingsReader reader(path);
     PelmiraSettings settings;
-    settings.portNumber = reader.integer();
-    settings.baudRate = reader.text().trimmed();
-    settings.code1 = reader.integer();
-    settings.code2 = reader.integer();
-    if (!pelmiraBaudRates().contains(settings.baudRate))
-        throw platform::SettingsError(path, "unknown baud rate " + settings.baudRate);
-    for (int code : {settings.code1, settings.code2}) {
-        if (code < 33 || code > 132)
-            throw platform::SettingsError(path, "address codes run from 33 to 132");
-    }
+    settings.portNumber = integerLine(reader, path, 0, kMaxPortNumber);
+    settings.baudRate = choiceLine(reader, path, pelmiraBaudRates());
+    settings.code1 = integerLine(reader, path, kMinCode, kMaxCode);
+    settings.code2 = integerLine(reader, path, kMinCode, kMaxCode);
     return settings;
 }
 

@@ -14,10 +14,15 @@ struct PelmiraSettings {
     int code2 = 42;          // '*'
 
     static constexpr const char *kFileName = "EgisParam.SQF";
+    // The setup's ranges.
+    static constexpr int kMaxPortNumber = 99;
+    static constexpr int kMinCode = 33;
+    static constexpr int kMaxCode = 132;
 
     // The "Default" button's values.
     static PelmiraSettings defaults() { return {}; }
-    // Throws platform::SettingsError for a bad or missing file.
+    // Throws platform::SettingsError for a missing file or a line the setup
+    // could not have stored.
     static PelmiraSettings read(const QString &folder);
     void write(const QString &folder) const;
 

@@ -1,6 +1,8 @@
 #include "rotorservers/trovask/TrovaskServer.h"
 
+#include "platform/SettingsFile.h"
 #include "platform/serial/SerialPort.h"
+#include "rotorservers/NotSteering.h"
 #include "rotorservers/TargetCommand.h"
 #include "rotorservers/trovask/TrovaskMapping.h"
 
@@ -15,19 +17,37 @@ QString portFailureMessage(int portNumber)
            "Close Velkora and re-start it.";
 }
 
-TrovaskServer::TrovaskServer(TrovaskSettings settings, ServerPort &port, platform::DialogService &dialogs, Wait wait)
-    : m_settings(std::move(settings)), m_port(port), m_dialogs(dialogs), m_wait(std::move(wait))
+TrovaskServer::TrovaskServer(ServerPort &port, platform::DialogService &dialogs) : m_port(port), m_dialogs(dialogs)
 {
     m_repeat.setInterval(kRepeatMs);
     QObject::connect(&m_repeat, &QTimer::timeout, [this] { repeat(); });
+    m_pause.setSingleShot(true);
+    m_pause.setInterval(kWirePauseMs);
+    QObject::connect(&m_pause, &QTimer::timeout, [this] { sendPending(); });
+}
+
+void TrovaskServer::readSettings(const QString &folder)
+{
+    try {
+        m_settings = TrovaskSettings::read(folder);
+    } catch (const platform::SettingsError &e) {
+        m_settings = TrovaskSettings{};
+        m_settings.portNumber = 0;
+        m_notSteering = settingsFailureReason(e);
+        m_dialogs.warn(settingsFailureMessage("Trovask", e, "Save"));
+    }
 }
 
 void TrovaskServer::open()
 {
-    if (m_settings.portNumber <= 0)
+    if (m_settings.portNumber <= 0) {
+        if (m_notSteering.isEmpty())
+            m_notSteering = noPortReason();
         return;
+    }
     if (!m_port.open(m_settings.portNumber, m_settings.baudRate.toInt())) {
-        m_dialogs.warn(portFailureMessage(m_settings.portNumber));
+        m_dialogs.warn(m_port.openFailureText(portFailureMessage(m_settings.portNumber)));
+        m_notSteering = portFailureReason(m_settings.portNumber);
         m_settings.portNumber = 0;
         return;
     }
@@ -47,34 +67,54 @@ void TrovaskServer::target(const QString &command)
         onTargetShown(texts->azimuth, texts->elevation,
                       "Trovask " + formatFixed(mapped.azimuth, 1) + "/" + formatFixed(mapped.elevation, 1));
     m_lastCommand = trovaskCommand(mapped);
-    send();
+    m_pending = true;
+    ensureRepeating();
+    sendPending();
 }
 
 void TrovaskServer::manualCommand(const QString &text)
 {
     m_lastCommand = text;
+    ensureRepeating();
+}
+
+void TrovaskServer::ensureRepeating()
+{
+    if (m_port.isOpen() && !m_repeat.isActive())
+        m_repeat.start();
 }
 
 void TrovaskServer::repeat()
 {
-    if (m_port.isOpen())
-        send();
+    if (!m_port.isOpen())
+        return;
+    m_pending = true;
+    sendPending();
 }
 
-void TrovaskServer::send()
+void TrovaskServer::sendPending()
 {
+    if (!m_pending || m_pause.isActive() || !m_port.isOpen())
+        return;
+    m_pending = false;
     try {
         m_port.write(m_lastCommand.toLatin1());
     } catch (const platform::SerialError &) {
         return; // the 2-second repetition tries again
     }
-    if (m_wait)
-        m_wait(kWriteWaitMs);
+    m_pause.start();
+}
+
+void TrovaskServer::stopMotion()
+{
+    m_repeat.stop();
+    m_pending = false;
 }
 
 void TrovaskServer::shutDown()
 {
-    m_repeat.stop();
+    stopMotion();
+    m_pause.stop();
     m_port.close();
 }
 

@@ -1,6 +1,7 @@
 #include "rotorservers/trovask/TrovaskSettings.h"
 
 #include "platform/SettingsFile.h"
+#include "rotorservers/SettingsLines.h"
 
 #include <QDir>
 
@@ -17,15 +18,11 @@ TrovaskSettings TrovaskSettings::read(const QString &folder)
     const QString path = QDir(folder).filePath(kFileName);
     platform::SettingsReader reader(path);
     TrovaskSettings settings;
-    settings.portNumber = reader.integer();
-    settings.baudRate = reader.text().trimmed();
-    settings.startElevation = reader.integer();
-    settings.startAzimuth = reader.integer();
-    settings.turningPoint = reader.flag();
-    if (!trovaskBaudRates().contains(settings.baudRate))
-        throw platform::SettingsError(path, "unknown baud rate " + settings.baudRate);
-    if (settings.turningPoint != 'S' && settings.turningPoint != 'N')
-        throw platform::SettingsError(path, "turning point must be S or N");
+    settings.portNumber = integerLine(reader, path, 0, kMaxPortNumber);
+    settings.baudRate = choiceLine(reader, path, trovaskBaudRates());
+    settings.startElevation = integerLine(reader, path, kMinStart, kMaxStart);
+    settings.startAzimuth = integerLine(reader, path, kMinStart, kMaxStart);
+    settings.turningPoint = choiceLine(reader, path, {"S", "N"}).at(0).toLatin1();
     return settings;
 }
 

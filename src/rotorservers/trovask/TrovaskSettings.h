@@ -15,8 +15,13 @@ struct TrovaskSettings {
     char turningPoint = 'N';    // 'S' or 'N'
 
     static constexpr const char *kFileName = "ECommParam.SQF";
+    // The setup's ranges.
+    static constexpr int kMaxPortNumber = 20;
+    static constexpr int kMinStart = -100;
+    static constexpr int kMaxStart = 100;
 
-    // Throws platform::SettingsError for a bad or missing file.
+    // Throws platform::SettingsError for a missing file or a line the setup
+    // could not have stored.
     static TrovaskSettings read(const QString &folder);
     void write(const QString &folder) const;
 };

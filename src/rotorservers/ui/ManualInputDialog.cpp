@@ -1,6 +1,7 @@
 #include "rotorservers/ui/ManualInputDialog.h"
 
 #include "rotorservers/ManualInputPlacement.h"
+#include "rotorservers/ui/PlaceOnScreen.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -32,7 +33,9 @@ std::optional<QString> ManualInputDialog::ask(QWidget *mainWindow, int horizonta
     ManualInputDialog dialog(mainWindow);
     dialog.adjustSize();
     const QRect screen = mainWindow->screen()->availableGeometry();
-    dialog.move(manualInputPosition(mainWindow->frameGeometry(), dialog.size(), screen, horizontalGap, verticalGap));
+    const QPoint place =
+        manualInputPosition(mainWindow->frameGeometry(), dialog.size(), screen, horizontalGap, verticalGap);
+    placeOnScreen(dialog, place.x(), place.y());
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.text();

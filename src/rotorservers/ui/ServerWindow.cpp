@@ -1,6 +1,7 @@
 #include "rotorservers/ui/ServerWindow.h"
 
 #include "platform/UserFolders.h"
+#include "rotorservers/ui/PlaceOnScreen.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -12,6 +13,28 @@
 
 namespace velkora::rotorservers {
 
+namespace {
+
+// The widest value a window shows: a tracker's angle with two decimals, or a
+// controller's reply.
+constexpr const char *kWidestValue = "-0000.00";
+// The reason line wraps at about this many characters.
+constexpr int kReasonWidthChars = 36;
+
+QLabel *valueLabel()
+{
+    auto *label = new QLabel("---");
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(kWidestValue));
+    return label;
+}
+
+} // namespace
+
+QString deliveredServerFile(const QString &fileName)
+{
+    return QDir(platform::deliveredDataFolder()).filePath(fileName);
+}
+
 ServerWindow::ServerWindow(ServerFrame &frame, ServerWindowTexts texts, platform::DialogService &dialogs)
     : m_frame(frame), m_texts(std::move(texts)), m_dialogs(dialogs)
 {
@@ -19,9 +42,15 @@ ServerWindow::ServerWindow(ServerFrame &frame, ServerWindowTexts texts, platform
     setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     auto *layout = new QGridLayout(this);
     layout->addWidget(new QLabel("Azimuth:"), 0, 0);
-    layout->addWidget(m_azimuth = new QLabel("---"), 0, 1);
+    layout->addWidget(m_azimuth = valueLabel(), 0, 1);
     layout->addWidget(new QLabel("Elevation:"), 1, 0);
-    layout->addWidget(m_elevation = new QLabel("---"), 1, 1);
+    layout->addWidget(m_elevation = valueLabel(), 1, 1);
+    m_notSteering = new QLabel;
+    m_notSteering->setObjectName("lblNotSteering");
+    m_notSteering->setWordWrap(true);
+    m_notSteering->setMinimumWidth(m_notSteering->fontMetrics().averageCharWidth() * kReasonWidthChars);
+    m_notSteering->hide();
+    layout->addWidget(m_notSteering, 2, 0, 1, 2);
 
     auto *minimize = new QPushButton(m_texts.minimizeCaption);
     m_quit = new QPushButton("Quit");
@@ -31,7 +60,7 @@ ServerWindow::ServerWindow(ServerFrame &frame, ServerWindowTexts texts, platform
     auto *help = new QPushButton("Help");
     m_focusSink = new QPushButton(this);
     m_focusSink->hide();
-    int row = 2;
+    int row = 3;
     for (QPushButton *button : {minimize, m_quit, manual, setup, help})
         layout->addWidget(button, row++, 0, 1, 2);
 
@@ -48,14 +77,22 @@ ServerWindow::ServerWindow(ServerFrame &frame, ServerWindowTexts texts, platform
         if (onSetup)
             onSetup();
     });
-    connect(help, &QPushButton::clicked, this, [this] {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QDir(platform::programFolder()).filePath(m_texts.readmeFile)));
-    });
+    connect(help, &QPushButton::clicked, this,
+            [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(deliveredServerFile(m_texts.readmeFile))); });
 
     m_frame.onConnectedChanged = [this](bool connected) { followConnection(connected); };
+    fitContents();
     const WindowPlace place = m_frame.readWindowPlace();
-    move(place.left, place.top);
-    setFixedSize(sizeHint());
+    placeOnScreen(*this, place.left, place.top);
+    m_frame.setWindowPlace({x(), y()});
+}
+
+void ServerWindow::fitContents()
+{
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    adjustSize();
+    setFixedSize(size());
 }
 
 void ServerWindow::followConnection(bool connected)
@@ -72,6 +109,16 @@ void ServerWindow::showTarget(const QString &azimuth, const QString &elevation, 
     m_azimuth->setText(azimuth);
     m_elevation->setText(elevation);
     setWindowTitle(title);
+    // A value wider than any the tracker sends (a manual reply, say) widens the window.
+    if (m_azimuth->sizeHint().width() > m_azimuth->width() || m_elevation->sizeHint().width() > m_elevation->width())
+        fitContents();
+}
+
+void ServerWindow::showNotSteering(const QString &reason)
+{
+    m_notSteering->setText(reason);
+    m_notSteering->setVisible(!reason.isEmpty());
+    fitContents();
 }
 
 void ServerWindow::closeEvent(QCloseEvent *event)

@@ -1,7 +1,8 @@
 #pragma once
-// The main window every serial rotor server shows: the target, "Quit",
-// manual input, "Setup" and "Help". It follows the frame's state: minimised
-// with "Quit" disabled while the tracker is connected.
+// The main window every serial rotor server shows: the target, why it does
+// not steer (when it does not), "Quit", manual input, "Setup" and "Help". It
+// follows the frame's state: minimised with "Quit" disabled while the tracker
+// is connected. Its size fits the longest value, so nothing is clipped.
 
 #include "platform/DialogService.h"
 #include "rotorservers/ServerFrame.h"
@@ -18,8 +19,11 @@ namespace velkora::rotorservers {
 struct ServerWindowTexts {
     QString minimizeCaption;   // "Minimize" or "Symbol"
     QString closeRefusal;      // shown when closing while connected; empty: refused silently
-    QString readmeFile;        // opened from the program folder by "Help"
+    QString readmeFile;        // opened from the delivered data folder by "Help"
 };
+
+// A delivered file of the servers (readme, icons).
+QString deliveredServerFile(const QString &fileName);
 
 class ServerWindow : public QWidget {
     Q_OBJECT
@@ -27,6 +31,8 @@ public:
     ServerWindow(ServerFrame &frame, ServerWindowTexts texts, platform::DialogService &dialogs);
 
     void showTarget(const QString &azimuth, const QString &elevation, const QString &title);
+    // Why the server does not steer; empty hides the line.
+    void showNotSteering(const QString &reason);
 
     std::function<void()> onManualInput;
     std::function<void()> onSetup;
@@ -37,12 +43,14 @@ protected:
 
 private:
     void followConnection(bool connected);
+    void fitContents();
 
     ServerFrame &m_frame;
     ServerWindowTexts m_texts;
     platform::DialogService &m_dialogs;
     QLabel *m_azimuth;
     QLabel *m_elevation;
+    QLabel *m_notSteering;
     QPushButton *m_quit;
     QPushButton *m_focusSink;
 };

@@ -1,11 +1,13 @@
 #include "rotorservers/pelmira/ui/PelmiraSetupDialog.h"
 
 #include "platform/SettingsFile.h"
+#include "rotorservers/ui/PlaceOnScreen.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 
 namespace velkora::rotorservers::pelmira {
@@ -35,11 +37,11 @@ PelmiraSetupDialog::PelmiraSetupDialog(PelmiraServer &server, ServerPort &port, 
 {
     setWindowTitle("Rotor Server Setup");
     auto *form = new QFormLayout(this);
-    form->addRow("COM port:", m_portNumber = spinBox(0, 99));
+    form->addRow("COM port:", m_portNumber = spinBox(0, PelmiraSettings::kMaxPortNumber));
     m_baudIndex = spinBox(1, static_cast<int>(pelmiraBaudRates().size()));
     form->addRow("Baud rate:", row(m_baudIndex, m_baudText = new QLabel));
-    form->addRow("Code 1:", row(m_code1 = spinBox(33, 132), m_code1Text = new QLabel));
-    form->addRow("Code 2:", row(m_code2 = spinBox(33, 132), m_code2Text = new QLabel));
+    form->addRow("Code 1:", row(m_code1 = spinBox(PelmiraSettings::kMinCode, PelmiraSettings::kMaxCode), m_code1Text = new QLabel));
+    form->addRow("Code 2:", row(m_code2 = spinBox(PelmiraSettings::kMinCode, PelmiraSettings::kMaxCode), m_code2Text = new QLabel));
     auto *defaults = new QPushButton("Default");
     auto *storeButton = new QPushButton("Store");
     auto *cancelButton = new QPushButton("Cancel");
@@ -62,8 +64,12 @@ PelmiraSetupDialog::PelmiraSetupDialog(PelmiraServer &server, ServerPort &port, 
     connect(storeButton, &QPushButton::clicked, this, [this] { store(); });
     connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
     showSettings(server.settings());
-    if (parent)
-        move(parent->x(), parent->frameGeometry().bottom() + 5);
+    // Beside the main window, below it, or above it where there is no room below.
+    adjustSize();
+    const QRect main = parent->frameGeometry();
+    const QRect screen = parent->screen()->availableGeometry();
+    const int top = main.bottom() + 5 + height() <= screen.bottom() ? main.bottom() + 5 : main.top() - 5 - height();
+    placeOnScreen(*this, main.left(), top);
 }
 
 void PelmiraSetupDialog::showSettings(const PelmiraSettings &settings)

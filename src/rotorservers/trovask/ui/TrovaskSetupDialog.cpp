@@ -1,6 +1,7 @@
 #include "rotorservers/trovask/ui/TrovaskSetupDialog.h"
 
 #include "platform/SettingsFile.h"
+#include "rotorservers/ui/PlaceOnScreen.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -33,14 +34,14 @@ TrovaskSetupDialog::TrovaskSetupDialog(TrovaskServer &server, ServerPort &port, 
     setWindowTitle("Setup");
     const TrovaskSettings &s = server.settings();
     auto *form = new QFormLayout(this);
-    form->addRow("COM port:", m_portNumber = spinBox(0, 20, s.portNumber));
+    form->addRow("COM port:", m_portNumber = spinBox(0, TrovaskSettings::kMaxPortNumber, s.portNumber));
     const int baud = static_cast<int>(trovaskBaudRates().indexOf(s.baudRate)) + 1;
     auto *baudRow = new QHBoxLayout;
     baudRow->addWidget(m_baudIndex = spinBox(1, static_cast<int>(trovaskBaudRates().size()), baud));
     baudRow->addWidget(m_baudText = new QLabel(s.baudRate));
     form->addRow("Baud rate:", baudRow);
-    form->addRow("Start azimuth:", m_startAzimuth = spinBox(-100, 100, s.startAzimuth));
-    form->addRow("Start elevation:", m_startElevation = spinBox(-100, 100, s.startElevation));
+    form->addRow("Start azimuth:", m_startAzimuth = spinBox(TrovaskSettings::kMinStart, TrovaskSettings::kMaxStart, s.startAzimuth));
+    form->addRow("Start elevation:", m_startElevation = spinBox(TrovaskSettings::kMinStart, TrovaskSettings::kMaxStart, s.startElevation));
 
     auto *turning = new QGroupBox(" Azimuth rotor turns in  ");
     auto *turningLayout = new QHBoxLayout(turning);
@@ -75,7 +76,7 @@ TrovaskSetupDialog::TrovaskSetupDialog(TrovaskServer &server, ServerPort &port, 
     const QRect screen = parent->screen()->availableGeometry();
     const int top = main.bottom() + height() < screen.bottom() ? main.bottom() : main.top() - height();
     const int shift = main.center().x() < screen.center().x() ? main.width() / 2 : -main.width() / 2;
-    move(main.left() + shift, top);
+    placeOnScreen(*this, main.left() + shift, top);
 }
 
 void TrovaskSetupDialog::save()
