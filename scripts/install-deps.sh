@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need.
-# Safe to run again: only missing packages are installed.
+# Safe to run again: with everything present it calls no package tool at all
+# (dpkg's database is read directly); missing packages are installed with
+# apt-get, through sudo when not root, and when that is not possible the
+# script names them and how to install them, and fails.
 set -euo pipefail
 
 packages=(
@@ -10,14 +13,36 @@ packages=(
   fonts-liberation xplanet-images
 )
 
+# DPKG_ADMINDIR is dpkg's own variable for a database elsewhere.
+status_file="${DPKG_ADMINDIR:-/var/lib/dpkg}/status"
+
+declare -A installed=()
+if [ -r "$status_file" ]; then
+  while read -r name; do
+    installed["$name"]=1
+  done < <(awk '/^Package: / { name = $2 } /^Status: install ok installed$/ { print name }' "$status_file")
+fi
+
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo_cmd=()
-[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+give_up() {
+  echo "$1" >&2
+  echo "Install them, then run this again:  sudo apt-get install ${missing[*]}" >&2
+  exit 1
+}
+
+echo "Missing Debian packages: ${missing[*]}" >&2
+command -v apt-get >/dev/null || give_up "apt-get is not available here."
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || give_up "Installing needs root, and sudo is not available."
+  as_root=(sudo)
+fi
 echo "Installing: ${missing[*]}"
-"${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-"${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" ||
+  give_up "apt-get could not install them (no network, no sudo rights, or an unknown package name?)."

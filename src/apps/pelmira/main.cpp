@@ -1,18 +1,16 @@
 // Pelmira: the rotor server for the EGIS rotor controller on a serial port.
 
-#include "platform/SettingsFile.h"
-#include "platform/UserFolders.h"
+#include "platform/QuitSignals.h"
 #include "platform/dde/DdeSocketFolder.h"
-#include "platform/ui/MessageBoxDialogs.h"
 #include "rotorservers/SerialServerPort.h"
 #include "rotorservers/ServerFolders.h"
 #include "rotorservers/pelmira/PelmiraServer.h"
 #include "rotorservers/pelmira/ui/PelmiraSetupDialog.h"
 #include "rotorservers/ui/ManualInputDialog.h"
+#include "rotorservers/ui/ServerDialogs.h"
 #include "rotorservers/ui/ServerWindow.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QIcon>
 #include <QMessageBox>
 #include <QThread>
@@ -43,31 +41,25 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName("Pelmira");
     QApplication::setQuitOnLastWindowClosed(false); // the frame decides when the program ends
-    platform::MessageBoxDialogs dialogs;
+    const auto dialogsOwner = serverDialogs();
+    platform::DialogService &dialogs = *dialogsOwner;
 
     const QString base = serverBaseFolder();
     const QString folder = base + "Egis/";
-    pelmira::PelmiraSettings settings;
-    try {
-        settings = pelmira::PelmiraSettings::read(folder);
-    } catch (const platform::SettingsError &e) {
-        // Without its settings the server starts with the setup's defaults.
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-
-    SerialServerPort port(base);
-    pelmira::PelmiraServer server(settings, port, dialogs,
+    SerialServerPort port(base, dialogs);
+    pelmira::PelmiraServer server(port, dialogs,
                                   [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); });
     ServerIdentity identity{platform::ddeServiceNameOf(QString::fromLocal8Bit(argv[0])), "EGIS Rotor Server",
                             folder, "EgisServPos.SQF", 1000, 1};
     ServerFrame frame(identity, server);
     ServerWindow window(frame, {"Symbol", {}, "Readme(Egis).txt"}, dialogs);
     frame.onEnd = [] { QApplication::quit(); };
+    platform::QuitSignals quitSignals([&frame](int) { frame.quitNow(); });
     server.onTargetShown = [&window](const QString &az, const QString &el, const QString &title) {
         window.showTarget(az, el, title);
     };
     server.onDirection = [](pelmira::Direction direction) {
-        QApplication::setWindowIcon(QIcon(QDir(platform::programFolder()).filePath(iconFile(direction))));
+        QApplication::setWindowIcon(QIcon(deliveredServerFile(iconFile(direction))));
     };
     QMessageBox waiting(QMessageBox::Warning, "Pelmira", pelmira::controllerOffMessage(), QMessageBox::Ok);
     server.onWaitingChanged = [&waiting](bool on) {
@@ -83,9 +75,20 @@ int main(int argc, char *argv[])
     };
     window.onSetup = [&] { pelmira::PelmiraSetupDialog(server, port, folder, dialogs, &window).exec(); };
 
-    if (!frame.start())
+    switch (frame.start()) {
+    case ServerFrame::Start::AlreadyRunning:
+        dialogs.warn(alreadyRunningMessage("Pelmira"));
+        return 1;
+    case ServerFrame::Start::NoService:
         std::fprintf(stderr, "Pelmira serves no DDE link: %s\n", qPrintable(frame.errorString()));
+        break;
+    case ServerFrame::Start::Serving:
+        break;
+    }
     window.show();
+    server.readSettings(folder);
     server.open();
-    return app.exec();
+    window.showNotSteering(server.notSteeringReason());
+    // A signal handled in a message box's loop during start-up has ended the program already.
+    return quitSignals.quitting() ? 0 : app.exec();
 }

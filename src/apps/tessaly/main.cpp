@@ -4,6 +4,7 @@
 // that the new tracker reads the new configuration and is not a second instance.
 
 #include "platform/InstanceLock.h"
+#include "platform/QuitSignals.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -23,16 +24,20 @@ constexpr unsigned long kCheckIntervalMs = 100;
 const char *const kTrackerLock = "Velkora";
 const char *const kTrackerProgram = "velkora";
 
-// True once the lock is free, false when the wait ran out first.
-bool waitForTrackerEnd(int waitSeconds)
+enum class WaitResult { TrackerEnded, TimedOut, Stopped };
+
+WaitResult waitForTrackerEnd(int waitSeconds, const platform::QuitSignals &quitSignals)
 {
     const QDeadlineTimer deadline(waitSeconds * 1000);
     while (platform::InstanceLock::isTakenElsewhere(kTrackerLock)) {
         if (deadline.hasExpired())
-            return false;
+            return WaitResult::TimedOut;
         QThread::msleep(kCheckIntervalMs);
+        QCoreApplication::processEvents(); // delivers a quit signal
+        if (quitSignals.quitting())
+            return WaitResult::Stopped;
     }
-    return true;
+    return WaitResult::TrackerEnded;
 }
 
 } // namespace
@@ -57,10 +62,18 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    if (!waitForTrackerEnd(waitSeconds)) {
+    // Stopped while waiting, the starter starts nothing.
+    platform::QuitSignals quitSignals([](int) {});
+    switch (waitForTrackerEnd(waitSeconds, quitSignals)) {
+    case WaitResult::TimedOut:
         std::fprintf(stderr, "Tessaly: Velkora is still running after %d seconds; it was not started again\n",
                      waitSeconds);
         return 1;
+    case WaitResult::Stopped:
+        std::fprintf(stderr, "Tessaly: stopped; Velkora was not started again\n");
+        return 1;
+    case WaitResult::TrackerEnded:
+        break;
     }
     const QString folder = QCoreApplication::applicationDirPath();
     const QString tracker = QDir(folder).filePath(kTrackerProgram);

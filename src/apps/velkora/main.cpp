@@ -1,6 +1,7 @@
 // The tracker Velkora.
 
 #include "platform/ConsoleDialogs.h"
+#include "platform/QuitSignals.h"
 #include "platform/SettingsFile.h"
 #include "platform/UserFolders.h"
 #include "platform/ui/MessageBoxDialogs.h"
@@ -47,8 +48,10 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName("Velkora");
 
-    // Nobody can answer a message box in an unattended run.
-    const bool unattended = options.isSet(screenshot);
+    // Nobody can answer a message box in an unattended run, nor without a
+    // display (offscreen, on a small computer that only drives radio and rotor).
+    const bool screenshotRun = options.isSet(screenshot);
+    const bool unattended = screenshotRun || QApplication::platformName() == "offscreen";
     std::unique_ptr<platform::DialogService> dialogs;
     if (unattended)
         dialogs = std::make_unique<platform::ConsoleDialogs>();
@@ -73,6 +76,9 @@ int main(int argc, char *argv[])
         return 1;
     }
     tracker::MainWindow &mainWindow = *window;
+    // From here on the system's quit requests take the "&Quit" path; before,
+    // nothing is open that a quit would have to close.
+    platform::QuitSignals quitSignals([&mainWindow](int) { mainWindow.quit(); });
     if (!unattended)
         tracker.onPickSourceFile = [&mainWindow] { return mainWindow.pickSourceFile(); };
     mainWindow.show();
@@ -80,15 +86,20 @@ int main(int argc, char *argv[])
         return 1;
     mainWindow.showSession();
 
-    if (!unattended)
+    // A signal handled in a message box's loop during start-up has shut down already.
+    if (quitSignals.quitting())
+        return 0;
+    if (!screenshotRun)
         return app.exec();
-    // Unattended: the ticks run back to back instead of once a second.
+    // The ticks run back to back instead of once a second.
     mainWindow.setTickRunning(false);
     const int tickCount = qMax(0, options.value(ticks).toInt());
-    for (int i = 0; i < tickCount; ++i) {
+    for (int i = 0; i < tickCount && !quitSignals.quitting(); ++i) {
         mainWindow.tick();
         app.processEvents();
     }
+    if (quitSignals.quitting())
+        return 0;
     const QString file = options.value(screenshot);
     const bool saved = mainWindow.grab().save(file, "PNG");
     mainWindow.close();

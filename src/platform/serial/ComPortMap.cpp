@@ -2,6 +2,7 @@
 
 #include "platform/SettingsFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -28,7 +29,7 @@ QString lineFault(const QString &line, qsizetype comma)
 ComPortMap ComPortMap::load(const QString &settingsRoot)
 {
     ComPortMap map;
-    map.m_filePath = settingsRoot + QLatin1Char('/') + QLatin1String(kFileName);
+    map.m_filePath = QDir::cleanPath(settingsRoot + QLatin1Char('/') + QLatin1String(kFileName));
     if (!QFile::exists(map.m_filePath))
         return map;
     const QStringList lines = readLines(map.m_filePath);
