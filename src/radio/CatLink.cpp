@@ -9,6 +9,7 @@ CatLink::CatLink(const QString &settingsRoot, CatWaiter &waiter) : m_settingsRoo
 void CatLink::open(const LinkSettings &settings)
 {
     auto port = std::make_unique<platform::SerialPort>(m_settingsRoot);
+    port->setReportHandler(m_onReport);
     port->setDeviceName(platform::comPortName(settings.portNumber));
     port->setDataBits(8);
     port->setParity(platform::Parity::None);

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 
+#include <functional>
 #include <memory>
 
 namespace velkora::radio {
@@ -33,6 +34,12 @@ public:
     void open(const LinkSettings &settings);
     bool isOpen() const { return m_port && m_port->isOpen(); }
     void close();
+    // The port's reports of its device going away and coming back; the port
+    // itself stops writing meanwhile and opens the device again.
+    void setReportHandler(std::function<void(const platform::PortReport &)> handler)
+    {
+        m_onReport = std::move(handler);
+    }
 
     void write(const QByteArray &bytes);
     // count CAT delays; the short delay is half of one.
@@ -47,6 +54,7 @@ private:
     const QString &m_settingsRoot;
     CatWaiter &m_waiter;
     std::unique_ptr<platform::SerialPort> m_port;
+    std::function<void(const platform::PortReport &)> m_onReport;
     int m_delayMs = 0;
 };
 

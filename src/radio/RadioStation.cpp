@@ -40,6 +40,12 @@ bool validManualFrequency(const QString &text, double &kHz)
 RadioStation::RadioStation(tracker::TrackerSession &session, platform::DialogService &dialogs, CatWaiter &waiter)
     : m_session(session), m_dialogs(dialogs), m_waiter(waiter), m_link(session.folders.settingsRoot, waiter)
 {
+    // An unplugged CAT adapter is not a lost radio: tuning resumes by itself
+    // once the port has its device back, so only the loss needs telling.
+    m_link.setReportHandler([this](const platform::PortReport &report) {
+        if (!report.present)
+            m_dialogs.warn(report.text);
+    });
     m_panel.correctionStatus = correctionModeStatus(m_engine.correction().mode);
 }
 
@@ -100,11 +106,11 @@ void RadioStation::openPort()
         }
         if (m_driver)
             m_driver->afterOpen();
-    } catch (const platform::SerialError &) {
+    } catch (const platform::SerialError &error) {
         m_link.close();
         m_driver.reset();
         m_icom = nullptr;
-        m_dialogs.error(tracker::messages::radioPortUnavailable(port, 1));
+        m_dialogs.error(platform::portFailureText(tracker::messages::radioPortUnavailable(port, 1), error));
         m_session.station.radio1Port = 0;
     }
 }

@@ -271,8 +271,22 @@ TEST_F(IcomStationTest, PortThatCannotOpenIsReportedAndSetToNone)
     start("IC-910H");
     EXPECT_FALSE(station->portOpen());
     EXPECT_EQ(session.station.radio1Port, 0);
-    EXPECT_EQ(dialogs.texts(), QStringList{tracker::messages::radioPortUnavailable(5, 1)});
+    ASSERT_EQ(dialogs.texts().size(), 1);
+    EXPECT_TRUE(dialogs.texts()[0].startsWith(tracker::messages::radioPortUnavailable(5, 1) +
+                                              "\n\ncannot open COM5 (/dev/velkora-no-such-port, line 1 of " +
+                                              session.folders.settingsRoot))
+        << dialogs.texts()[0].toStdString();
     station->prepareMainSatellite(satellite("RS-44"));
     tick(1.0);
     EXPECT_EQ(station->panel().firstLine, " 435638.547  145965.487   ");
+}
+
+TEST_F(IcomStationTest, MalformedPortMapLineIsNamedInsteadOfTheGenericMessage)
+{
+    write(session.folders.settingsRoot + "ComPorts.SQF", {"5,/dev/ttyUSB0", "x,/dev/foo"});
+    start("IC-910H");
+    EXPECT_FALSE(station->portOpen());
+    EXPECT_EQ(dialogs.texts(), QStringList{"COM5 could not be opened: " +
+                                           QDir::cleanPath(session.folders.settingsRoot + "ComPorts.SQF") +
+                                           ", line 2 \"x,/dev/foo\": \"x\" is not a port number (1 or more)"});
 }

@@ -1,6 +1,7 @@
 // velkora-dde: talks to a Velkora service from the command line, for users
 // who want to see what the programs publish and for scripts and tests.
 
+#include "platform/QuitSignals.h"
 #include "platform/dde/DdeConversation.h"
 
 #include <QCoreApplication>
@@ -128,6 +129,8 @@ int run(QCoreApplication &app, const Command &command)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    // Ctrl+C ends an advise loop with the link closed properly.
+    velkora::platform::QuitSignals quitSignals([&app](int signal) { app.exit(128 + signal); });
     const std::optional<Command> command = parse(app.arguments().mid(1));
     if (!command) {
         QTextStream(stderr) << kUsage;

@@ -68,6 +68,8 @@ public:
     QString pickSourceFile();
     // Follows the engine's request to run or stop the periodic tick.
     void setTickRunning(bool running);
+    // "&Quit": the orderly shutdown, then the program ends.
+    void quit();
 
 protected:
     void moveEvent(QMoveEvent *event) override;
@@ -107,7 +109,6 @@ private:
     void settleLayout();
     void rescaleAfterDrag();
     void toggleTransmit();
-    void quit();
     void shutDown(QuitPath path);
 
     TrackerApp &m_tracker;
