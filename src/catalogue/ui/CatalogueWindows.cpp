@@ -1,5 +1,6 @@
 #include "catalogue/ui/CatalogueWindows.h"
 
+#include "catalogue/ui/TDownloadKeps.h"
 #include "catalogue/ui/TSatFiles.h"
 #include "catalogue/ui/TSatWahl.h"
 #include "catalogue/ui/TSatelliteName.h"
@@ -13,9 +14,10 @@ CatalogueWindows::CatalogueWindows(CatalogueFolders folders, orbit::ElementTable
     : QObject(parent), m_parent(parent), m_table(table), m_fileDialog(parent),
       m_selection(folders, table, std::move(loader), dialogs),
       m_groups(folders, m_selection, dialogs, m_fileDialog), m_order(folders.dataFolder, dialogs),
-      m_naming(folders.dataFolder, dialogs), m_satWahl(new TSatWahl(m_selection, parent)),
+      m_naming(folders.dataFolder, dialogs), m_download(folders.settingsRoot, dialogs),
+      m_satWahl(new TSatWahl(m_selection, parent)),
       m_satFiles(new TSatFiles(m_groups, parent)), m_sortSats(new TSortSats(m_order, parent)),
-      m_satelliteName(new TSatelliteName(m_naming, parent))
+      m_satelliteName(new TSatelliteName(m_naming, parent)), m_downloadKeps(new TDownloadKeps(m_download, parent))
 {
     connect(m_satWahl, &TSatWahl::groupsRequested, this, &CatalogueWindows::openGroups);
     connect(m_satWahl, &TSatWahl::sortRequested, this, &CatalogueWindows::openOrder);
@@ -23,6 +25,13 @@ CatalogueWindows::CatalogueWindows(CatalogueFolders folders, orbit::ElementTable
     connect(m_satFiles, &TSatFiles::finishedChoosing, this, &CatalogueWindows::groupsFinished);
     // The new order takes effect at the next start; the selection closes as on "Cancel".
     connect(m_sortSats, &TSortSats::saved, m_satWahl, &QDialog::reject);
+    connect(m_satWahl, &TSatWahl::updateKepsRequested, this, &CatalogueWindows::openDownload);
+    m_download.setHooks({[this] { return m_selection.sourceFile(); },
+                         [this](const QString &sourceFile) {
+                             m_selection.chooseSourceFile(sourceFile);
+                             m_satWahl->refresh();
+                         },
+                         [this] { m_satWahl->refresh(); }});
 }
 
 CatalogueWindows::~CatalogueWindows() = default;
@@ -32,6 +41,11 @@ void CatalogueWindows::openSelection()
     m_satWahl->refresh();
     m_satWahl->show();
     m_satWahl->raise();
+}
+
+void CatalogueWindows::openDownload()
+{
+    m_downloadKeps->openBeside(m_satWahl);
 }
 
 void CatalogueWindows::openGroups()

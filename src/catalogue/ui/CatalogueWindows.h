@@ -14,6 +14,7 @@
 #include "catalogue/NamingOptionsEditor.h"
 #include "catalogue/SatelliteOrder.h"
 #include "catalogue/SatelliteSelection.h"
+#include "catalogue/download/DownloadKeps.h"
 #include "catalogue/ui/QtFileOpenDialog.h"
 
 #include <QObject>
@@ -24,6 +25,7 @@ class QWidget;
 
 namespace velkora::catalogue {
 
+class TDownloadKeps;
 class TSatFiles;
 class TSatWahl;
 class TSatelliteName;
@@ -44,6 +46,8 @@ public:
     void openGroups();
     void openOrder();
     void openNaming();
+    // "Update Keps": the download dialog beside the selection dialog.
+    void openDownload();
     // The element display for the main satellite's element set (index from 1).
     void openElementDisplay(const QString &sourceFile, int index, orbit::OrbitModel model, int century,
                             std::function<void()> closed);
@@ -64,10 +68,12 @@ private:
     SatelliteOrder m_order;
     NamingOptionsEditor m_naming;
     std::unique_ptr<ElementDisplay> m_elementDisplay;
+    DownloadKeps m_download;
     TSatWahl *m_satWahl;
     TSatFiles *m_satFiles;
     TSortSats *m_sortSats;
     TSatelliteName *m_satelliteName;
+    TDownloadKeps *m_downloadKeps;
 };
 
 } // namespace velkora::catalogue

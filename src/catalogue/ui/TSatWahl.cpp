@@ -75,6 +75,7 @@ TSatWahl::TSatWahl(SatelliteSelection &selection, QWidget *parent)
         buttons->addWidget(row1[k], 0, k);
         buttons->addWidget(row2[k], 1, k);
     }
+    buttons->addWidget(button("Update Keps", &TSatWahl::requestUpdateKeps), 0, row1.size());
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(lists);
     layout->addLayout(buttons);

@@ -24,6 +24,7 @@ signals:
     void groupsRequested();
     void sortRequested();
     void displayDataRequested();
+    void updateKepsRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -45,6 +46,7 @@ private:
     void requestGroups() { emit groupsRequested(); }
     void requestSort() { emit sortRequested(); }
     void requestDisplay() { emit displayDataRequested(); }
+    void requestUpdateKeps() { emit updateKepsRequested(); }
 
     SatelliteSelection &m_selection;
     QLabel *m_path;
