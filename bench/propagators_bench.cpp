@@ -55,12 +55,16 @@ void propagate(benchmark::State &state, Kind kind)
         propagators[i].setModel(kind.model);
         propagators[i].load(sets[i]);
     }
-    const double start = trackingTime(sets);
-    long step = 0;
+    // Neither a division nor a modulus in the loop: they would be timed too.
+    constexpr double kMinute = 1.0 / 1440;
+    double time = trackingTime(sets);
+    size_t i = 0;
     for (auto _ : state) {
-        Propagator &propagator = propagators[step % propagators.size()];
-        benchmark::DoNotOptimize(propagator.propagate(start + step / 1440.0));
-        ++step;
+        benchmark::DoNotOptimize(propagators[i].propagate(time));
+        if (++i == propagators.size()) {
+            i = 0;
+            time += kMinute;
+        }
     }
     state.SetItemsProcessed(state.iterations());
 }

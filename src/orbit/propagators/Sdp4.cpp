@@ -45,10 +45,11 @@ ModelResult Sdp4::propagate(double tsince)
     deep_.periodics(tsince, el);
 
     s.e = el.em;
-    s.omega = el.omgasm;
-    s.xl = el.xll + el.omgasm + el.xnodes;
-    s.xnode = el.xnodes;
-    s.xinc = el.xinc;
+    s.omega = sineCosine(el.omgasm);
+    s.xlMinusNode = el.xll + el.omgasm;
+    s.xlMinusNodeSc = sineCosine(s.xlMinusNode);
+    s.xnode = sineCosine(el.xnodes);
+    s.xinc = sineCosine(el.xinc);
     return sgp4Periodics(c_, s);
 }
 

@@ -55,28 +55,30 @@ ModelResult Sgp4::propagate(double tsince) const
     const MeanElements &m = c_.mean;
     const SecularRates &r = c_.rates;
 
-    // Secular gravity and drag.
+    // Secular gravity and drag. The three angles are independent; their sines
+    // and cosines are taken at once and only turned from then on.
     const double xmdf = m.xmo + r.xmdot * tsince;
     const double omgadf = m.omegao + r.omgdot * tsince;
     const double xnoddf = m.xnodeo + r.xnodot * tsince;
-    double omega = omgadf;
-    double xmp = xmdf;
     const double tsq = tsince * tsince;
     const double xnode = xnoddf + c_.xnodcf * tsq;
+    const SineCosine mdf = sineCosine(xmdf);
+    const SineCosine omgadfSc = sineCosine(omgadf);
+    const SineCosine xnodeSc = sineCosine(xnode);
     double tempa = 1 - c_.c1 * tsince;
     double tempe = m.bstar * c_.c4 * tsince;
     double templ = c_.t2cof * tsq;
+    // Drag moves the mean anomaly forward and the perigee back by the same angle.
+    double temp = 0;
     if (!simplifiedDrag_) {
         const double delomg = omgcof_ * tsince;
-        const double cubeBase = 1 + c_.eta * std::cos(xmdf);
+        const double cubeBase = 1 + c_.eta * mdf.cos;
         const double delm = xmcof_ * (cubeBase * cubeBase * cubeBase - delmo_);
-        const double temp = delomg + delm;
-        xmp = xmdf + temp;
-        omega = omgadf - temp;
+        temp = delomg + delm;
         const double tcube = tsq * tsince;
         const double tfour = tsince * tcube;
         tempa = tempa - d2_ * tsq - d3_ * tcube - d4_ * tfour;
-        tempe = tempe + m.bstar * c5_ * (std::sin(xmp) - sinmo_);
+        tempe = tempe + m.bstar * c5_ * (turned(mdf, temp).sin - sinmo_);
         templ = templ + t3cof_ * tcube + tfour * (t4cof_ + tsince * t5cof_);
     }
 
@@ -86,10 +88,13 @@ ModelResult Sgp4::propagate(double tsince) const
     Sgp4Secular s;
     s.a = m.aodp * tempa * tempa;
     s.e = m.eo - tempe;
-    s.omega = omega;
-    s.xl = xmp + omega + xnode + m.xnodp * templ;
-    s.xnode = xnode;
-    s.xinc = m.xincl;
+    s.omega = turned(omgadfSc, -temp);
+    // Mean anomaly plus perigee: the drag angle cancels.
+    const double xlTerm = m.xnodp * templ;
+    s.xlMinusNode = xmdf + omgadf + xlTerm;
+    s.xlMinusNodeSc = turned(angleSum(mdf, omgadfSc), xlTerm);
+    s.xnode = xnodeSc;
+    s.xinc = {c_.sinio, m.cosio};
     return sgp4Periodics(c_, s);
 }
 

@@ -1,6 +1,5 @@
 #include "orbit/propagators/Sgp4Common.h"
 
-#include "orbit/OrbitMath.h"
 #include "orbit/propagators/ModelConstants.h"
 
 #include <cmath>
@@ -70,35 +69,35 @@ ModelResult sgp4Periodics(const Sgp4Common &c, const Sgp4Secular &s)
 {
     if (!orbitIntact(s.a, s.e))
         return std::nullopt;
-    const double beta = std::sqrt(1 - s.e * s.e);
     const double rootA = std::sqrt(s.a);
     const double xn = kXke / (s.a * rootA);
 
     // Long-period periodics.
-    const double axn = s.e * std::cos(s.omega);
-    double temp = 1 / (s.a * beta * beta);
+    const double axn = s.e * s.omega.cos;
+    double temp = 1 / (s.a * (1 - s.e * s.e));
     const double xll = temp * c.xlcof * axn;
     const double aynl = temp * c.aycof;
-    const double xlt = s.xl + xll;
-    const double ayn = s.e * std::sin(s.omega) + aynl;
+    const double ayn = s.e * s.omega.sin + aynl;
 
-    // Kepler's equation, solved for the eccentric longitude.
-    const double capu = reduceTwoPi(xlt - s.xnode);
+    // Kepler's equation, solved for the eccentric longitude. Each step turns
+    // the previous sine and cosine by the step instead of evaluating them
+    // anew; only these reach the result, so the angle needs no reduction.
+    const double capu = s.xlMinusNode + xll;
     double epw = capu;
-    double sinepw = 0, cosepw = 0;
+    SineCosine ep = turned(s.xlMinusNodeSc, xll);
     double temp3 = 0, temp4 = 0, temp5 = 0, temp6 = 0;
-    for (int step = 0; step < kKeplerMaxSteps; ++step) {
-        const double previous = epw;
-        sinepw = std::sin(previous);
-        cosepw = std::cos(previous);
-        temp3 = axn * sinepw;
-        temp4 = ayn * cosepw;
-        temp5 = axn * cosepw;
-        temp6 = ayn * sinepw;
-        epw = (capu - temp4 + temp3 - previous) / (1 - temp5 - temp6) + previous;
-        if (std::fabs(epw - previous) <= kKeplerTolerance)
+    for (int step = 1;; ++step) {
+        temp3 = axn * ep.sin;
+        temp4 = ayn * ep.cos;
+        temp5 = axn * ep.cos;
+        temp6 = ayn * ep.sin;
+        const double next = (capu - temp4 + temp3 - epw) / (1 - temp5 - temp6) + epw;
+        if (std::fabs(next - epw) <= kKeplerTolerance || step == kKeplerMaxSteps)
             break;
+        ep = turned(ep, next - epw);
+        epw = next;
     }
+    const double sinepw = ep.sin, cosepw = ep.cos;
 
     // Short-period preliminary quantities.
     const double ecose = temp5 + temp6;
@@ -109,13 +108,12 @@ ModelResult sgp4Periodics(const Sgp4Common &c, const Sgp4Secular &s)
     const double r = s.a * (1 - ecose);
     double temp1 = 1 / r;
     const double rdot = kXke * rootA * esine * temp1;
-    const double rfdot = kXke * std::sqrt(pl) * temp1;
-    double temp2 = s.a * temp1;
     const double betal = std::sqrt(temp);
+    const double rfdot = kXke * rootA * betal * temp1; // sqrt(pl) = sqrt(a) betal
+    double temp2 = s.a * temp1;
     temp3 = 1 / (1 + betal);
     const double cosu = temp2 * (cosepw - axn + ayn * esine * temp3);
     const double sinu = temp2 * (sinepw - ayn - axn * esine * temp3);
-    const double u = arctan2(sinu, cosu);
     const double sin2u = 2 * sinu * cosu;
     const double cos2u = 2 * cosu * cosu - 1;
     temp = 1 / pl;
@@ -125,16 +123,18 @@ ModelResult sgp4Periodics(const Sgp4Common &c, const Sgp4Secular &s)
     // Short-period periodics.
     const MeanElements &m = c.mean;
     const double rk = r * (1 - 1.5 * temp2 * betal * m.x3thm1) + 0.5 * temp1 * c.x1mth2 * cos2u;
-    const double uk = u - 0.25 * temp2 * c.x7thm1 * sin2u;
-    const double xnodek = s.xnode + 1.5 * temp2 * m.cosio * sin2u;
-    const double xinck = s.xinc + 1.5 * temp2 * m.cosio * c.sinio * cos2u;
+    // sinu and cosu lie on the unit circle (an identity of the ellipse), so
+    // the argument of latitude is turned without being computed.
+    const SineCosine uk = turned({sinu, cosu}, -0.25 * temp2 * c.x7thm1 * sin2u);
+    const SineCosine nok = turned(s.xnode, 1.5 * temp2 * m.cosio * sin2u);
+    const SineCosine ik = turned(s.xinc, 1.5 * temp2 * m.cosio * c.sinio * cos2u);
     const double rdotk = rdot - xn * temp1 * c.x1mth2 * sin2u;
     const double rfdotk = rfdot + xn * temp1 * (c.x1mth2 * cos2u + 1.5 * m.x3thm1);
 
     // Orientation vectors.
-    const double sinuk = std::sin(uk), cosuk = std::cos(uk);
-    const double sinik = std::sin(xinck), cosik = std::cos(xinck);
-    const double sinnok = std::sin(xnodek), cosnok = std::cos(xnodek);
+    const double sinuk = uk.sin, cosuk = uk.cos;
+    const double sinik = ik.sin, cosik = ik.cos;
+    const double sinnok = nok.sin, cosnok = nok.cos;
     const double xmx = -sinnok * cosik;
     const double xmy = cosnok * cosik;
     const double ux = xmx * sinuk + cosnok * cosuk;

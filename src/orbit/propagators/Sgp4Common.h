@@ -6,6 +6,7 @@
 #include "orbit/ElementSet.h"
 #include "orbit/propagators/MeanElements.h"
 #include "orbit/propagators/ModelState.h"
+#include "orbit/propagators/SineCosine.h"
 
 #include <optional>
 
@@ -24,13 +25,15 @@ struct Sgp4Common {
 std::optional<Sgp4Common> initialiseSgp4Common(const ElementSet &set);
 
 // Mean elements at the propagation time, after the secular and drag updates.
+// The angles that the periodics only turn further come as sine-cosine pairs.
 struct Sgp4Secular {
-    double a = 0;      // semi-major axis, earth radii
-    double e = 0;      // eccentricity
-    double omega = 0;  // argument of perigee
-    double xl = 0;     // mean longitude (mean anomaly + perigee + node)
-    double xnode = 0;  // right ascension of the node
-    double xinc = 0;   // inclination
+    double a = 0;            // semi-major axis, earth radii
+    double e = 0;            // eccentricity
+    SineCosine omega;        // argument of perigee
+    double xlMinusNode = 0;  // mean longitude less the node (mean anomaly + perigee)
+    SineCosine xlMinusNodeSc;
+    SineCosine xnode;        // right ascension of the node
+    SineCosine xinc;         // inclination
 };
 
 ModelResult sgp4Periodics(const Sgp4Common &c, const Sgp4Secular &s);
