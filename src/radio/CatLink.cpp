@@ -2,7 +2,7 @@
 
 namespace velkora::radio {
 
-CatLink::CatLink(const QString &settingsRoot, CatWaiter &waiter) : m_settingsRoot(settingsRoot), m_waiter(waiter)
+CatLink::CatLink(const QString &settingsRoot, platform::Waiter &waiter) : m_settingsRoot(settingsRoot), m_waiter(waiter)
 {
 }
 
@@ -29,11 +29,20 @@ void CatLink::close()
     m_port.reset();
 }
 
+void CatLink::throwIfDeviceLost() const
+{
+    // The port waits for its device to come back; the radio stays lost until a restart.
+    if (m_port && m_port->deviceLost())
+        throw platform::SerialError(m_port->deviceName() + " has gone away");
+}
+
 void CatLink::write(const QByteArray &bytes)
 {
     if (!isOpen())
         throw platform::SerialError("port is not open");
+    throwIfDeviceLost();
     m_port->write(bytes);
+    throwIfDeviceLost();
 }
 
 void CatLink::delay(int count) { m_waiter.wait(count * m_delayMs); }
@@ -47,12 +56,20 @@ void CatLink::waitForInput(int moreThan, int delays)
     m_waiter.wait(delays * m_delayMs, [this, moreThan] { return m_port->inputCount() > moreThan; });
 }
 
-QByteArray CatLink::readAll() { return isOpen() ? m_port->readAll() : QByteArray(); }
+QByteArray CatLink::readAll()
+{
+    if (!isOpen())
+        return {};
+    const QByteArray bytes = m_port->readAll();
+    throwIfDeviceLost();
+    return bytes;
+}
 
 void CatLink::clearInput()
 {
     if (isOpen())
         m_port->clearInput();
+    throwIfDeviceLost();
 }
 
 } // namespace velkora::radio

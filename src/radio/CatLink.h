@@ -1,8 +1,9 @@
 #pragma once
 // Radio 1's serial CAT line: the port, the CAT delay and the waits for replies.
-// Every port failure is a platform::SerialError for the caller to handle.
+// Every port failure, a device gone away included, is a platform::SerialError
+// for the caller to handle.
 
-#include "radio/CatWaiter.h"
+#include "platform/Waiter.h"
 
 #include "platform/serial/ComPortMap.h"
 #include "platform/serial/SerialPort.h"
@@ -25,7 +26,7 @@ struct LinkSettings {
 class CatLink {
 public:
     // settingsRoot is read at each open: the folders are resolved after the link exists.
-    CatLink(const QString &settingsRoot, CatWaiter &waiter);
+    CatLink(const QString &settingsRoot, platform::Waiter &waiter);
 
     void setDelay(int milliseconds) { m_delayMs = milliseconds; }
     int delayMs() const { return m_delayMs; }
@@ -51,8 +52,10 @@ public:
     void clearInput();
 
 private:
+    void throwIfDeviceLost() const;
+
     const QString &m_settingsRoot;
-    CatWaiter &m_waiter;
+    platform::Waiter &m_waiter;
     std::unique_ptr<platform::SerialPort> m_port;
     std::function<void(const platform::PortReport &)> m_onReport;
     int m_delayMs = 0;

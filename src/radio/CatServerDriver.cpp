@@ -4,7 +4,7 @@
 
 namespace velkora::radio {
 
-CatServerDriver::CatServerDriver(Macro execute, CatWaiter &waiter, int catDelayMs)
+CatServerDriver::CatServerDriver(Macro execute, platform::Waiter &waiter, int catDelayMs)
     : m_execute(std::move(execute)), m_waiter(waiter), m_delayMs(catDelayMs)
 {
 }
@@ -23,12 +23,17 @@ void CatServerDriver::primeModes(const ModePair &modes, bool)
     macro("SM" + modes.downlink + " " + modes.uplink);
 }
 
-void CatServerDriver::send(const SendRequest &request)
+SendResult CatServerDriver::send(const SendRequest &request)
 {
     QString text = "SF" + radio::frequencyText(request.rxKHz.value_or(0));
     if (request.txKHz)
         text += " " + radio::frequencyText(*request.txKHz);
     macro(text);
+    // The server link gives no answer: what was sent counts as taken.
+    const auto sent = [](const std::optional<double> &side) {
+        return side ? std::optional(Acknowledgement::Accepted) : std::nullopt;
+    };
+    return {sent(request.rxKHz), sent(request.txKHz)};
 }
 
 void CatServerDriver::close()

@@ -2,7 +2,7 @@
 // CAT through the KCT CAT server: text macros on the server link instead of
 // bytes on a port. The link itself belongs to whoever started the server.
 
-#include "radio/CatWaiter.h"
+#include "platform/Waiter.h"
 #include "radio/RadioDriver.h"
 
 #include <functional>
@@ -12,12 +12,14 @@ namespace velkora::radio {
 class CatServerDriver : public RadioDriver {
 public:
     using Macro = std::function<void(const QString &)>;
-    CatServerDriver(Macro execute, CatWaiter &waiter, int catDelayMs);
+    CatServerDriver(Macro execute, platform::Waiter &waiter, int catDelayMs);
 
     ModeFamily modeFamily() const override { return ModeFamily::Yaesu; }
     bool singleReceiver() const override { return false; }
     bool readBackSubtractsReceiveCorrection() const override { return false; }
     QString frequencyText(double kHz) const override;
+    // The macro's text carries any frequency.
+    bool carries(double) const override { return true; }
 
     void afterOpen() override {}
     void catOn() override { macro("RaOpen"); }
@@ -28,7 +30,7 @@ public:
     void primeModes(const ModePair &modes, bool hasUplink) override;
     bool transmitting() override { return false; }
     // "SF" + receive, and " " + transmit when there is one.
-    void send(const SendRequest &request) override;
+    SendResult send(const SendRequest &request) override;
     // The server has no transmit macro; the RX/TX switch only reaches a radio on a port.
     void setTransmit(bool) override {}
     DialReading readDial(const QString &) override { return {}; }
@@ -40,7 +42,7 @@ private:
     void macro(const QString &text);
 
     Macro m_execute;
-    CatWaiter &m_waiter;
+    platform::Waiter &m_waiter;
     int m_delayMs;
 };
 

@@ -10,9 +10,9 @@ CorrectionSettings CorrectionSettings::read(const QString &dataFolder)
     platform::SettingsReader reader(path);
     const int mode = reader.integer();
     const int display = reader.integer();
-    if (mode < 0 || mode > 2 || display < 0 || display > 1)
-        throw platform::SettingsError(path, "correction mode out of range");
-    return {CorrectionMode(mode), SecondLine(display)};
+    // Another value is no reason to stop: it works as the first choice.
+    return {mode >= 0 && mode <= 2 ? CorrectionMode(mode) : CorrectionMode::UplinkAndDownlink,
+            display == 1 ? SecondLine::FrequencyAtSatellite : SecondLine::DopplerShift};
 }
 
 void CorrectionSettings::write(const QString &dataFolder) const

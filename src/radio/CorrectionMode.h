@@ -15,7 +15,8 @@ struct CorrectionSettings {
 
     static constexpr const char *kFileName = "KorrMod.SQF";
 
-    // Throws platform::SettingsError, also for values outside their choices.
+    // Throws platform::SettingsError for a missing file or line or a line that
+    // is no number; a number outside the choices reads as the first choice.
     static CorrectionSettings read(const QString &dataFolder);
     void write(const QString &dataFolder) const;
 };

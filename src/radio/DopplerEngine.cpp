@@ -61,20 +61,8 @@ void DopplerEngine::recomputeForStep(const ActiveFrequencies &active, int satell
 void DopplerEngine::applyCorrections(const ActiveFrequencies &active, int satellite, bool passband)
 {
     TuningState &s = m_state;
-    switch (m_correction.mode) {
-    case CorrectionMode::UplinkAndDownlink:
-        s.rxKHz = active.downlinkKHz + s.dopplerDownKHz;
-        s.txKHz = active.uplinkKHz + s.dopplerUpKHz;
-        break;
-    case CorrectionMode::Uplink:
-        s.rxKHz = active.downlinkKHz;
-        s.txKHz = active.uplinkKHz + s.dopplerDownKHz + s.dopplerUpKHz;
-        break;
-    case CorrectionMode::Downlink:
-        s.txKHz = active.uplinkKHz;
-        s.rxKHz = active.downlinkKHz + s.dopplerDownKHz + s.dopplerUpKHz;
-        break;
-    }
+    s.rxKHz = active.downlinkKHz + receiveDoppler(active);
+    s.txKHz = active.uplinkKHz + transmitDoppler(active);
     const Calibration calibration = uplinkCalibration(satellite);
     if (passband) {
         s.rxKHz += s.passbandOffsetKHz + s.rxCorrection.kHz();
@@ -92,6 +80,26 @@ double DopplerEngine::transmitShare(double calibrationHz, double txKHz) const
     // Until a receive frequency has been sent, the one being computed stands in for it.
     const double base = m_state.lastRxSentKHz > 1 ? m_state.lastRxSentKHz : m_state.rxKHz;
     return base > 0 ? calibrationHz * txKHz / base : 0;
+}
+
+double DopplerEngine::receiveDoppler(const ActiveFrequencies &active) const
+{
+    switch (m_correction.mode) {
+    case CorrectionMode::UplinkAndDownlink: return m_state.dopplerDownKHz;
+    case CorrectionMode::Uplink: return 0;
+    case CorrectionMode::Downlink: return m_state.dopplerDownKHz + active.transponderSign * m_state.dopplerUpKHz;
+    }
+    return 0;
+}
+
+double DopplerEngine::transmitDoppler(const ActiveFrequencies &active) const
+{
+    switch (m_correction.mode) {
+    case CorrectionMode::UplinkAndDownlink: return m_state.dopplerUpKHz;
+    case CorrectionMode::Uplink: return m_state.dopplerUpKHz + active.transponderSign * m_state.dopplerDownKHz;
+    case CorrectionMode::Downlink: return 0;
+    }
+    return 0;
 }
 
 double DopplerEngine::reference() const
@@ -167,12 +175,7 @@ bool DopplerEngine::applyDialReading(const QString &text, const ActiveFrequencie
     const double value = text.toDouble() + active.downlinkConverterKHz;
     if (!active.downlinkInWindow(value))
         return true;
-    double offset = value - active.downlinkKHz + s.dopplerDriftKHz;
-    switch (m_correction.mode) {
-    case CorrectionMode::UplinkAndDownlink: offset -= s.dopplerDownKHz; break;
-    case CorrectionMode::Downlink: offset -= s.dopplerDownKHz + s.dopplerUpKHz; break;
-    case CorrectionMode::Uplink: break;
-    }
+    double offset = value - active.downlinkKHz + s.dopplerDriftKHz - receiveDoppler(active);
     if (subtractReceiveCorrection)
         offset -= s.rxCorrection.kHz();
     s.passbandOffsetKHz = nearestHz(offset);

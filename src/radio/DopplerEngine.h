@@ -61,6 +61,13 @@ public:
     // The corrected frequencies from the present shifts, with passband tuning on.
     void recomputeForStep(const ActiveFrequencies &active, int satellite);
 
+    // The Doppler terms the corrected receive and transmit frequencies carry
+    // beyond the nominal ones, by correction mode. When one side carries the
+    // whole correction it also makes up the other side's shift, which moves
+    // against it through an inverting transponder and with it otherwise.
+    double receiveDoppler(const ActiveFrequencies &active) const;
+    double transmitDoppler(const ActiveFrequencies &active) const;
+
     // The frequency the retune decision compares, by correction mode.
     double reference() const;
     // Whether this tick sends; consumes forceOnce and skipThresholdOnce.

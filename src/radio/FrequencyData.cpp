@@ -10,11 +10,25 @@ namespace {
 constexpr int kFieldCount = 8;
 constexpr double kBandLowKHz = 120000;
 constexpr double kBandHighKHz = 450000;
+constexpr int kProblemsShown = 10;
 
-double numberOrZero(const QString &text)
+// Reads a number field; an empty one is 0. The first problem found stays.
+double numberField(const QString &text, const char *what, FrequencyEntry &entry)
 {
     double value = 0;
-    return platform::parseReal(text.trimmed(), value) ? value : 0;
+    if (text.trimmed().isEmpty() || platform::parseReal(text.trimmed(), value))
+        return value;
+    if (entry.problem.isEmpty())
+        entry.problem = QString("the %1 \"%2\" is not a number").arg(what, text);
+    return 0;
+}
+
+QString modeField(const QString &text, const char *what, FrequencyEntry &entry)
+{
+    double number = 0;
+    if (platform::parseReal(text.trimmed(), number) && entry.problem.isEmpty())
+        entry.problem = QString("the %1 \"%2\" is a number, not a mode").arg(what, text);
+    return text;
 }
 
 bool inVhfUhf(double kHz) { return kHz > kBandLowKHz && kHz < kBandHighKHz; }
@@ -28,13 +42,16 @@ FrequencyEntry parseFrequencyLine(const QString &line)
     fields.resize(kFieldCount);
     FrequencyEntry e;
     e.satelliteName = fields[0];
-    e.downlinkKHz = numberOrZero(fields[1]);
-    e.uplinkKHz = numberOrZero(fields[2]);
-    e.downlinkMode = fields[3];
-    e.uplinkMode = fields[4];
+    // An empty line is an entry no satellite matches, not a fault.
+    if (!e.satelliteName.isEmpty() && fields[1].trimmed().isEmpty())
+        e.problem = "it has no downlink frequency";
+    e.downlinkKHz = numberField(fields[1], "downlink", e);
+    e.uplinkKHz = numberField(fields[2], "uplink", e);
+    e.downlinkMode = modeField(fields[3], "downlink mode", e);
+    e.uplinkMode = modeField(fields[4], "uplink mode", e);
     e.transponder = fields[5];
-    e.downlinkConverterKHz = numberOrZero(fields[6]);
-    e.uplinkConverterKHz = numberOrZero(fields[7]);
+    e.downlinkConverterKHz = numberField(fields[6], "downlink converter offset", e);
+    e.uplinkConverterKHz = numberField(fields[7], "uplink converter offset", e);
     e.dataLine = line;
     return e;
 }
@@ -52,14 +69,30 @@ FrequencyTable FrequencyTable::load(const QString &filePath)
 FrequencyTable FrequencyTable::fromLines(const QStringList &lines)
 {
     FrequencyTable table;
-    for (const QString &line : lines) {
-        if (line.startsWith(';'))
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].startsWith(';'))
             continue;
         if (table.size() == kMaxFrequencyEntries)
             break;
-        table.m_entries.push_back(parseFrequencyLine(line));
+        table.m_entries.push_back(parseFrequencyLine(lines[i]));
+        // The entry keeps its place, so the entries after it keep their numbers.
+        if (!table.m_entries.back().problem.isEmpty())
+            table.m_problems.push_back({i + 1, table.m_entries.back().problem});
     }
     return table;
+}
+
+QString frequencyProblemsText(const std::vector<FrequencyProblem> &problems)
+{
+    QStringList lines;
+    for (std::size_t i = 0; i < problems.size() && i < kProblemsShown; ++i)
+        lines << QString("%1, line %2: %3; this entry is not used.")
+                     .arg(kDopplerFile)
+                     .arg(problems[i].line)
+                     .arg(problems[i].reason);
+    if (problems.size() > kProblemsShown)
+        lines << QString("... and %1 more lines like these.").arg(problems.size() - kProblemsShown);
+    return lines.join('\n');
 }
 
 int FrequencyTable::firstEntryOf(const QString &satelliteName) const
@@ -90,7 +123,7 @@ void selectEntry(const FrequencyTable &table, const QString &satelliteName, Acti
     const int first = satelliteName.isEmpty() ? 0 : table.firstEntryOf(satelliteName);
     const int chosen = first + active.entryOffset;
     // An offset past the end of the table finds nothing rather than reading beyond it.
-    if (first == 0 || chosen > table.size())
+    if (first == 0 || chosen > table.size() || !table.at(chosen).problem.isEmpty())
         return;
     const FrequencyEntry &e = table.at(chosen);
     active.found = true;

@@ -25,11 +25,21 @@ struct FrequencyEntry {
     double downlinkConverterKHz = 0;
     double uplinkConverterKHz = 0;
     QString dataLine;           // the whole line as read
+    QString problem;            // why the entry cannot be used; empty when it can
 };
 
-// One non-comment line of Doppler.SQF. Missing fields are empty; numbers that
-// are empty or no number read as 0; fields after the eighth are ignored.
+// One non-comment line of Doppler.SQF. Missing fields are empty and empty
+// numbers read as 0; fields after the eighth are ignored. A named entry
+// without a downlink, a number field that holds no number (a comma decimal
+// shifts the fields) or a mode that is a number makes the entry unusable.
 FrequencyEntry parseFrequencyLine(const QString &line);
+
+struct FrequencyProblem {
+    int line = 0; // in the file, comments counted
+    QString reason;
+};
+// One message naming the file and every unusable line.
+QString frequencyProblemsText(const std::vector<FrequencyProblem> &problems);
 
 // "FM", "FMN" and "PKT" are FM class for Yaesu radios; ICOM and Kenwood
 // radios count only "FM" and "FMN".
@@ -52,9 +62,12 @@ public:
     int firstEntryOf(const QString &satelliteName) const;
     // The rows of the CAT tuning dialog's frequency list for the satellite.
     QStringList rowsFor(const QString &satelliteName) const;
+    // The lines whose entries cannot be used.
+    const std::vector<FrequencyProblem> &problems() const { return m_problems; }
 
 private:
     std::vector<FrequencyEntry> m_entries;
+    std::vector<FrequencyProblem> m_problems;
 };
 
 enum class BandConfig { VU, UV };
@@ -86,7 +99,8 @@ struct ActiveFrequencies {
 };
 
 // Chooses the entry entryOffset places after the satellite's first one.
-// Without an entry, found becomes false and the frequencies stay as they were.
+// Without an entry, or with an unusable one, found becomes false and the
+// frequencies stay as they were.
 void selectEntry(const FrequencyTable &table, const QString &satelliteName, ActiveFrequencies &active);
 
 } // namespace velkora::radio

@@ -11,6 +11,9 @@ constexpr char kEnd = char(0xFD);
 constexpr int kFrequencyReplyHex = 33;
 constexpr int kModeReplyHex = 28;
 
+constexpr int kAccepted = 0xFB;
+constexpr int kRefused = 0xFA;
+
 QString replyHeader(std::uint8_t address, int command)
 {
     return hexText(QByteArray{"\xFE\xFE", 2} + char(kController) + char(address) + char(command));
@@ -82,6 +85,18 @@ std::optional<QString> frequencyFromReply(const QByteArray &reply, std::uint8_t 
             return std::nullopt;
     }
     return ordered.left(7) + "." + ordered.mid(7);
+}
+
+Acknowledgement acknowledgement(const QByteArray &reply, std::uint8_t address)
+{
+    const auto answer = [address](int code) {
+        return QByteArray{"\xFE\xFE", 2} + char(kController) + char(address) + char(code) + kEnd;
+    };
+    if (reply.contains(answer(kAccepted)))
+        return Acknowledgement::Accepted;
+    if (reply.contains(answer(kRefused)))
+        return Acknowledgement::Refused;
+    return Acknowledgement::Missing;
 }
 
 std::optional<int> modeFromReply(const QByteArray &reply, std::uint8_t address)

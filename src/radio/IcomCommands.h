@@ -3,6 +3,7 @@
 // read here; the sequences that use them are in IcomDriver.
 
 #include "radio/FrequencyData.h"
+#include "radio/RadioDriver.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,8 +15,12 @@ namespace velkora::radio::icom {
 
 inline constexpr std::uint8_t kController = 0x00;
 
+// Ten BCD digits to the Hz reach just below 10 GHz.
+inline constexpr double kHighestFrequencyKHz = 9999999.999;
+
 QByteArray frame(std::uint8_t address, const QByteArray &command);
-// Ten BCD digits of the kHz value to the Hz, least significant pair first.
+// Ten BCD digits of the kHz value to the Hz, least significant pair first;
+// for 0 ... kHighestFrequencyKHz.
 QByteArray frequencyBytes(double kHz);
 // The mode bytes of a mode word; nothing for a word the radio has no code for.
 // The satellite radios (IC-910H, IC-9100) take a filter byte as well.
@@ -26,6 +31,8 @@ QString hexText(const QByteArray &bytes);
 // The frequency of a read-frequency reply from address, as "0145950.000";
 // nothing when the reply is missing, short or from another address.
 std::optional<QString> frequencyFromReply(const QByteArray &reply, std::uint8_t address);
+// The radio's answer to a command: FB taken, FA refused, nothing usable missing.
+Acknowledgement acknowledgement(const QByteArray &reply, std::uint8_t address);
 // The mode code of a read-mode reply from address.
 std::optional<int> modeFromReply(const QByteArray &reply, std::uint8_t address);
 

@@ -36,6 +36,8 @@ IcomDriver::IcomDriver(CatLink &link, const RadioConfig &config, bool satelliteM
 
 QString IcomDriver::frequencyText(double kHz) const { return radio::frequencyText(kHz); }
 
+bool IcomDriver::carries(double kHz) const { return kHz >= 0 && kHz <= icom::kHighestFrequencyKHz; }
+
 void IcomDriver::command(std::uint8_t address, const QByteArray &bytes) { m_link.write(icom::frame(address, bytes)); }
 
 void IcomDriver::satelliteMode(bool on)
@@ -114,8 +116,18 @@ QByteArray IcomDriver::query(const QByteArray &request, int moreThan)
     return m_link.readAll();
 }
 
+void IcomDriver::settleOnReceiveSide(int delays)
+{
+    selectReceiveSide();
+    m_link.waitForInput(kSelectReply, delays);
+    m_link.clearInput();
+}
+
 void IcomDriver::bandCheck(double downlinkAtRadioKHz)
 {
+    // The read-frequency command reads the selected band, which may be the sub band.
+    m_link.clearInput();
+    settleOnReceiveSide(1);
     const auto text = icom::frequencyFromReply(query(icom::frame(m_rx, bytes({0x03})), kFrequencyReply), m_rx);
     if (!text)
         return;
@@ -168,33 +180,30 @@ bool IcomDriver::transmitting()
     return sending;
 }
 
-void IcomDriver::sendFrequency(std::uint8_t address, double kHz)
+Acknowledgement IcomDriver::sendFrequency(std::uint8_t address, double kHz)
 {
     command(address, QByteArray(1, 0x05) + icom::frequencyBytes(kHz));
     m_link.waitForInput(kFrequencyReply, 3);
-    m_link.clearInput();
+    return icom::acknowledgement(m_link.readAll(), address);
 }
 
-void IcomDriver::send(const SendRequest &request)
+SendResult IcomDriver::send(const SendRequest &request)
 {
+    SendResult result;
     m_link.clearInput();
     if (request.rxKHz) {
-        selectReceiveSide();
-        m_link.waitForInput(kSelectReply, 1);
-        m_link.clearInput();
-        sendFrequency(m_rx, *request.rxKHz);
+        settleOnReceiveSide(1);
+        result.rx = sendFrequency(m_rx, *request.rxKHz);
     }
     if (request.txKHz && !m_hasRadio2) {
         selectTransmitSide();
         m_link.waitForInput(kSelectReply, 2);
         m_link.clearInput();
-        sendFrequency(m_params.singleReceiver() ? m_rx : m_tx, *request.txKHz);
+        result.tx = sendFrequency(m_params.singleReceiver() ? m_rx : m_tx, *request.txKHz);
     }
-    if (request.txKHz || !m_params.singleReceiver()) {
-        selectReceiveSide();
-        m_link.waitForInput(kSelectReply, 2);
-        m_link.clearInput();
-    }
+    if (request.txKHz || !m_params.singleReceiver())
+        settleOnReceiveSide(2);
+    return result;
 }
 
 DialReading IcomDriver::readDial(const QString &transponder)

@@ -16,6 +16,7 @@ public:
     bool singleReceiver() const override { return m_params.singleReceiver(); }
     bool readBackSubtractsReceiveCorrection() const override { return false; }
     QString frequencyText(double kHz) const override;
+    bool carries(double kHz) const override;
 
     void afterOpen() override;
     void catOn() override;
@@ -25,7 +26,7 @@ public:
     void bandCheck(double downlinkAtRadioKHz) override;
     void primeModes(const ModePair &modes, bool hasUplink) override;
     bool transmitting() override;
-    void send(const SendRequest &request) override;
+    SendResult send(const SendRequest &request) override;
     void setTransmit(bool transmit) override;
     DialReading readDial(const QString &transponder) override;
     void closeDown(tracker::QuitPath path, bool catOn) override;
@@ -40,7 +41,9 @@ private:
     void command(std::uint8_t address, const QByteArray &bytes);
     void selectReceiveSide();
     void selectTransmitSide();
-    void sendFrequency(std::uint8_t address, double kHz);
+    Acknowledgement sendFrequency(std::uint8_t address, double kHz);
+    // Selects the receive side and lets its answer pass.
+    void settleOnReceiveSide(int delays);
     void sendMode(std::uint8_t address, const QString &mode, QByteArray &built);
     void satelliteMode(bool on);
     QByteArray query(const QByteArray &bytes, int moreThan);

@@ -18,6 +18,14 @@ struct SendRequest {
     std::optional<double> txKHz;
 };
 
+// What the radio answered to one frequency it was sent.
+enum class Acknowledgement { Accepted, Refused, Missing };
+
+// Per side: nothing when this radio did not send it.
+struct SendResult {
+    std::optional<Acknowledgement> rx, tx;
+};
+
 struct DialReading {
     std::optional<QString> receiveText;   // nothing: no usable reply
     std::optional<ModePair> adoptedModes; // the radio runs another mode
@@ -36,9 +44,12 @@ public:
     virtual bool readBackSubtractsReceiveCorrection() const = 0;
     // A frequency in the text form the radio reports it.
     virtual QString frequencyText(double kHz) const = 0;
+    // Whether the radio's frequency command can carry the frequency (kHz at the radio).
+    virtual bool carries(double kHz) const = 0;
 
     // Right after the port opened.
     virtual void afterOpen() = 0;
+    // What CAT on sends, whether the user clicks "C" or CAT is on at start.
     virtual void catOn() = 0;
     virtual void catOff() = 0;
     virtual void satelliteModeOff() = 0;
@@ -49,7 +60,8 @@ public:
     virtual void primeModes(const ModePair &modes, bool hasUplink) = 0;
     // Single-receiver radios: whether the radio transmits now (nothing is sent then).
     virtual bool transmitting() = 0;
-    virtual void send(const SendRequest &request) = 0;
+    // Only a frequency the radio accepted is on its dial.
+    virtual SendResult send(const SendRequest &request) = 0;
     // The RX/TX switch: the radio to transmit or back to receive.
     virtual void setTransmit(bool transmit) = 0;
     virtual DialReading readDial(const QString &transponder) = 0;

@@ -18,6 +18,9 @@ namespace velkora::radio {
 namespace {
 
 constexpr double kDrawRangeRate = 0.001; // km/s
+// Refused frequencies in a row that end CAT: the radio is set up so that it
+// cannot take them (the wrong band on the receive side, say).
+constexpr int kRefusalRun = 5;
 constexpr int kBlankFirstLine = 27;  // entering preview or MA
 constexpr int kBlankSecondLine = 25;
 
@@ -37,7 +40,7 @@ bool validManualFrequency(const QString &text, double &kHz)
            (kHz > 1259999.999 && kHz < 1300000);
 }
 
-RadioStation::RadioStation(tracker::TrackerSession &session, platform::DialogService &dialogs, CatWaiter &waiter)
+RadioStation::RadioStation(tracker::TrackerSession &session, platform::DialogService &dialogs, platform::Waiter &waiter)
     : m_session(session), m_dialogs(dialogs), m_waiter(waiter), m_link(session.folders.settingsRoot, waiter)
 {
     // An unplugged CAT adapter is not a lost radio: tuning resumes by itself
@@ -66,7 +69,12 @@ std::vector<RadioSettingsFile> RadioStation::settingsReaders()
          [this](const QString &p) {
              m_engine.state().intervalSsbHz = m_engine.state().activeIntervalHz = readInterval(p);
          }},
-        {kDopplerFile, [this](const QString &p) { m_table = FrequencyTable::load(p); }},
+        {kDopplerFile,
+         [this](const QString &p) {
+             m_table = FrequencyTable::load(p);
+             if (!m_table.problems().empty())
+                 m_dialogs.warn(frequencyProblemsText(m_table.problems()));
+         }},
         {CorrectionSettings::kFileName,
          [this](const QString &) {
              m_engine.correction() = CorrectionSettings::read(m_session.folders.dataFolder);
@@ -117,7 +125,10 @@ void RadioStation::openPort()
 
 void RadioStation::announceCatAtStart()
 {
-    if (!catOn())
+    // The same sequences as a click on "C", so every brand is primed alike.
+    if (catOn())
+        switchCatOn();
+    else
         switchCatOff();
 }
 
@@ -170,6 +181,7 @@ void RadioStation::selectCurrentEntry()
 {
     selectEntry(m_table, satelliteName(m_satellite), m_active);
     m_engine.state().ticksSinceSelection = 0;
+    m_notCarriedReported = false;
     if (!m_active.found || !m_driver)
         return;
     m_driver->useBand(m_active.bandConfig);
@@ -328,28 +340,65 @@ void RadioStation::sendIfDue()
         return;
     if (m_driver->singleReceiver() && !forced && m_driver->transmitting())
         return;
-    const SendRequest request = sides(m_driver->singleReceiver());
+    const SendRequest request = carried(sides(m_driver->singleReceiver()));
+    if (!request.rxKHz && !request.txKHz)
+        return;
     s.lastRxSentKHz = s.rxKHz;
     m_link.delay();
-    m_driver->send(request);
-    if (request.rxKHz)
-        s.lastRxText = m_driver->frequencyText(*request.rxKHz);
-    if (request.txKHz)
-        s.lastTxText = m_driver->frequencyText(*request.txKHz);
-    s.lastSentReferenceKHz = m_engine.reference();
-    s.sentSinceSelection = true;
+    // A side the radio did not take is sent again at the next tick.
+    s.lastSentReferenceKHz = deliver(request) ? m_engine.reference() : 0;
 }
 
 void RadioStation::sendReceiveNow()
 {
     if (!m_driver || m_lost)
         return;
+    const TuningState &s = m_engine.state();
+    const SendRequest request = carried({atRadio(s.rxKHz, m_active.downlinkConverterKHz), std::nullopt});
+    if (request.rxKHz)
+        guarded([this, &request] { deliver(request); });
+}
+
+SendRequest RadioStation::carried(SendRequest request)
+{
+    std::optional<double> notCarried;
+    for (std::optional<double> *side : {&request.rxKHz, &request.txKHz}) {
+        if (*side && !m_driver->carries(**side))
+            notCarried = std::exchange(*side, std::nullopt);
+    }
+    if (notCarried && !std::exchange(m_notCarriedReported, true))
+        m_dialogs.warn(QString(texts::kFrequencyNotCarried).arg(formatFixed(*notCarried, 7, 3)));
+    return request;
+}
+
+bool RadioStation::deliver(const SendRequest &request)
+{
     TuningState &s = m_engine.state();
-    guarded([this, &s] {
-        const double rx = atRadio(s.rxKHz, m_active.downlinkConverterKHz);
-        m_driver->send({rx, std::nullopt});
-        s.lastRxText = m_driver->frequencyText(rx);
-    });
+    const SendResult result = m_driver->send(request);
+    bool allTaken = true;
+    const auto note = [&](const std::optional<double> &kHz, const std::optional<Acknowledgement> &answer,
+                          QString &lastText) {
+        if (!kHz || !answer)
+            return;
+        if (*answer == Acknowledgement::Accepted) {
+            // A read-back is compared with what the radio took, never with what it missed.
+            lastText = m_driver->frequencyText(*kHz);
+            m_refusals = 0;
+            return;
+        }
+        allTaken = false;
+        if (*answer == Acknowledgement::Refused)
+            ++m_refusals;
+    };
+    note(request.rxKHz, result.rx, s.lastRxText);
+    note(request.txKHz, result.tx, s.lastTxText);
+    if (result.rx == Acknowledgement::Accepted)
+        s.sentSinceSelection = true;
+    if (m_refusals >= kRefusalRun) {
+        markLost();
+        m_dialogs.error(texts::kFrequenciesRefused);
+    }
+    return allTaken;
 }
 
 DataLineFrequencies RadioStation::dataLineFrequencies() const
@@ -595,8 +644,10 @@ void RadioStation::storeFrequencyData()
     if (!m_active.found)
         return;
     TuningState &s = m_engine.state();
-    const double downlink = s.rxKHz - s.dopplerDownKHz - s.rxCorrection.kHz();
-    const double uplink = s.txKHz - s.dopplerUpKHz;
+    // The offset, the receive correction and the uplink calibration go into the
+    // entry, so each returns to 0 and the tuning stays where it is.
+    const double downlink = s.rxKHz - m_engine.receiveDoppler(m_active) - s.rxCorrection.kHz();
+    const double uplink = s.txKHz - m_engine.transmitDoppler(m_active);
     try {
         switch (radio::storeFrequencyData(m_session.folders.dataFolder, m_active.entryIndex, downlink, uplink)) {
         case StoreResult::SsbOnly: m_dialogs.inform(texts::kSsbOnlyStore); return;
@@ -610,6 +661,8 @@ void RadioStation::storeFrequencyData()
     s.passbandOffsetHz = 0;
     s.passbandOffsetKHz = 0;
     s.rxCorrection = {};
+    s.lastSentReferenceKHz = 0;
+    m_engine.clearUplinkCalibration(m_satellite);
     FrequencyEntry &entry = m_table.at(m_active.entryIndex);
     entry.downlinkKHz = m_active.downlinkKHz = downlink;
     entry.uplinkKHz = m_active.uplinkKHz = uplink;

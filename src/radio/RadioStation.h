@@ -54,7 +54,7 @@ class RadioStation {
 public:
     using Macro = std::function<void(const QString &)>;
 
-    RadioStation(tracker::TrackerSession &session, platform::DialogService &dialogs, CatWaiter &waiter);
+    RadioStation(tracker::TrackerSession &session, platform::DialogService &dialogs, platform::Waiter &waiter);
     ~RadioStation();
     RadioStation(const RadioStation &) = delete;
     RadioStation &operator=(const RadioStation &) = delete;
@@ -66,7 +66,8 @@ public:
     // Executes a macro on the CAT-server link; set before openPort when CAT
     // goes through the server.
     void setCatServerMacro(Macro execute) { m_catServerMacro = std::move(execute); }
-    // Start-up step 6, once the server links stand: a radio whose CAT is off at start gets CAT off.
+    // Start-up step 6, once the server links stand: the radio gets the CAT-on
+    // or CAT-off sequence of its brand, as for a click on "C".
     void announceCatAtStart();
 
     // A new main satellite (preparation and switch-over alike).
@@ -146,6 +147,10 @@ private:
     void sendIfDue();
     void sendReceiveNow();
     SendRequest sides(bool singleReceiver);
+    // Drops a side the radio's command cannot carry, telling the user once per entry.
+    SendRequest carried(SendRequest request);
+    // Sends and keeps what the radio took; false when a side was not taken.
+    bool deliver(const SendRequest &request);
     void switchCatOn();
     void switchCatOff();
     void markLost();
@@ -159,7 +164,7 @@ private:
 
     tracker::TrackerSession &m_session;
     platform::DialogService &m_dialogs;
-    CatWaiter &m_waiter;
+    platform::Waiter &m_waiter;
     CatLink m_link;
     RadioConfig m_config;
     FrequencyTable m_table;
@@ -176,6 +181,8 @@ private:
     bool m_lost = false;
     bool m_cw = false;
     bool m_transmit = false;
+    bool m_notCarriedReported = false;
+    int m_refusals = 0; // refused frequencies in a row
 };
 
 // Manual frequencies: 144000 ... < 146000, 430000 ... < 440000 or 1260000 ... < 1300000 kHz.

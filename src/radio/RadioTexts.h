@@ -21,6 +21,14 @@ inline constexpr const char *kTwoIcoms = "The program will steer 2 Icom radios v
                                          "Select \"None\" for Radio 2 and select both Icom device addresses\n"
                                          "in section \"Radio 1\".";
 inline constexpr const char *kChooseFromList = "Click on the right list to select an item!";
+inline constexpr const char *kFrequenciesRefused =
+    "The radio refused the frequencies sent to it (FA) again and again, so CAT control has been switched off.\n"
+    "Check that the radio receives on its main band and that this band holds the satellite's downlink,\n"
+    "then re-start Velkora if you want to continue with CAT control.";
+// %1: the frequency in kHz.
+inline constexpr const char *kFrequencyNotCarried =
+    "The frequency %1 kHz cannot be sent to the radio: its frequency command does not reach it.\n"
+    "Enter the offset of your converter for this satellite in Doppler.SQF.";
 inline constexpr const char *kEntryMissing = "The frequency entry was not found in Doppler.SQF; nothing was stored.";
 
 inline constexpr const char *kUplinkCalibrationTitle = "Upl. Calibr. (Hz)";

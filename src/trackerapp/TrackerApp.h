@@ -5,8 +5,8 @@
 
 #include "countdown/Countdown.h"
 #include "observer/SecondObserver.h"
+#include "platform/Waiter.h"
 #include "preview/PassPreview.h"
-#include "radio/CatWaiter.h"
 #include "radio/RadioStation.h"
 #include "rotor/RotorControl.h"
 #include "rotor/SystemLinkServices.h"
@@ -75,7 +75,7 @@ private:
     TrackingEngine m_engine;
     DataServer m_dataServer;
     Startup m_startup;
-    radio::ClockWaiter m_catWaiter;
+    platform::SleepingWaiter m_catWaiter;
     radio::RadioStation m_radio;
     rotor::DdeRotorConversation m_rotorConversation;
     rotor::DetachedProgramStarter m_programStarter;

@@ -19,28 +19,49 @@ ActiveFrequencies activeFor(double down, double up, const char *transponder = "N
 
 } // namespace
 
-TEST(Doppler, ReceedingAtFiveKmPerSecondInEachMode)
+TEST(Doppler, EachModeAndTransponderKindAtFiveKmPerSecond)
 {
-    const ActiveFrequencies a = activeFor(435000, 145900);
+    // Worked by hand: 435000 kHz down and 145900 kHz up shift by 7.255 and
+    // 2.433 kHz at 5 km/s. A side that carries the whole correction also makes
+    // up the other side's shift: against it through an inverting (REV)
+    // transponder, with it through a non-inverting (NOR) one.
     struct Case {
+        const char *transponder;
         CorrectionMode mode;
+        double rangeRate;
         double rx, tx;
+    } cases[] = {
+        {"NOR", CorrectionMode::UplinkAndDownlink, 5, 434992.745, 145902.433},
+        {"NOR", CorrectionMode::UplinkAndDownlink, -5, 435007.255, 145897.567},
+        {"NOR", CorrectionMode::Uplink, 5, 435000, 145909.688},   // 145900 + 2.433 + 7.255
+        {"NOR", CorrectionMode::Uplink, -5, 435000, 145890.312},  // 145900 - 2.433 - 7.255
+        {"NOR", CorrectionMode::Downlink, 5, 434990.312, 145900}, // 435000 - 7.255 - 2.433
+        {"NOR", CorrectionMode::Downlink, -5, 435009.688, 145900},
+        {"REV", CorrectionMode::UplinkAndDownlink, 5, 434992.745, 145902.433},
+        {"REV", CorrectionMode::UplinkAndDownlink, -5, 435007.255, 145897.567},
+        {"REV", CorrectionMode::Uplink, 5, 435000, 145895.178},   // 145900 + 2.433 - 7.255
+        {"REV", CorrectionMode::Uplink, -5, 435000, 145904.822},
+        {"REV", CorrectionMode::Downlink, 5, 434995.178, 145900}, // 435000 - 7.255 + 2.433
+        {"REV", CorrectionMode::Downlink, -5, 435004.822, 145900},
     };
-    for (const Case c : {Case{CorrectionMode::UplinkAndDownlink, 435000 - 7.255, 145900 + 2.433},
-                         Case{CorrectionMode::Uplink, 435000, 145895.178},
-                         Case{CorrectionMode::Downlink, 435000 - 7.255 + 2.433, 145900}}) {
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.transponder << " mode " << int(c.mode) << " at " << c.rangeRate);
+        const ActiveFrequencies a = activeFor(435000, 145900, c.transponder);
         DopplerEngine engine;
         engine.correction().mode = c.mode;
-        engine.compute(5, a, 1);
-        EXPECT_DOUBLE_EQ(engine.state().dopplerDownKHz, -7.255);
-        EXPECT_DOUBLE_EQ(engine.state().dopplerUpKHz, 2.433);
+        engine.compute(c.rangeRate, a, 1);
+        engine.compute(c.rangeRate, a, 1); // no drift since the last tick
+        EXPECT_DOUBLE_EQ(engine.state().dopplerDownKHz, c.rangeRate > 0 ? -7.255 : 7.255);
+        EXPECT_DOUBLE_EQ(engine.state().dopplerUpKHz, c.rangeRate > 0 ? 2.433 : -2.433);
         EXPECT_NEAR(engine.state().rxKHz, c.rx, 1e-9);
         EXPECT_NEAR(engine.state().txKHz, c.tx, 1e-9);
+        // The radio reporting the receive frequency just sent is no turn of the dial.
+        EXPECT_TRUE(engine.applyDialReading(frequencyText(c.rx), a, false));
+        EXPECT_EQ(engine.state().passbandOffsetHz, 0);
     }
     DopplerEngine approaching;
+    const ActiveFrequencies a = activeFor(435000, 145900);
     approaching.compute(-5, a, 1);
-    EXPECT_DOUBLE_EQ(approaching.state().dopplerDownKHz, 7.255);
-    EXPECT_DOUBLE_EQ(approaching.state().dopplerUpKHz, -2.433);
     approaching.compute(-5.001, a, 1);
     EXPECT_NEAR(approaching.state().dopplerDriftKHz, 0.001, 1e-9);
 }

@@ -24,7 +24,7 @@ using namespace velkora::radio;
 
 namespace {
 
-struct NoWait : CatWaiter {
+struct NoWait : platform::Waiter {
     void wait(int, const std::function<bool()> &) override {}
 };
 

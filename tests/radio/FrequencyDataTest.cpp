@@ -8,7 +8,7 @@
 
 using namespace velkora::radio;
 
-TEST(FrequencyLine, FieldsReadInOrderWithBadNumbersAsZero)
+TEST(FrequencyLine, FieldsReadInOrder)
 {
     struct Case {
         const char *line;
@@ -20,7 +20,6 @@ TEST(FrequencyLine, FieldsReadInOrderWithBadNumbersAsZero)
     const Case cases[] = {
         {"SAT-1,435900.000,145950.000,USB,LSB,REV,0,0", "SAT-1", 435900, 145950, "LSB", 0},
         {"SAT-1,435900", "SAT-1", 435900, 0, "", 0},
-        {"SAT-1,43x5900,abc,USB,LSB", "SAT-1", 0, 0, "LSB", 0},
         {"SAT-1,1,2,FM,FM,NOR,3,4,9,10", "SAT-1", 1, 2, "FM", 4},
         {"", "", 0, 0, "", 0},
     };
@@ -33,7 +32,42 @@ TEST(FrequencyLine, FieldsReadInOrderWithBadNumbersAsZero)
         EXPECT_EQ(e.uplinkMode, c.upMode);
         EXPECT_DOUBLE_EQ(e.uplinkConverterKHz, c.upConverter);
         EXPECT_EQ(e.dataLine, c.line);
+        EXPECT_EQ(e.problem, "");
     }
+}
+
+TEST(FrequencyTable, UnreadableNumbersMakeTheirEntryUnusableAndAreNamedByLine)
+{
+    const FrequencyTable table = FrequencyTable::fromLines({
+        "; header",
+        "RS-44,435.64O,145965.000,USB,LSB,REV,0,0",
+        "RS-44",
+        "AO-73,1e400,435140,USB,LSB,REV,0,0",
+        "FO-29,435,850,145,950,USB,LSB,REV,0,0", // comma decimals shift the fields
+        "SAT,435850,145950,USB,LSB,REV,0,0.5x",
+        "SO-50,436795.000,145850.000,FM,FM,NOR,0,0",
+    });
+    ASSERT_EQ(table.size(), 6); // the unusable entries keep their places
+    const std::vector<FrequencyProblem> &problems = table.problems();
+    ASSERT_EQ(problems.size(), 5u);
+    EXPECT_EQ(problems[0].line, 2);
+    EXPECT_EQ(problems[0].reason, "the downlink \"435.64O\" is not a number");
+    EXPECT_EQ(problems[1].reason, "it has no downlink frequency");
+    EXPECT_EQ(problems[2].reason, "the downlink \"1e400\" is not a number");
+    EXPECT_EQ(problems[3].reason, "the downlink mode \"145\" is a number, not a mode");
+    EXPECT_EQ(problems[4].line, 6);
+    EXPECT_EQ(problems[4].reason, "the uplink converter offset \"0.5x\" is not a number");
+    EXPECT_EQ(frequencyProblemsText(problems).split('\n').first(),
+              "Doppler.SQF, line 2: the downlink \"435.64O\" is not a number; this entry is not used.");
+
+    ActiveFrequencies a;
+    for (const char *name : {"RS-44", "AO-73", "FO-29", "SAT"}) {
+        selectEntry(table, name, a);
+        EXPECT_FALSE(a.found) << name;
+    }
+    selectEntry(table, "SO-50", a);
+    EXPECT_TRUE(a.found);
+    EXPECT_EQ(a.entryIndex, 6);
 }
 
 TEST(FrequencyTable, CommentsSkippedAndOffsetsCountFromFirstEntry)

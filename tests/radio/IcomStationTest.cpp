@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ using testsupport::FakeIcomRadio;
 namespace {
 
 // Plain delays pass at once; waits for a reply last until it is there or the time is up.
-struct TestWaiter : CatWaiter {
+struct TestWaiter : platform::Waiter {
     int delayedMs = 0;
     int timeouts = 0;
     void wait(int milliseconds, const std::function<bool()> &done) override
@@ -127,7 +128,8 @@ TEST_F(IcomStationTest, OpeningPrimingAndOneRetune)
     EXPECT_EQ(bus.newFrames(), QStringList{frame(0x60, bytes({0x1A, 0x07, 0x01}))}); // satellite mode on
 
     station->prepareMainSatellite(satellite("RS-44"));
-    EXPECT_EQ(bus.newFrames(), QStringList{frame(0x60, bytes({0x03}))}); // band check, band right already
+    // Band check: the receive band is read, and it holds the downlink band already.
+    EXPECT_EQ(bus.newFrames(), QStringList({frame(0x60, bytes({0x07, 0xD0})), frame(0x60, bytes({0x03}))}));
 
     tick(1.0); // downlink -1.453 kHz, uplink +0.487 kHz
     EXPECT_EQ(bus.newFrames(), retune(0x60, 435638.547, 145965.487));
@@ -184,8 +186,90 @@ TEST_F(IcomStationTest, BandCheckExchangesMainAndSub)
     start("IC-9100");
     bus.newFrames();
     station->prepareMainSatellite(satellite("RS-44"));
-    EXPECT_EQ(bus.newFrames(), QStringList({frame(0x60, bytes({0x03})), frame(0x60, bytes({0x07, 0xB0}))}));
+    EXPECT_EQ(bus.newFrames(), QStringList({frame(0x60, bytes({0x07, 0xD0})), frame(0x60, bytes({0x03})),
+                                            frame(0x60, bytes({0x07, 0xB0}))}));
     EXPECT_DOUBLE_EQ(bus.radio(0x60).bands[0].kHz, 435600);
+}
+
+TEST_F(IcomStationTest, BandCheckReadsTheReceiveBandWhateverBandIsSelected)
+{
+    bus.addRadio(0x60, 435600, 145900);
+    bus.selectBand(0x60, 1); // the operator left the controls on the sub band
+    start("IC-910H");
+    bus.newFrames();
+    station->prepareMainSatellite(satellite("RS-44"));
+    EXPECT_EQ(bus.newFrames(), QStringList({frame(0x60, bytes({0x07, 0xD0})), frame(0x60, bytes({0x03}))}));
+    tick(1.0);
+    EXPECT_EQ(bus.newFrames(), retune(0x60, 435638.547, 145965.487));
+    EXPECT_DOUBLE_EQ(bus.radio(0x60).bands[0].kHz, 435638.547);
+    EXPECT_DOUBLE_EQ(bus.radio(0x60).bands[1].kHz, 145965.487);
+}
+
+TEST_F(IcomStationTest, AFrequencyTheRadioMissedIsNoTurnOfTheDial)
+{
+    // After a spell of missed frequencies the radio's dial still holds the last
+    // one it took; reading that back must leave the passband where it was.
+    struct Case {
+        FakeIcomRadio::Behaviour behaviour;
+        int ticks;
+    } cases[] = {{FakeIcomRadio::Behaviour::Silent, 5},
+                 {FakeIcomRadio::Behaviour::Garbage, 5},
+                 {FakeIcomRadio::Behaviour::RefuseFrequencies, 2}}; // fewer refusals than end CAT
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.behaviour));
+        trackRs44();
+        bus.setBehaviour(c.behaviour);
+        for (int i = 1; i <= c.ticks; ++i)
+            tick(1.0 + 0.5 * i); // the Doppler shift moves on
+        bus.setBehaviour(FakeIcomRadio::Behaviour::Normal);
+        tick(4.0);
+        tick(4.0);
+        EXPECT_EQ(station->engine().state().passbandOffsetHz, 0);
+        EXPECT_NEAR(bus.radio(0x60).bands[0].kHz, 435640 + nearestHz(-4.0 * 435640 / kSpeedOfLightKmS), 1e-6);
+        EXPECT_TRUE(station->catOn());
+        EXPECT_TRUE(dialogs.shown.empty());
+        bus.newFrames();
+    }
+}
+
+TEST_F(IcomStationTest, RefusedFrequenciesAreReportedOnceAndEndCatAsForALostRadio)
+{
+    trackRs44();
+    bus.setBehaviour(FakeIcomRadio::Behaviour::RefuseFrequencies);
+    for (int i = 1; i <= 6; ++i)
+        tick(1.0 + 0.5 * i);
+    EXPECT_FALSE(station->catOn());
+    EXPECT_TRUE(station->radioLost());
+    EXPECT_EQ(dialogs.texts(), QStringList{texts::kFrequenciesRefused});
+    bus.newFrames();
+    tick(5.0);
+    EXPECT_TRUE(bus.newFrames().isEmpty());
+    station->toggleCat();
+    EXPECT_EQ(dialogs.texts(), QStringList({texts::kFrequenciesRefused, texts::kRadioLost}));
+}
+
+TEST_F(IcomStationTest, AFrequencyBeyondTheCommandIsNeverSentAndTheUserToldOnce)
+{
+    // Ten BCD digits end below 10 GHz; the uplink fits, the downlink does not.
+    write(data(kDopplerFile), {"SO-50,10368100.000,2400100.000,USB,USB,NOR,0,0"});
+    bus.addRadio(0x60, 435600, 145900);
+    start("IC-9100");
+    station->prepareMainSatellite(satellite("SO-50"));
+    tick(0.5);
+    tick(0.6);
+    EXPECT_DOUBLE_EQ(bus.radio(0x60).bands[0].kHz, 435600); // the receive band untouched
+    EXPECT_NEAR(bus.radio(0x60).bands[1].kHz, 2400100, 10);
+    ASSERT_EQ(dialogs.texts().size(), 1);
+    EXPECT_TRUE(dialogs.texts()[0].contains(QRegularExpression("^The frequency 1036\\d{4}\\.\\d{3} kHz cannot be sent")))
+        << dialogs.texts()[0].toStdString();
+
+    // With the converter's offset the same satellite is tuned.
+    write(data(kDopplerFile), {"SO-50,10368100.000,2400100.000,USB,USB,NOR,10224000,0"});
+    start("IC-9100");
+    station->prepareMainSatellite(satellite("SO-50"));
+    tick(0.5);
+    EXPECT_NEAR(bus.radio(0x60).bands[0].kHz, 144100, 50);
+    EXPECT_EQ(dialogs.texts().size(), 1);
 }
 
 TEST_F(IcomStationTest, TwoIcomsSwapRolesWithTheBandConfiguration)

@@ -16,7 +16,7 @@ using namespace velkora::radio;
 
 namespace {
 
-struct CountingWaiter : CatWaiter {
+struct CountingWaiter : platform::Waiter {
     int waitedMs = 0;
     void wait(int milliseconds, const std::function<bool()> &) override { waitedMs += milliseconds; }
 };

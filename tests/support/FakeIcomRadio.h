@@ -2,6 +2,8 @@
 // ICOM radios on one CI-V bus at the far end of a pseudo-terminal: every frame
 // comes back as the bus echo, followed by the addressed radio's answer. Each
 // radio has a main and a sub band (or VFO A and B) with a frequency and a mode.
+// The bus can be told to misbehave: stay silent, answer garbage, or refuse
+// (FA) every frequency it is sent.
 
 #include "support/PtyPeer.h"
 
@@ -25,6 +27,13 @@ public:
         Band bands[2];
         int selected = 0; // 0 main / VFO A, 1 sub / VFO B
         bool transmitting = false;
+    };
+
+    enum class Behaviour {
+        Normal,
+        Silent,            // no echo, no answer, nothing done
+        Garbage,           // bytes that are no frame, nothing done
+        RefuseFrequencies, // FA to every frequency; everything else as usual
     };
 
     explicit FakeIcomRadio(PtyPeer &peer) : m_peer(peer)
@@ -54,6 +63,17 @@ public:
     {
         std::lock_guard lock(m_mutex);
         m_radios[address].transmitting = on;
+    }
+    // The band the radio's controls are on, as the operator left it.
+    void selectBand(std::uint8_t address, int band)
+    {
+        std::lock_guard lock(m_mutex);
+        m_radios[address].selected = band;
+    }
+    void setBehaviour(Behaviour behaviour)
+    {
+        std::lock_guard lock(m_mutex);
+        m_behaviour = behaviour;
     }
     // Replies come from this address instead of the addressed radio's own.
     void answerAs(std::optional<std::uint8_t> address)
@@ -114,6 +134,13 @@ private:
                 return out;
             const QByteArray frame = unanswered.mid(start, end - start + 1);
             unanswered.remove(0, end + 1);
+            std::lock_guard lock(m_mutex);
+            if (m_behaviour == Behaviour::Silent)
+                continue;
+            if (m_behaviour == Behaviour::Garbage) {
+                out += QByteArray("\x13\x5A\xFE\x42\x00\x99\x07\x31\xC4", 9);
+                continue;
+            }
             out += frame; // the bus echo
             out += reply(frame);
         }
@@ -121,7 +148,6 @@ private:
 
     QByteArray reply(const QByteArray &frame)
     {
-        std::lock_guard lock(m_mutex);
         const std::uint8_t to = std::uint8_t(frame[2]);
         const auto it = m_radios.find(to);
         if (it == m_radios.end() || frame.size() < 6)
@@ -133,7 +159,11 @@ private:
         switch (quint8(body[0])) {
         case 0x03: return out("\x03" + bcd(r.bands[r.selected].kHz));
         case 0x04: return out(QByteArray(1, 0x04) + char(r.bands[r.selected].mode) + '\x01');
-        case 0x05: r.bands[r.selected].kHz = fromBcd(body.mid(1, 5)); break;
+        case 0x05:
+            if (m_behaviour == Behaviour::RefuseFrequencies)
+                return out("\xFA");
+            r.bands[r.selected].kHz = fromBcd(body.mid(1, 5));
+            break;
         case 0x06: r.bands[r.selected].mode = quint8(body[1]); break;
         case 0x07:
             if (quint8(body[1]) == 0xB0)
@@ -152,6 +182,7 @@ private:
     mutable std::mutex m_mutex;
     std::map<std::uint8_t, Radio> m_radios;
     std::optional<std::uint8_t> m_answerAs;
+    Behaviour m_behaviour = Behaviour::Normal;
     int m_seen = 0;
 };
 
