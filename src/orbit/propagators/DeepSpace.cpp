@@ -2,6 +2,7 @@
 
 #include "orbit/OrbitMath.h"
 #include "orbit/OrbitTime.h"
+#include "orbit/propagators/SineCosine.h"
 
 #include <cmath>
 
@@ -44,6 +45,16 @@ constexpr double kRoot32 = 3.7393792e-7;
 constexpr double kRoot44 = 7.3636953e-9;
 constexpr double kRoot52 = 1.1428639e-7;
 constexpr double kRoot54 = 2.1765803e-9;
+
+// The constant parts of the resonance terms' angles, as sine-cosine pairs.
+const SineCosine kFasx2Turn = sineCosine(-kFasx2);
+const SineCosine kFasx4Turn = sineCosine(-2 * kFasx4);
+const SineCosine kFasx6Turn = sineCosine(-3 * kFasx6);
+const SineCosine kG22Turn = sineCosine(-kG22);
+const SineCosine kG32Turn = sineCosine(-kG32);
+const SineCosine kG44Turn = sineCosine(-kG44);
+const SineCosine kG52Turn = sineCosine(-kG52);
+const SineCosine kG54Turn = sineCosine(-kG54);
 
 // Integrator steps (minutes) and half the step squared.
 constexpr double kStep = 720;
@@ -333,27 +344,37 @@ bool DeepSpace::secular(double t, DeepSpaceElements &el)
 
 DeepSpace::Rates DeepSpace::resonanceRates() const
 {
+    // Every term's angle is a sum of multiples of xli and of the perigee and
+    // a constant: one sine-cosine pair of each gives them all.
+    const SineCosine li = sineCosine(xli_);
+    const SineCosine li2 = angleSum(li, li);
     Rates r{};
     if (synchronous_) {
-        r.xndot = del1_ * std::sin(xli_ - kFasx2) + del2_ * std::sin(2 * (xli_ - kFasx4))
-                  + del3_ * std::sin(3 * (xli_ - kFasx6));
-        r.xnddt = del1_ * std::cos(xli_ - kFasx2) + 2 * del2_ * std::cos(2 * (xli_ - kFasx4))
-                  + 3 * del3_ * std::cos(3 * (xli_ - kFasx6));
+        const SineCosine t1 = angleSum(li, kFasx2Turn);
+        const SineCosine t2 = angleSum(li2, kFasx4Turn);
+        const SineCosine t3 = angleSum(angleSum(li2, li), kFasx6Turn);
+        r.xndot = del1_ * t1.sin + del2_ * t2.sin + del3_ * t3.sin;
+        r.xnddt = del1_ * t1.cos + 2 * del2_ * t2.cos + 3 * del3_ * t3.cos;
     } else {
-        const double xomi = omegaq_ + omgdt_ * atime_;
-        const double x2omi = xomi + xomi;
-        const double x2li = xli_ + xli_;
-        r.xndot = d2201_ * std::sin(x2omi + xli_ - kG22) + d2211_ * std::sin(xli_ - kG22)
-                  + d3210_ * std::sin(xomi + xli_ - kG32) + d3222_ * std::sin(-xomi + xli_ - kG32)
-                  + d4410_ * std::sin(x2omi + x2li - kG44) + d4422_ * std::sin(x2li - kG44)
-                  + d5220_ * std::sin(xomi + xli_ - kG52) + d5232_ * std::sin(-xomi + xli_ - kG52)
-                  + d5421_ * std::sin(xomi + x2li - kG54) + d5433_ * std::sin(-xomi + x2li - kG54);
-        r.xnddt = d2201_ * std::cos(x2omi + xli_ - kG22) + d2211_ * std::cos(xli_ - kG22)
-                  + d3210_ * std::cos(xomi + xli_ - kG32) + d3222_ * std::cos(-xomi + xli_ - kG32)
-                  + d5220_ * std::cos(xomi + xli_ - kG52) + d5232_ * std::cos(-xomi + xli_ - kG52)
-                  + 2 * (d4410_ * std::cos(x2omi + x2li - kG44) + d4422_ * std::cos(x2li - kG44)
-                         + d5421_ * std::cos(xomi + x2li - kG54)
-                         + d5433_ * std::cos(-xomi + x2li - kG54));
+        const SineCosine omi = sineCosine(omegaq_ + omgdt_ * atime_);
+        const SineCosine omi2 = angleSum(omi, omi);
+        const SineCosine omiBack{-omi.sin, omi.cos};
+        const SineCosine t2201 = angleSum(angleSum(omi2, li), kG22Turn);
+        const SineCosine t2211 = angleSum(li, kG22Turn);
+        const SineCosine t3210 = angleSum(angleSum(omi, li), kG32Turn);
+        const SineCosine t3222 = angleSum(angleSum(omiBack, li), kG32Turn);
+        const SineCosine t4410 = angleSum(angleSum(omi2, li2), kG44Turn);
+        const SineCosine t4422 = angleSum(li2, kG44Turn);
+        const SineCosine t5220 = angleSum(angleSum(omi, li), kG52Turn);
+        const SineCosine t5232 = angleSum(angleSum(omiBack, li), kG52Turn);
+        const SineCosine t5421 = angleSum(angleSum(omi, li2), kG54Turn);
+        const SineCosine t5433 = angleSum(angleSum(omiBack, li2), kG54Turn);
+        r.xndot = d2201_ * t2201.sin + d2211_ * t2211.sin + d3210_ * t3210.sin + d3222_ * t3222.sin
+                  + d4410_ * t4410.sin + d4422_ * t4422.sin + d5220_ * t5220.sin + d5232_ * t5232.sin
+                  + d5421_ * t5421.sin + d5433_ * t5433.sin;
+        r.xnddt = d2201_ * t2201.cos + d2211_ * t2211.cos + d3210_ * t3210.cos + d3222_ * t3222.cos
+                  + d5220_ * t5220.cos + d5232_ * t5232.cos
+                  + 2 * (d4410_ * t4410.cos + d4422_ * t4422.cos + d5421_ * t5421.cos + d5433_ * t5433.cos);
     }
     r.xldot = xni_ + xfact_;
     r.xnddt = r.xnddt * r.xldot;
@@ -399,26 +420,28 @@ bool DeepSpace::integrateResonance(double t, double &xn, double &xl)
 void DeepSpace::addBodyPeriodics(const BodyTerms &b, double t, PeriodicSums &sums)
 {
     const double zm = b.zmo + b.zn * t;
-    const double zf = zm + 2 * b.ze * std::sin(zm);
-    const double sinzf = std::sin(zf);
-    const double f2 = 0.5 * sinzf * sinzf - 0.25;
-    const double f3 = -0.5 * sinzf * std::cos(zf);
+    const SineCosine zmSc = sineCosine(zm);
+    const SineCosine zf = turned(zmSc, 2 * b.ze * zmSc.sin);
+    const double f2 = 0.5 * zf.sin * zf.sin - 0.25;
+    const double f3 = -0.5 * zf.sin * zf.cos;
     sums.pe += b.e2 * f2 + b.e3 * f3;
     sums.pinc += b.i2 * f2 + b.i3 * f3;
-    sums.pl += b.l2 * f2 + b.l3 * f3 + b.l4 * sinzf;
-    sums.pgh += b.gh2 * f2 + b.gh3 * f3 + b.gh4 * sinzf;
+    sums.pl += b.l2 * f2 + b.l3 * f3 + b.l4 * zf.sin;
+    sums.pgh += b.gh2 * f2 + b.gh3 * f3 + b.gh4 * zf.sin;
     sums.ph += b.h2 * f2 + b.h3 * f3;
 }
 
-void DeepSpace::periodics(double t, DeepSpaceElements &el) const
+SineCosine DeepSpace::periodics(double t, DeepSpaceElements &el) const
 {
-    const double sinis = std::sin(el.xinc);
-    const double cosis = std::cos(el.xinc);
+    const SineCosine secularInclination = sineCosine(el.xinc);
+    const double sinis = secularInclination.sin;
+    const double cosis = secularInclination.cos;
     PeriodicSums p{0, 0, 0, 0, 0};
     addBodyPeriodics(sun_, t, p);
     addBodyPeriodics(moon_, t, p);
     el.xinc = el.xinc + p.pinc;
     el.em = el.em + p.pe;
+    const SineCosine inclination = turned(secularInclination, p.pinc);
 
     if (xqncl_ >= kLyddaneInclination) {
         p.ph = p.ph / siniq_;
@@ -426,12 +449,13 @@ void DeepSpace::periodics(double t, DeepSpaceElements &el) const
         el.omgasm = el.omgasm + p.pgh;
         el.xnodes = el.xnodes + p.ph;
         el.xll = el.xll + p.pl;
-        return;
+        return inclination;
     }
 
     // Lyddane's form, which stays regular as the inclination goes to zero.
-    const double sinok = std::sin(el.xnodes);
-    const double cosok = std::cos(el.xnodes);
+    const SineCosine node = sineCosine(el.xnodes);
+    const double sinok = node.sin;
+    const double cosok = node.cos;
     double alfdp = sinis * sinok;
     double betdp = sinis * cosok;
     const double dalf = p.ph * cosok + p.pinc * cosis * sinok;
@@ -447,7 +471,8 @@ void DeepSpace::periodics(double t, DeepSpaceElements &el) const
     el.xnodes = arctan2(alfdp, betdp);
     el.xnodes += kTwoPi * std::round((previousNode - el.xnodes) / kTwoPi);
     el.xll = el.xll + p.pl;
-    el.omgasm = xls - el.xll - std::cos(el.xinc) * el.xnodes;
+    el.omgasm = xls - el.xll - inclination.cos * el.xnodes;
+    return inclination;
 }
 
 } // namespace velkora::orbit

@@ -4,6 +4,7 @@
 // 12-hour and 24-hour orbits, integrated numerically in steps of 720 minutes.
 
 #include "orbit/propagators/MeanElements.h"
+#include "orbit/propagators/SineCosine.h"
 
 #include <limits>
 
@@ -30,7 +31,8 @@ public:
     bool secular(double tsince, DeepSpaceElements &el);
 
     // Lunar-solar periodics applied to em, xinc, omgasm, xnodes and xll.
-    void periodics(double tsince, DeepSpaceElements &el) const;
+    // Gives the sine and cosine of the new inclination.
+    SineCosine periodics(double tsince, DeepSpaceElements &el) const;
 
     // Whether the orbit is in one of the resonance windows (12 or 24 hours).
     bool resonant() const { return resonant_; }

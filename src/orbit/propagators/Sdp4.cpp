@@ -42,14 +42,14 @@ ModelResult Sdp4::propagate(double tsince)
     s.a = twoThirdsPower(kXke / el.xn) * tempa * tempa;
     el.em = el.em - tempe;
     el.xll = el.xll + m.xnodp * templ;
-    deep_.periodics(tsince, el);
+    const SineCosine inclination = deep_.periodics(tsince, el);
 
     s.e = el.em;
     s.omega = sineCosine(el.omgasm);
     s.xlMinusNode = el.xll + el.omgasm;
     s.xlMinusNodeSc = sineCosine(s.xlMinusNode);
     s.xnode = sineCosine(el.xnodes);
-    s.xinc = sineCosine(el.xinc);
+    s.xinc = inclination;
     return sgp4Periodics(c_, s);
 }
 
