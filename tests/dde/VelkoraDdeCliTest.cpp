@@ -48,6 +48,22 @@ TEST_F(VelkoraDdeCliTest, AdvisePrintsConsecutiveChangesAndEndsAfterCount)
         EXPECT_EQ(lines[i].toInt(), lines[0].toInt() + i) << "a change was missed";
 }
 
+TEST_F(VelkoraDdeCliTest, AdviseCountHoldsWhenChangesComeInABurst)
+{
+    QProcess cli;
+    cli.start(VELKORA_BINARY_DIR "/bin/velkora-dde", {"advise", "TestServer", "Test", "Value", "--count", "3"});
+    DdeConversation publisher;
+    ASSERT_TRUE(publisher.connect("TestServer", "Test"));
+    // Each macro sets the item twenty times in one go.
+    ASSERT_TRUE(waitUntil([&] {
+        publisher.execute("count 20");
+        return cli.state() == QProcess::NotRunning;
+    }));
+    EXPECT_EQ(cli.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(cli.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.size(), 3) << lines.join(' ').toStdString();
+}
+
 TEST_F(VelkoraDdeCliTest, AdviseEndsWithAReasonWhenTheServiceGoesAway)
 {
     QProcess cli;

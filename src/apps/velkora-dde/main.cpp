@@ -86,6 +86,10 @@ int advise(QCoreApplication &app, DdeConversation &conversation, const Command &
     QTextStream out(stdout);
     int seen = 0;
     const bool linked = conversation.advise(command.rest[0], [&](const QString &text) {
+        // Changes that came in the same burst as the last one asked for are
+        // handled before the event loop ends.
+        if (command.count && seen == *command.count)
+            return;
         printText(out, text);
         if (command.count && ++seen == *command.count)
             app.exit(0);

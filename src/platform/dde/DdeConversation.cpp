@@ -46,8 +46,10 @@ bool DdeConversation::connect(const QString &service, const QString &topic, int 
     while (m_socket && m_answer == Answer::Pending && m_socket->waitForReadyRead(deadline.remainingTime())) {
     }
     m_waiting = false;
-    if (m_answer == Answer::Refuse || !m_socket) {
-        m_error = QStringLiteral("service %1 has no topic %2").arg(service, topic);
+    if (m_answer != Answer::Welcome || !m_socket) {
+        // A server that serves as many clients as it takes closes without an answer.
+        m_error = m_answer == Answer::Refuse ? QStringLiteral("service %1 has no topic %2").arg(service, topic)
+                                             : QStringLiteral("service %1 did not answer").arg(service);
         disconnect();
         return false;
     }

@@ -49,6 +49,8 @@ public:
 
     void append(const QByteArray &bytes);
     Status next(DdeMessage &message);
+    // Bytes of a frame that has not arrived whole yet.
+    bool hasPartialFrame() const { return !m_buffer.isEmpty(); }
 
 private:
     QByteArray m_buffer;

@@ -9,6 +9,8 @@
 #include <QLocalSocket>
 #include <QTimer>
 
+#include <algorithm>
+#include <cstdio>
 #include <set>
 
 namespace velkora::platform {
@@ -19,6 +21,8 @@ namespace {
 constexpr qint64 kMaxPendingBytes = 1024 * 1024;
 // How long start() waits to learn whether an existing socket has a live server.
 constexpr int kProbeTimeoutMs = 500;
+// How often the listener is checked.
+constexpr int kListenerCheckMs = 1000;
 
 QString key(const QString &name) { return name.toLower(); }
 
@@ -34,6 +38,7 @@ struct DdeServer::Client {
     DdeFrameReader reader;
     QString topic;              // lower-case; empty until Hello
     std::set<QString> advised;  // lower-case item names
+    QTimer *frameTimer = nullptr; // runs while a frame is incomplete; a child of the socket
     bool dropped = false;
 };
 
@@ -45,7 +50,12 @@ DdeServer::DdeServer(QString service, QString socketFolder)
 
 DdeServer::~DdeServer()
 {
-    // The sockets are children of the server and go with it.
+    // The sockets are children of the server and go with it; a socket that
+    // closes then must not reach a client that is gone.
+    for (const auto &client : m_clients) {
+        if (!client->dropped)
+            client->socket->disconnect();
+    }
     m_clients.clear();
     if (m_server)
         m_server->close();
@@ -64,17 +74,46 @@ bool DdeServer::start()
             return false;
         }
     }
-    // Nobody answers: whatever is there was left by a dead process.
-    QLocalServer::removeServer(path);
     m_server = std::make_unique<QLocalServer>();
-    if (!m_server->listen(path)) {
-        m_error = QStringLiteral("cannot serve %1: %2").arg(m_service, m_server->errorString());
+    if (!listen()) {
         m_server.reset();
         return false;
     }
     QObject::connect(m_server.get(), &QLocalServer::newConnection, m_server.get(), [this] { acceptClients(); });
+    m_listenerCheck = std::make_unique<QTimer>();
+    QObject::connect(m_listenerCheck.get(), &QTimer::timeout, m_server.get(), [this] { checkListener(); });
+    m_listenerCheck->start(kListenerCheckMs);
+    return true;
+}
+
+bool DdeServer::listen()
+{
+    // Nobody answers: whatever is there was left by a dead process (or by
+    // this one's failed listener).
+    const QString path = ddeSocketPath(m_folder, m_service);
+    QLocalServer::removeServer(path);
+    if (!m_server->listen(path)) {
+        m_error = QStringLiteral("cannot serve %1: %2").arg(m_service, m_server->errorString());
+        return false;
+    }
     m_error.clear();
     return true;
+}
+
+// When the toolkit cannot accept a connection it closes the listening
+// socket and removes its file without telling anyone.
+void DdeServer::checkListener()
+{
+    if (m_server->isListening() && m_server->socketDescriptor() >= 0)
+        return;
+    const QString reason = m_server->errorString();
+    m_server->close();
+    const bool listening = listen();
+    if (!m_listenerLost) {
+        std::fprintf(stderr, "Data exchange service %s stopped listening (%s); %s\n", qPrintable(m_service),
+                     qPrintable(reason), listening ? "listening again" : "trying again");
+    }
+    m_listenerLost = !listening;
 }
 
 void DdeServer::addTopic(const QString &topic, TopicHandlers handlers)
@@ -116,7 +155,9 @@ QString DdeServer::itemText(const QString &topic, const QString &item) const
 void DdeServer::acceptClients()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-        if (!ddePeerIsSameUser(socket->socketDescriptor())) {
+        const auto live = std::count_if(m_clients.begin(), m_clients.end(),
+                                        [](const std::unique_ptr<Client> &c) { return !c->dropped; });
+        if (live >= kMaxClients || !ddePeerIsSameUser(socket->socketDescriptor())) {
             socket->abort();
             socket->deleteLater();
             continue;
@@ -124,6 +165,9 @@ void DdeServer::acceptClients()
         auto client = std::make_unique<Client>();
         client->socket = socket;
         Client *raw = client.get();
+        raw->frameTimer = new QTimer(socket);
+        raw->frameTimer->setSingleShot(true);
+        QObject::connect(raw->frameTimer, &QTimer::timeout, socket, [this, raw] { drop(*raw); });
         m_clients.push_back(std::move(client));
         QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, raw] { readClient(*raw); });
         QObject::connect(socket, &QLocalSocket::disconnected, socket, [this, raw] { drop(*raw); });
@@ -137,16 +181,30 @@ void DdeServer::readClient(Client &client)
         return;
     client.reader.append(client.socket->readAll());
     DdeMessage message;
+    bool progressed = false;
     while (!client.dropped) {
         const DdeFrameReader::Status status = client.reader.next(message);
-        if (status == DdeFrameReader::Status::NeedMore)
+        if (status == DdeFrameReader::Status::NeedMore) {
+            watchFrame(client, progressed);
             return;
+        }
         if (status == DdeFrameReader::Status::Malformed) {
             drop(client);
             return;
         }
         handle(client, message);
+        progressed = true;
     }
+}
+
+// A frame must arrive whole within the time limit, counted from its first
+// bytes or from the last whole frame, so a trickling client is closed too.
+void DdeServer::watchFrame(Client &client, bool progressed)
+{
+    if (!client.reader.hasPartialFrame())
+        client.frameTimer->stop();
+    else if (progressed || !client.frameTimer->isActive())
+        client.frameTimer->start(kFrameTimeoutMs);
 }
 
 void DdeServer::handle(Client &client, const DdeMessage &message)
@@ -224,6 +282,7 @@ void DdeServer::drop(Client &client)
     if (client.dropped)
         return;
     client.dropped = true;
+    client.frameTimer->stop(); // the client is freed before the socket that owns the timer
     client.socket->disconnect();
     client.socket->abort();
     client.socket->deleteLater();

@@ -16,6 +16,7 @@
 
 class QLocalServer;
 class QLocalSocket;
+class QTimer;
 
 namespace velkora::platform {
 
@@ -29,6 +30,13 @@ public:
         std::function<void()> onOpen;
     };
 
+    // Connections beyond this many are refused, so idle clients cannot use up
+    // the process's descriptors.
+    static constexpr int kMaxClients = 64;
+    // A connection whose frame has not arrived whole this long after its
+    // first bytes (or the last whole frame) is closed.
+    static constexpr int kFrameTimeoutMs = 5000;
+
     // An empty socket folder means the default one.
     explicit DdeServer(QString service, QString socketFolder = {});
     ~DdeServer();
@@ -37,7 +45,9 @@ public:
 
     // Starts serving. Fails (with errorString()) when the socket folder is not
     // private or another live process already serves this service; a socket
-    // left behind by a dead process is replaced.
+    // left behind by a dead process is replaced. Should the listener fail
+    // later (the toolkit closes it when it cannot accept), that is reported
+    // once on stderr and the service listens again.
     bool start();
     const QString &errorString() const { return m_error; }
 
@@ -54,7 +64,10 @@ private:
     struct Topic;
     struct Client;
 
+    bool listen();
+    void checkListener();
     void acceptClients();
+    void watchFrame(Client &client, bool progressed);
     void readClient(Client &client);
     void handle(Client &client, const DdeMessage &message);
     void answerItem(Client &client, const QByteArray &id, const QString &item, bool advise);
@@ -68,6 +81,8 @@ private:
     QString m_folder;
     QString m_error;
     std::unique_ptr<QLocalServer> m_server;
+    std::unique_ptr<QTimer> m_listenerCheck;
+    bool m_listenerLost = false;
     std::map<QString, Topic> m_topics; // keyed by lower-case name
     std::vector<std::unique_ptr<Client>> m_clients;
 };
