@@ -199,7 +199,10 @@ void ElementDownload::receive()
     t.readHeaders();
     // An error status never reaches a file, even when its body holds element pairs.
     if (const QString failure = t.statusFailure(); !failure.isEmpty()) {
-        abortWith(failure);
+        if (t.reply->error() == QNetworkReply::NoError)
+            abortWith(failure);
+        else
+            t.reply->readAll();  // the reply ends with its error; the body is dropped
         return;
     }
     const QByteArray chunk = t.reply->readAll();
