@@ -159,6 +159,7 @@ TEST_F(Link, ServerNotReadyAtStartIsLinkedAtTheNextSend)
 
 TEST_F(Link, ArsDialectPokesAzimuthThenElevation)
 {
+    conversation.serverPresent = true; // the ARS program is running
     link.start("C:\\Rotor\\ARSWIN32");
     EXPECT_EQ(dialogs.shown.size(), 1u); // no such file here
     EXPECT_TRUE(conversation.log.isEmpty()); // opened at the first send

@@ -114,20 +114,23 @@ TEST_F(RotorServerEndToEnd, TrovaskReceivesTheTargetsOfAPassAndEndsAfterClose)
     EXPECT_TRUE(conversation.isConnected());
     EXPECT_EQ(link.service(), "trovask");
 
-    // A rising pass: pre-positioned below the horizon, then followed.
+    // A rising pass: pre-positioned below the horizon, then followed, one
+    // tick after the other (the server keeps only the newest of targets that
+    // come faster than its wire takes them).
     const double aos = 100;
-    for (const rotor::RotorTarget position : {rotor::RotorTarget{123.4, -1.0}, {123.4, 45.0}, {130.04, 50.06}}) {
+    const std::vector<rotor::RotorTarget> pass{{123.4, -1.0}, {123.4, 45.0}, {130.04, 50.06}};
+    const QStringList expected{"AZ123.4 EL000.0", "AZ123.4 EL045.0", "AZ130.0 EL050.1"};
+    for (std::size_t tick = 0; tick < pass.size(); ++tick) {
         rotor::SteeringInput input;
-        input.position = position;
+        input.position = pass[tick];
         input.trackerTime = aos - 60.0 / 86400;
         input.nextAosTime = aos;
         input.minimumElevation = -3;
         steering.intervalStep(input);
+        QDeadlineTimer deadline(3000);
+        while (!peer.received().contains(expected[tick].toLatin1()) && !deadline.hasExpired())
+            peer.waitForReceived(peer.received().size() + 1, 500);
     }
-    const QStringList expected{"AZ123.4 EL000.0", "AZ123.4 EL045.0", "AZ130.0 EL050.1"};
-    QDeadlineTimer deadline(8000);
-    while (distinctCommands(peer.received()).size() < expected.size() && !deadline.hasExpired())
-        peer.waitForReceived(peer.received().size() + 1, 500);
     EXPECT_EQ(distinctCommands(peer.received()), expected);
 
     // "Close": the link waits a second; the server ends about two seconds after it.

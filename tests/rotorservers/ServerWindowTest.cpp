@@ -1,0 +1,162 @@
+// The servers' windows offscreen: nothing clipped, the delivered readme and
+// icons found, dialogs and stored places kept on a screen.
+
+#include "ServerTestSupport.h"
+#include "rotorservers/ScreenPlacement.h"
+#include "rotorservers/pelmira/ui/PelmiraSetupDialog.h"
+#include "rotorservers/trovask/ui/TrovaskSetupDialog.h"
+#include "rotorservers/ui/ServerWindow.h"
+#include "support/DialogRecorder.h"
+#include "support/TempXdg.h"
+#include "support/WithApplication.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImageReader>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using namespace velkora;
+using namespace velkora::rotorservers;
+
+namespace {
+
+struct NoHardware : ServerHardware {
+    void target(const QString &) override {}
+    void shutDown() override {}
+};
+
+// Where "Help" sends its document.
+class OpenedUrls : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+class ServerWindows : public testsupport::WithApplication<> {
+protected:
+    QTemporaryDir folder;
+    NoHardware hardware;
+    ServerFrame frame{{"windowtest", "Trovask", folder.path() + "/", "RotServPos.SQF", 1000, 1}, hardware};
+    testsupport::DialogRecorder dialogs;
+    QRect screen() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+    ServerWindow &window()
+    {
+        if (!m_window)
+            m_window = std::make_unique<ServerWindow>(
+                frame, ServerWindowTexts{"Minimize", {}, "Readme(Qubra_Tracker).txt"}, dialogs);
+        return *m_window;
+    }
+
+private:
+    std::unique_ptr<ServerWindow> m_window;
+};
+
+// A label shows its whole text when it is as large as the text needs.
+void expectNothingClipped(QWidget &form)
+{
+    for (QLabel *label : form.findChildren<QLabel *>()) {
+        if (!label->isVisible())
+            continue;
+        const QSize needed = label->wordWrap() ? QSize(label->minimumSizeHint().width(), label->heightForWidth(label->width()))
+                                               : label->sizeHint();
+        EXPECT_GE(label->width(), needed.width()) << label->text().toStdString();
+        EXPECT_GE(label->height(), needed.height()) << label->text().toStdString();
+    }
+}
+
+TEST_F(ServerWindows, TheLongestValuesAndTheReasonLineFit)
+{
+    ServerWindow &w = window();
+    w.show();
+    w.showTarget("-359.99", "-090.00", "Trovask 359.9/090.0");
+    expectNothingClipped(w);
+    w.showNotSteering("Not steering: ECommParam.SQF line 2: \"123456789012345\" is not one of 300, 600, 1200, "
+                      "4800, 9600, 19200, 38400, 57600");
+    expectNothingClipped(w);
+    EXPECT_TRUE(w.findChild<QLabel *>("lblNotSteering")->isVisible());
+    w.showNotSteering({});
+    EXPECT_FALSE(w.findChild<QLabel *>("lblNotSteering")->isVisible());
+}
+
+TEST_F(ServerWindows, HelpOpensTheDeliveredReadmeAndTheIconsAreThere)
+{
+    OpenedUrls opened;
+    QDesktopServices::setUrlHandler("file", &opened, "open");
+    testsupport::childWithText<QPushButton>(window(), "Help")->click();
+    QDesktopServices::unsetUrlHandler("file");
+    ASSERT_EQ(opened.urls.size(), 1);
+    EXPECT_TRUE(QFile::exists(opened.urls[0].toLocalFile())) << opened.urls[0].toString().toStdString();
+    EXPECT_TRUE(opened.urls[0].toLocalFile().endsWith("/Readme(Qubra_Tracker).txt"));
+    EXPECT_TRUE(QFile::exists(deliveredServerFile("Readme(Egis).txt")));
+    for (const char *icon : {"Left.Ico", "Right.Ico", "Up.Ico", "Dwn.Ico", "Dark.Ico"}) {
+        QImageReader reader(deliveredServerFile(icon));
+        EXPECT_FALSE(reader.read().isNull()) << icon << ": " << reader.errorString().toStdString();
+    }
+}
+
+TEST_F(ServerWindows, StoredPlaceOffEveryScreenOpensOnTheScreen)
+{
+    QFile place(folder.filePath("RotServPos.SQF"));
+    ASSERT_TRUE(place.open(QIODevice::WriteOnly));
+    place.write("2147483647\r\n-2147483648\r\n");
+    place.close();
+    ServerWindow &w = window();
+    EXPECT_TRUE(screen().contains(QRect(w.pos(), w.size()))) << w.x() << " " << w.y();
+}
+
+TEST_F(ServerWindows, SetupDialogsOpenOnTheScreenBesideAWindowInItsCorner)
+{
+    ServerWindow &w = window();
+    w.move(screen().right() - w.width(), screen().bottom() - w.height());
+    w.show();
+    test::FakePort port;
+    trovask::TrovaskServer trovaskServer(port, dialogs);
+    trovask::TrovaskSetupDialog trovaskSetup(trovaskServer, port, folder.path(), dialogs, &w);
+    EXPECT_TRUE(screen().contains(trovaskSetup.frameGeometry())) << trovaskSetup.x() << " " << trovaskSetup.y();
+    pelmira::PelmiraServer pelmiraServer(port, dialogs, [](int) {});
+    pelmira::PelmiraSetupDialog pelmiraSetup(pelmiraServer, port, folder.path(), dialogs, &w);
+    EXPECT_TRUE(screen().contains(pelmiraSetup.frameGeometry())) << pelmiraSetup.x() << " " << pelmiraSetup.y();
+}
+
+struct PlaceCase {
+    qint64 left, top;
+    QPoint expected;
+};
+
+class KeptOnScreen : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(KeptOnScreen, NearestPlaceOnTwoScreens)
+{
+    // Two screens side by side, the right one lower and smaller.
+    const std::vector<QRect> screens{QRect(0, 0, 1920, 1080), QRect(1920, 200, 1280, 800)};
+    EXPECT_EQ(keptOnScreen(GetParam().left, GetParam().top, QSize(200, 150), screens), GetParam().expected);
+}
+
+constexpr qint64 kMax = std::numeric_limits<int>::max();
+constexpr qint64 kMin = std::numeric_limits<int>::min();
+
+INSTANTIATE_TEST_SUITE_P(
+    RotorServers, KeptOnScreen,
+    ::testing::Values(PlaceCase{100, 100, {100, 100}},           // on the first screen: kept
+                      PlaceCase{2500, 500, {2500, 500}},         // on the second: kept
+                      PlaceCase{kMax, kMax, {3000, 850}},        // far off: the nearest corner
+                      PlaceCase{kMin, kMin, {0, 0}},
+                      PlaceCase{1850, 50, {1720, 50}},           // astride the edge, above the second screen
+                      PlaceCase{2500, 1100, {2500, 850}}));      // below the second screen
+
+} // namespace
+
+#include "ServerWindowTest.moc"
