@@ -29,8 +29,11 @@ struct RawElements {
     int elementSetNumber = 0;
 };
 
+// An element set keeps its name cut to this length.
+inline constexpr std::size_t kMaxNameLength = 24;
+
 struct ElementSet {
-    std::string name;              // at most 24 characters
+    std::string name;              // at most kMaxNameLength characters
     std::string line1, line2;      // at most 69 characters each; empty for AMSAT data
     std::string catalogueNumber;   // 5 characters
     std::string designator;        // 8 characters

@@ -20,8 +20,10 @@ ElementSet &ElementTable::at(int index)
 
 int ElementTable::indexOf(std::string_view name) const
 {
+    // A set keeps its name cut, the lists show it whole: both find the same set.
+    const std::string_view stored = name.substr(0, kMaxNameLength);
     for (std::size_t i = 0; i < m_sets.size(); ++i)
-        if (m_sets[i].name == name)
+        if (m_sets[i].name == stored)
             return static_cast<int>(i) + 1;
     return 0;
 }

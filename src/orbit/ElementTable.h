@@ -21,7 +21,8 @@ public:
     // index from 1 to count(); throws std::out_of_range otherwise.
     const ElementSet &at(int index) const;
     ElementSet &at(int index);
-    // Index of the first element set of exactly that name, 0 when there is none.
+    // Index of the first element set of that name, 0 when there is none; a
+    // name as the lists show it, longer than a set keeps, finds its set too.
     int indexOf(std::string_view name) const;
 
     // Names in file order as read (not cut to 24 characters).

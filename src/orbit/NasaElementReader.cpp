@@ -6,8 +6,6 @@ namespace velkora::orbit {
 
 namespace {
 
-constexpr std::size_t kMaxStoredNameLength = 24;
-
 bool isElementPair(const std::string &line1, const std::string &line2)
 {
     // Column 11 of line 2 is the units digit of the inclination.
@@ -51,7 +49,7 @@ void readNasaElements(const std::vector<std::string> &lines, ElementTable &table
         const NamingRequest request{sourceName, set.catalogueNumber, set.designator, nameLines};
         std::string name = naming ? naming(request) : std::string(sourceName);
         if (!name.empty()) {
-            set.name = name.substr(0, kMaxStoredNameLength);
+            set.name = name.substr(0, kMaxNameLength);
             table.append(std::move(set), std::move(name));
         }
         i += 2;

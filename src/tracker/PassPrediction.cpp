@@ -15,7 +15,7 @@ constexpr int kRefinements = 3;
 class PassSearch {
 public:
     PassSearch(SatelliteCalculator &calculator, double t0, double shift, double e0)
-        : t(t0), e(e0), m_calculator(calculator), m_shift(shift), m_limit(t0 + 1)
+        : t(t0), e(e0), m_calculator(calculator), m_shift(shift), m_start(t0), m_limit(t0 + 1)
     {
         m_initialStep = calculator.working().semiMajorAxis > 3 ? 15 * kMinute : kMinute;
         step = m_initialStep;
@@ -40,7 +40,9 @@ public:
         previous = e;
         t += step;
         e = elevationAt(t);
-        if (e > maximum)
+        // Refining steps back before now when the culmination has passed; those
+        // moments are not part of the pass still to come.
+        if (e > maximum && t >= m_start)
             maximum = e;
     }
     void back()
@@ -80,6 +82,7 @@ public:
 private:
     SatelliteCalculator &m_calculator;
     double m_shift;
+    double m_start;
     double m_limit;
     double m_initialStep = kMinute;
 };

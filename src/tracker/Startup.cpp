@@ -160,8 +160,8 @@ bool Startup::readGroup(std::vector<SettingsStep> &steps)
                 st.read(base + path);
             else
                 platform::readLines(base + path);
-        } catch (const platform::SettingsError &) {
-            const QString message = messages::fileUnreadable(name);
+        } catch (const platform::SettingsError &e) {
+            const QString message = messages::fileUnreadable(name, e.reason());
             m_dialogs.error(message);
             return fail(message);
         }

@@ -30,9 +30,10 @@ QString satStartUnreadable(const QString &dataFolder)
            "The program will now be closed.";
 }
 
-QString fileUnreadable(const QString &fileName)
+QString fileUnreadable(const QString &fileName, const QString &reason)
 {
-    return "Error while loading file " + fileName + "!\nThe program will be closed!";
+    return "Error while loading file " + fileName + "!\n" + (reason.isEmpty() ? QString() : reason + "\n") +
+           "The program will be closed!";
 }
 
 QString radioPortUnavailable(int port, int radio)

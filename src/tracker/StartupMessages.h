@@ -9,7 +9,8 @@ QString morvaneRunning();
 QString secondInstanceQuestion();
 QString ombreloRunning();
 QString satStartUnreadable(const QString &dataFolder);
-QString fileUnreadable(const QString &fileName);
+// reason: what is wrong with the file, shown between the fixed lines when given.
+QString fileUnreadable(const QString &fileName, const QString &reason = {});
 QString radioPortUnavailable(int port, int radio);
 QString sourceFileMissing(const QString &group);
 

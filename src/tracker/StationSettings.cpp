@@ -15,6 +15,23 @@ bool parseOffset(const QString &text, int &hours)
     return ok && hours >= -15 && hours <= 15;
 }
 
+// A station off the globe, or at a height that is no number, is refused by
+// line rather than left to place the station somewhere else.
+void checkStation(const StationSettings &s, const QString &path)
+{
+    auto refuse = [&path](int line, const QString &what) {
+        throw platform::SettingsError(path, QString("line %1: %2").arg(line).arg(what));
+    };
+    double metres = 0;
+    if (!platform::parseReal(QString(s.altitude).replace(',', '.'), metres))
+        refuse(1, "the altitude \"" + s.altitude + "\" is not a number of metres");
+    // Longitudes above 180 are western ones counted on eastwards.
+    if (s.longitude < -180 || s.longitude > 360)
+        refuse(3, "the longitude " + platform::formatReal(s.longitude) + " is outside -180..180");
+    if (s.latitude < -90 || s.latitude > 90)
+        refuse(4, "the latitude " + platform::formatReal(s.latitude) + " is outside -90..90");
+}
+
 } // namespace
 
 StationSettings StationSettings::read(const QString &dataFolder)
@@ -39,6 +56,7 @@ StationSettings StationSettings::read(const QString &dataFolder)
     if (!r.atEnd())
         s.lastElementFile = r.text();
 
+    checkStation(s, path);
     int hours = 0;
     if (!s.utcOffsetIsAuto() && !parseOffset(s.utcOffset, hours))
         throw platform::SettingsError(path, "line 13: \"" + s.utcOffset + "\" is not a UTC offset");

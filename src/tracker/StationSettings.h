@@ -28,8 +28,9 @@ struct StationSettings {
 
     static constexpr const char *kFileName = "SatIni.SQF";
 
-    // Throws platform::SettingsError, also for a UTC offset that is neither
-    // "auto" nor a whole number of hours in -15..15.
+    // Throws platform::SettingsError, also for an altitude that is no number,
+    // a latitude outside -90..90, a longitude outside -180..360 (above 180:
+    // west) and a UTC offset that is neither "auto" nor whole hours in -15..15.
     static StationSettings read(const QString &dataFolder);
     void write(const QString &dataFolder) const;
 

@@ -68,12 +68,18 @@ TEST_F(StartupFixture, MissingOrDamagedFileEndsStartupNamingIt)
         QString content;    // empty: delete the file
         int line;
         QString shownName;
+        QString reason = {}; // what the message must say about the file, besides its name
     } cases[] = {
         {"Flip.SQF", "", 0, "Flip.SQF"},
         {"Radio2/TRX_Semi.SQF", "", 0, "TRX_Semi.SQF"},
         {"AmsatNames.txt", "", 0, "AmsatNames.txt"},
-        {"SatIni.SQF", "forty-eight", 4, "SatIni.SQF"},
-        {"SatIni.SQF", "UTC+1", 13, "SatIni.SQF"},
+        {"SatIni.SQF", "forty-eight", 4, "SatIni.SQF", "line 4: \"forty-eight\" is not a number"},
+        {"SatIni.SQF", "UTC+1", 13, "SatIni.SQF", "line 13"},
+        // A station off the globe is as impossible as one without a number.
+        {"SatIni.SQF", "95", 4, "SatIni.SQF", "line 4: the latitude 95 is outside -90..90"},
+        {"SatIni.SQF", "-90.5", 4, "SatIni.SQF", "line 4"},
+        {"SatIni.SQF", "500", 3, "SatIni.SQF", "line 3: the longitude 500 is outside -180..180"},
+        {"SatIni.SQF", "abc", 1, "SatIni.SQF", "line 1: the altitude \"abc\" is not a number of metres"},
         {"Doppler.SQF", "", 0, "Doppler.SQF"},
         {"Standard.Sat", "", 0, "Standard.Sat"},
         {"SatSources.SQF", "", 0, "SatSources.SQF"},
@@ -91,7 +97,11 @@ TEST_F(StartupFixture, MissingOrDamagedFileEndsStartupNamingIt)
         calls.clear();
         session = {};
         EXPECT_FALSE(start());
-        EXPECT_EQ(dialogs.texts(), QStringList{tracker::messages::fileUnreadable(c.shownName)});
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        const QString &text = dialogs.shown[0].text;
+        EXPECT_TRUE(text.startsWith("Error while loading file " + c.shownName + "!\n")) << text.toStdString();
+        EXPECT_TRUE(text.endsWith("\nThe program will be closed!")) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.reason)) << text.toStdString();
         EXPECT_EQ(session.state, SessionState::Ended);
         EXPECT_FALSE(calls.contains("tick"));
     }

@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 
+#include "orbit/ElementFileReader.h"
 #include "tracker/AutoSelection.h"
 
 #include <QDateTime>
@@ -16,7 +17,7 @@ constexpr double kSecond = 1.0 / 86400;
 TEST_F(EngineFixture, RisingSatelliteTurnsItsLetterWhiteAtThatTickAndIsAnnounced)
 {
     select({"SO-50", "ISS (ZARYA)"});
-    session.switches.voiceAnnouncements = true;
+    session.switches.voiceAnnouncements.current = true;
     QList<int> announced;
     hooks.announceRise = [&](int s) { announced << s; };
     const int iss = session.elements.indexOf("ISS (ZARYA)");
@@ -41,7 +42,7 @@ TEST_F(EngineFixture, RisingSatelliteTurnsItsLetterWhiteAtThatTickAndIsAnnounced
 TEST_F(EngineFixture, RiseDuringTheFirstTwoTicksIsNotAnnounced)
 {
     select({"ISS (ZARYA)"});
-    session.switches.voiceAnnouncements = true;
+    session.switches.voiceAnnouncements.current = true;
     int announcements = 0;
     hooks.announceRise = [&](int) { ++announcements; };
     const double rise = nextRise(session.elements.indexOf("ISS (ZARYA)"), kStart);
@@ -95,6 +96,44 @@ TEST_F(EngineFixture, SatelliteAlreadyUpShowsStarsAndItsLos)
     EXPECT_EQ(pass.losText.size(), 5);
     EXPECT_NE(pass.losText, "-----");
     EXPECT_GT(engine->view().mainAboveHorizon, 0);
+}
+
+TEST_F(EngineFixture, SatelliteAlreadyPastItsCulminationHasTheElevationOfNowAsMaximum)
+{
+    select({"ISS (ZARYA)"});
+    const int iss = session.elements.indexOf("ISS (ZARYA)");
+    double los = nextRise(iss, kStart) + 60 * kSecond;
+    while (elevation(iss, los) >= 0)
+        los += kSecond;
+    const double now = los - 120 * kSecond; // on the way down
+    ASSERT_LT(elevation(iss, now + kSecond), elevation(iss, now));
+    clock.setTracker(now);
+    auto engine = makeEngine();
+    engine->tick();
+    const tracker::PassData &pass = engine->passData(iss);
+    ASSERT_EQ(pass.state, tracker::PassState::Up);
+    // The highest elevation from now on is the one of now, not one of a minute ago.
+    EXPECT_NEAR(pass.maxElevation, engine->mainState().elevation, 1e-9);
+}
+
+TEST_F(EngineFixture, SatelliteWithANameLongerThanASetKeepsIsTracked)
+{
+    // The selection offers the name as read; the element set keeps 24 characters of it.
+    const std::string name = "ISS (ZARYA) - INTERNATIONAL SPACE STATION";
+    session.elements.clear();
+    orbit::ElementReadOptions options;
+    options.century = 2000;
+    orbit::readElementText(name + "\n1 25544U 98067A   25179.15776912  .00006109  00000+0  11381-3 0  9994\n"
+                                  "2 25544  51.6349 252.7052 0002263 302.4301  57.6469 15.50279857516861\n",
+                           session.elements, options);
+    ASSERT_EQ(session.elements.availableSatellites(), std::vector<std::string>{name});
+    select({QString::fromStdString(name)});
+    clock.setTracker(kStart);
+    auto engine = makeEngine();
+    ASSERT_EQ(engine->trackingList().size(), 1);
+    EXPECT_EQ(engine->mainSatellite(), 1);
+    engine->tick();
+    EXPECT_NEAR(engine->mainState().elevation, elevation(1, kStart), 1e-6);
 }
 
 TEST_F(EngineFixture, NoPassWithinADayShowsDashes)
