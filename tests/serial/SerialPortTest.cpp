@@ -224,7 +224,7 @@ TEST_F(UnpluggedDeviceTest, WritesFindTheLossReportedOnceAndTheDeviceIsTakenBack
     EXPECT_TRUE(m_port.deviceLost());
     ASSERT_TRUE(runUntil([&] { return !m_reports.empty(); }));
     EXPECT_FALSE(m_reports[0].present);
-    EXPECT_TRUE(m_reports[0].text.startsWith("COM8 (" + m_link + ") has gone away: ")) << m_reports[0].text.toStdString();
+    EXPECT_TRUE(m_reports[0].text.startsWith("COM8 (" + m_link + ") has gone away (")) << m_reports[0].text.toStdString();
 
     PtyPeer replugged;
     plugIn(replugged);

@@ -33,6 +33,10 @@ PtyPeer::PtyPeer()
     cfmakeraw(&raw);
     if (openpty(&m_master, &m_slave, name, &raw, nullptr) != 0 || pipe2(m_wake, O_CLOEXEC) != 0)
         throw std::runtime_error("openpty failed");
+    // Programs the test starts must not inherit the device's ends: a copy of
+    // the master would keep the device alive after close().
+    fcntl(m_master, F_SETFD, FD_CLOEXEC);
+    fcntl(m_slave, F_SETFD, FD_CLOEXEC);
     m_slavePath = QString::fromLocal8Bit(name);
     m_thread = std::thread([this] { run(); });
 }
