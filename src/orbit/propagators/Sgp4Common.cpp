@@ -91,9 +91,13 @@ ModelResult sgp4Periodics(const Sgp4Common &c, const Sgp4Secular &s)
         temp4 = ayn * ep.cos;
         temp5 = axn * ep.cos;
         temp6 = ayn * ep.sin;
-        const double next = (capu - temp4 + temp3 - epw) / (1 - temp5 - temp6) + epw;
-        if (std::fabs(next - epw) <= kKeplerTolerance || step == kKeplerMaxSteps)
+        // Newton's step is residual / slope; whether it is small enough is
+        // known before the division, which only a further step needs.
+        const double residual = capu - temp4 + temp3 - epw;
+        const double slope = 1 - temp5 - temp6;
+        if (std::fabs(residual) <= kKeplerTolerance * std::fabs(slope) || step == kKeplerMaxSteps)
             break;
+        const double next = residual / slope + epw;
         ep = turned(ep, next - epw);
         epw = next;
     }
