@@ -13,9 +13,11 @@ ModelResult checkedState(const ModelState &state)
 {
     const Vector &p = state.position;
     const Vector &v = state.velocity;
-    for (double value : {p.x, p.y, p.z, v.x, v.y, v.z})
-        if (!std::isfinite(value))
-            return std::nullopt;
+    // All six tested at once, without a branch each.
+    const bool finite = std::isfinite(p.x) & std::isfinite(p.y) & std::isfinite(p.z) & std::isfinite(v.x)
+                        & std::isfinite(v.y) & std::isfinite(v.z);
+    if (!finite)
+        return std::nullopt;
     return state;
 }
 

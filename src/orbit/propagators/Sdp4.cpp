@@ -6,6 +6,31 @@
 
 namespace velkora::orbit {
 
+namespace {
+
+// Mean motions within this ratio of the epoch's take Halley's steps.
+constexpr double kNearEpochMotion = 1e-2;
+
+// (kXke / xn)^(2/3), the semi-major axis of a mean motion, from its value at
+// the epoch's mean motion xnodp: resonance moves the mean motion by parts in
+// a thousand, and two of Halley's steps for the cube root of (kXke / xn)^2
+// reach the last bit from there. Farther off the library's cube root is used.
+double semiMajorAxis(double xn, double xnodp, double epochAxis)
+{
+    if (!(std::fabs(xn / xnodp - 1) <= kNearEpochMotion))
+        return twoThirdsPower(kXke / xn);
+    const double x = kXke / xn;
+    const double square = x * x;
+    double y = epochAxis;
+    for (int step = 0; step < 2; ++step) {
+        const double cube = y * y * y;
+        y = y * (cube + 2 * square) / (2 * cube + square);
+    }
+    return y;
+}
+
+} // namespace
+
 bool Sdp4::initialise(const ElementSet &set)
 {
     const auto common = initialiseSgp4Common(set);
@@ -13,6 +38,7 @@ bool Sdp4::initialise(const ElementSet &set)
         return false;
     c_ = *common;
     deep_.initialise(c_.mean, c_.rates, set.epoch);
+    epochAxis_ = twoThirdsPower(kXke / c_.mean.xnodp);
     return true;
 }
 
@@ -39,7 +65,7 @@ ModelResult Sdp4::propagate(double tsince)
         return std::nullopt;
 
     Sgp4Secular s;
-    s.a = twoThirdsPower(kXke / el.xn) * tempa * tempa;
+    s.a = semiMajorAxis(el.xn, m.xnodp, epochAxis_) * tempa * tempa;
     el.em = el.em - tempe;
     el.xll = el.xll + m.xnodp * templ;
     const SineCosine inclination = deep_.periodics(tsince, el);

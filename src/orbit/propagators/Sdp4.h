@@ -19,6 +19,7 @@ public:
 private:
     Sgp4Common c_;
     DeepSpace deep_;
+    double epochAxis_ = 0; // (kXke / xnodp)^(2/3)
 };
 
 } // namespace velkora::orbit
