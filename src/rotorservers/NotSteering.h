@@ -2,6 +2,7 @@
 // Why a serial server does not steer: the messages when its settings file is
 // missing or damaged, and the short reasons its window shows.
 
+#include "platform/DialogService.h"
 #include "platform/SettingsFile.h"
 
 #include <QString>
@@ -17,5 +18,23 @@ QString settingsFailureMessage(const QString &program, const platform::SettingsE
 QString settingsFailureReason(const platform::SettingsError &error);
 QString noPortReason();
 QString portFailureReason(int portNumber);
+
+// Reads a server's settings with Settings::read(folder). A missing or damaged
+// file is reported and gives the default settings with port 0 (no device the
+// user did not choose), and notSteering says why.
+template <class Settings>
+Settings readSettingsOrNoPort(const QString &folder, const QString &program, const QString &storeButton,
+                              platform::DialogService &dialogs, QString &notSteering)
+{
+    try {
+        return Settings::read(folder);
+    } catch (const platform::SettingsError &e) {
+        notSteering = settingsFailureReason(e);
+        dialogs.warn(settingsFailureMessage(program, e, storeButton));
+        Settings settings;
+        settings.portNumber = 0;
+        return settings;
+    }
+}
 
 } // namespace velkora::rotorservers

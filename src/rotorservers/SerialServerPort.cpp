@@ -8,7 +8,7 @@ SerialServerPort::SerialServerPort(const QString &settingsRoot, platform::Dialog
 {
     m_port.setReportHandler([&dialogs](const platform::PortReport &report) {
         if (!report.present)
-            dialogs.warn(report.text);
+            dialogs.warn(report.text + "\n" + platform::kPortReopenNote);
     });
 }
 

@@ -6,8 +6,11 @@ int integerLine(platform::SettingsReader &reader, const QString &filePath, int l
 {
     const int value = reader.integer();
     if (value < low || value > high)
-        throw platform::SettingsError(
-            filePath, QString("line %1: %2 is not from %3 to %4").arg(reader.lineNumber()).arg(value).arg(low).arg(high));
+        throw platform::SettingsError(filePath, QString("line %1: %2 is not from %3 to %4")
+                                                    .arg(reader.lineNumber())
+                                                    .arg(value)
+                                                    .arg(low)
+                                                    .arg(high));
     return value;
 }
 

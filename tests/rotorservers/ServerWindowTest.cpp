@@ -2,6 +2,7 @@
 // icons found, dialogs and stored places kept on a screen.
 
 #include "ServerTestSupport.h"
+#include "platform/dde/DdeConversation.h"
 #include "rotorservers/ScreenPlacement.h"
 #include "rotorservers/pelmira/ui/PelmiraSetupDialog.h"
 #include "rotorservers/trovask/ui/TrovaskSetupDialog.h"
@@ -10,6 +11,7 @@
 #include "support/TempXdg.h"
 #include "support/WithApplication.h"
 
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
@@ -22,6 +24,8 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <future>
 
 #include <limits>
 
@@ -70,8 +74,9 @@ void expectNothingClipped(QWidget &form)
     for (QLabel *label : form.findChildren<QLabel *>()) {
         if (!label->isVisible())
             continue;
-        const QSize needed = label->wordWrap() ? QSize(label->minimumSizeHint().width(), label->heightForWidth(label->width()))
-                                               : label->sizeHint();
+        const QSize needed = label->wordWrap()
+                                 ? QSize(label->minimumSizeHint().width(), label->heightForWidth(label->width()))
+                                 : label->sizeHint();
         EXPECT_GE(label->width(), needed.width()) << label->text().toStdString();
         EXPECT_GE(label->height(), needed.height()) << label->text().toStdString();
     }
@@ -129,6 +134,55 @@ TEST_F(ServerWindows, SetupDialogsOpenOnTheScreenBesideAWindowInItsCorner)
     pelmira::PelmiraServer pelmiraServer(port, dialogs, [](int) {});
     pelmira::PelmiraSetupDialog pelmiraSetup(pelmiraServer, port, folder.path(), dialogs, &w);
     EXPECT_TRUE(screen().contains(pelmiraSetup.frameGeometry())) << pelmiraSetup.x() << " " << pelmiraSetup.y();
+}
+
+TEST_F(ServerWindows, QuitWorksAgainWhenTheTrackersConversationEndsWithoutClose)
+{
+    QTemporaryDir sockets; // private, as the DDE layer wants its folder
+    ServerFrame served({"vanishtest", "Trovask", folder.path() + "/", "RotServPos.SQF", 1000, 1}, hardware,
+                       sockets.path());
+    ASSERT_EQ(served.start(), ServerFrame::Start::Serving);
+    ServerWindow w(served, ServerWindowTexts{"Minimize", {}, "Readme(Qubra_Tracker).txt"}, dialogs);
+    QPushButton *quit = w.findChild<QPushButton *>("cmdEnd");
+    const auto runUntil = [](const std::function<bool()> &done) {
+        QDeadlineTimer deadline(5000);
+        while (!done() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        return done();
+    };
+    // A client on a thread of its own: a server in this thread answers only while the event loop runs.
+    const auto client = [&](const QString &macro, std::future<void> leave) {
+        return std::async(std::launch::async, [&sockets, macro, leave = std::move(leave)]() mutable {
+            platform::DdeConversation conversation(sockets.path());
+            if (!conversation.connect("vanishtest", kRotorServerTopic))
+                return false;
+            conversation.execute(macro);
+            leave.wait();
+            conversation.disconnect(); // what the system does for a tracker that is killed
+            return true;
+        });
+    };
+
+    std::promise<void> trackerLeaves;
+    auto tracker = client("ClientOn", trackerLeaves.get_future());
+    ASSERT_TRUE(runUntil([&] { return served.connected(); }));
+    EXPECT_FALSE(quit->isEnabled());
+
+    // Another client (a user's velkora-dde, say) comes and goes: the tracker stays connected.
+    std::promise<void> otherLeaves;
+    otherLeaves.set_value();
+    auto other = client("100 10", otherLeaves.get_future());
+    runUntil([&] { return other.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    EXPECT_TRUE(other.get());
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(served.connected());
+
+    trackerLeaves.set_value();
+    EXPECT_TRUE(runUntil([&] { return !served.connected(); }));
+    EXPECT_TRUE(tracker.get());
+    EXPECT_TRUE(quit->isEnabled());
+    EXPECT_FALSE(served.closePending()); // it waits for the next tracker
 }
 
 struct PlaceCase {

@@ -37,14 +37,7 @@ PelmiraServer::PelmiraServer(ServerPort &port, platform::DialogService &dialogs,
 
 void PelmiraServer::readSettings(const QString &folder)
 {
-    try {
-        m_settings = PelmiraSettings::read(folder);
-    } catch (const platform::SettingsError &e) {
-        m_settings = PelmiraSettings::defaults();
-        m_settings.portNumber = 0;
-        m_notSteering = settingsFailureReason(e);
-        m_dialogs.warn(settingsFailureMessage("Pelmira", e, "Store"));
-    }
+    m_settings = readSettingsOrNoPort<PelmiraSettings>(folder, "Pelmira", "Store", m_dialogs, m_notSteering);
 }
 
 void PelmiraServer::open()

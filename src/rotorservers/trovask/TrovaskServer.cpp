@@ -1,6 +1,5 @@
 #include "rotorservers/trovask/TrovaskServer.h"
 
-#include "platform/SettingsFile.h"
 #include "platform/serial/SerialPort.h"
 #include "rotorservers/NotSteering.h"
 #include "rotorservers/TargetCommand.h"
@@ -28,14 +27,7 @@ TrovaskServer::TrovaskServer(ServerPort &port, platform::DialogService &dialogs)
 
 void TrovaskServer::readSettings(const QString &folder)
 {
-    try {
-        m_settings = TrovaskSettings::read(folder);
-    } catch (const platform::SettingsError &e) {
-        m_settings = TrovaskSettings{};
-        m_settings.portNumber = 0;
-        m_notSteering = settingsFailureReason(e);
-        m_dialogs.warn(settingsFailureMessage("Trovask", e, "Save"));
-    }
+    m_settings = readSettingsOrNoPort<TrovaskSettings>(folder, "Trovask", "Save", m_dialogs, m_notSteering);
 }
 
 void TrovaskServer::open()

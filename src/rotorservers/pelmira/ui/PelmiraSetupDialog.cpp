@@ -40,8 +40,10 @@ PelmiraSetupDialog::PelmiraSetupDialog(PelmiraServer &server, ServerPort &port, 
     form->addRow("COM port:", m_portNumber = spinBox(0, PelmiraSettings::kMaxPortNumber));
     m_baudIndex = spinBox(1, static_cast<int>(pelmiraBaudRates().size()));
     form->addRow("Baud rate:", row(m_baudIndex, m_baudText = new QLabel));
-    form->addRow("Code 1:", row(m_code1 = spinBox(PelmiraSettings::kMinCode, PelmiraSettings::kMaxCode), m_code1Text = new QLabel));
-    form->addRow("Code 2:", row(m_code2 = spinBox(PelmiraSettings::kMinCode, PelmiraSettings::kMaxCode), m_code2Text = new QLabel));
+    m_code1 = spinBox(PelmiraSettings::kMinCode, PelmiraSettings::kMaxCode);
+    m_code2 = spinBox(PelmiraSettings::kMinCode, PelmiraSettings::kMaxCode);
+    form->addRow("Code 1:", row(m_code1, m_code1Text = new QLabel));
+    form->addRow("Code 2:", row(m_code2, m_code2Text = new QLabel));
     auto *defaults = new QPushButton("Default");
     auto *storeButton = new QPushButton("Store");
     auto *cancelButton = new QPushButton("Cancel");

@@ -40,8 +40,10 @@ TrovaskSetupDialog::TrovaskSetupDialog(TrovaskServer &server, ServerPort &port, 
     baudRow->addWidget(m_baudIndex = spinBox(1, static_cast<int>(trovaskBaudRates().size()), baud));
     baudRow->addWidget(m_baudText = new QLabel(s.baudRate));
     form->addRow("Baud rate:", baudRow);
-    form->addRow("Start azimuth:", m_startAzimuth = spinBox(TrovaskSettings::kMinStart, TrovaskSettings::kMaxStart, s.startAzimuth));
-    form->addRow("Start elevation:", m_startElevation = spinBox(TrovaskSettings::kMinStart, TrovaskSettings::kMaxStart, s.startElevation));
+    m_startAzimuth = spinBox(TrovaskSettings::kMinStart, TrovaskSettings::kMaxStart, s.startAzimuth);
+    m_startElevation = spinBox(TrovaskSettings::kMinStart, TrovaskSettings::kMaxStart, s.startElevation);
+    form->addRow("Start azimuth:", m_startAzimuth);
+    form->addRow("Start elevation:", m_startElevation);
 
     auto *turning = new QGroupBox(" Azimuth rotor turns in  ");
     auto *turningLayout = new QHBoxLayout(turning);
