@@ -43,11 +43,11 @@ bool validManualFrequency(const QString &text, double &kHz)
 RadioStation::RadioStation(tracker::TrackerSession &session, platform::DialogService &dialogs, platform::Waiter &waiter)
     : m_session(session), m_dialogs(dialogs), m_waiter(waiter), m_link(session.folders.settingsRoot, waiter)
 {
-    // An unplugged CAT adapter is not a lost radio: tuning resumes by itself
-    // once the port has its device back, so only the loss needs telling.
+    // An unplugged CAT adapter is told once, as what it means here: the
+    // radio is lost (CAT off) until a restart.
     m_link.setReportHandler([this](const platform::PortReport &report) {
         if (!report.present)
-            m_dialogs.warn(report.text);
+            m_dialogs.warn(report.text + "\n" + texts::kRadioLost);
     });
     m_panel.correctionStatus = correctionModeStatus(m_engine.correction().mode);
 }

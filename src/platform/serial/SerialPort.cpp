@@ -169,9 +169,7 @@ void SerialPort::deviceFailed(const QString &reason)
     m_port.close();
     m_port.clearError();
     m_reopen.start();
-    report({false, QStringLiteral("%1 (%2) has gone away (%3).\n"
-                                  "It is opened again as soon as the device is back.")
-                       .arg(m_deviceName, m_port.portName(), reason)});
+    report({false, QStringLiteral("%1 (%2) has gone away (%3).").arg(m_deviceName, m_port.portName(), reason)});
 }
 
 void SerialPort::reopen()

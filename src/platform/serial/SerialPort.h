@@ -41,11 +41,14 @@ private:
 // (choose another port) would not help, the reason names the line to mend.
 QString portFailureText(const QString &programMessage, const SerialError &error);
 
-// The device of an open port went away (present false) or is back.
+// The device of an open port went away (present false) or is back: one
+// sentence naming the port, its device and, for a loss, the reason.
 struct PortReport {
     bool present = false;
     QString text;
 };
+// What a user that keeps the port adds to a loss report.
+inline constexpr const char *kPortReopenNote = "It is opened again as soon as the device is back.";
 
 enum class Parity { None, Odd, Even };
 enum class FlowControl { None, XonXoff, RtsCts };
