@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <optional>
 
 namespace velkora::catalogue::test {
@@ -150,6 +151,32 @@ TEST_F(ElementDownloadTest, FailingDownloadKeepsTheOlderFile)
     EXPECT_EQ(stored("nasa.txt"), elementText("\n"));
 }
 
+TEST_F(ElementDownloadTest, RedirectsAreFollowedTenTimesAtMost)
+{
+    for (int hop = 0; hop < 11; ++hop)
+        server.route("/hop" + QByteArray::number(hop) + "/nasa.txt",
+                     {"302 Found", {}, {{"Location", "/hop" + QByteArray::number(hop + 1) + "/nasa.txt"}}});
+    server.route("/hop10/nasa.txt", {"200 OK", elementText("\r\n")});
+    // The client may send a request again on a fresh connection, so paths are counted, not requests.
+    auto requested = [this](int hop) {
+        const QByteArray line = "GET /hop" + QByteArray::number(hop) + "/nasa.txt ";
+        return std::any_of(server.requests.begin(), server.requests.end(),
+                           [&line](const QByteArray &r) { return r.startsWith(line); });
+    };
+    EXPECT_EQ(run(server.url("/hop0/nasa.txt")).outcome, Outcome::Stored);
+    EXPECT_TRUE(requested(10));
+
+    server.requests.clear();
+    QDir(root + "Kepler").removeRecursively();
+    server.route("/hop10/nasa.txt", {"302 Found", {}, {{"Location", "/hop11/nasa.txt"}}});
+    server.route("/hop11/nasa.txt", {"200 OK", elementText("\r\n")});
+    EXPECT_EQ(run(server.url("/hop0/nasa.txt")).outcome, Outcome::Failed);
+    EXPECT_TRUE(requested(10));
+    EXPECT_FALSE(requested(11));
+    EXPECT_EQ(keplerFiles(), QStringList());
+    EXPECT_FALSE(temporaryFilesLeft());
+}
+
 TEST_F(ElementDownloadTest, SilentServerTimesOut)
 {
     const DownloadResult result = run(server.url("/stall/nasa.txt"), 1);
@@ -194,13 +221,15 @@ TEST_F(ElementDownloadTest, RequestHeadersCookiesAndNoProxy)
     EXPECT_EQ(run(download, server.url("/first.txt")).outcome, Outcome::Stored);
     EXPECT_EQ(run(download, server.url("/crlf.txt")).outcome, Outcome::Stored);
     QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
-    ASSERT_EQ(server.requests.size(), 2);
-    const QByteArray first = server.requests[0];
+    ASSERT_GE(server.requests.size(), 2);
+    const QByteArray first = server.requests.first();
+    const QByteArray second = server.requests.last();
     EXPECT_TRUE(first.startsWith("GET /first.txt HTTP/1.1\r\n"));
     EXPECT_TRUE(first.contains("\r\nAccept: text/html, */*\r\n"));
     EXPECT_TRUE(first.contains("\r\nUser-Agent: Velkora/"));
     EXPECT_FALSE(first.contains("Indy"));
-    EXPECT_TRUE(server.requests[1].contains("\r\nCookie: session=abc42\r\n"));
+    EXPECT_TRUE(second.startsWith("GET /crlf.txt HTTP/1.1\r\n"));
+    EXPECT_TRUE(second.contains("\r\nCookie: session=abc42\r\n"));
 }
 
 TEST_F(ElementDownloadTest, OneDownloadAtATimeAndCancel)

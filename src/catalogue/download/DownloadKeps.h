@@ -33,7 +33,6 @@ public:
     DownloadKeps(QString settingsRoot, platform::DialogService &dialogs, QObject *parent = nullptr);
 
     void setHooks(DownloadKepsHooks hooks) { m_hooks = std::move(hooks); }
-    ElementDownload &transfer() { return m_transfer; }
 
     const QStringList &addresses() const { return m_addresses; }
     int highlighted() const { return m_highlighted; }
