@@ -84,6 +84,8 @@ MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, Sh
 
     move(m_session.windowPosition.left, m_session.windowPosition.top);
     connect(m_timer, &QTimer::timeout, this, &MainWindow::tick);
+    // The tuning keys reach the window whatever has focus in it (eventFilter).
+    qApp->installEventFilter(this);
     m_stepTimer->setSingleShot(true);
     connect(m_stepTimer, &QTimer::timeout, this, [this] {
         m_tracker.radio().passbandStepEnded();
@@ -513,12 +515,21 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
         showObserver2();
         return;
     }
-    const bool keypad = event->modifiers().testFlag(Qt::KeypadModifier);
-    if (radio::handleTuningKey(m_tracker.radio(), event->key(), keypad)) {
-        refresh();
-        return;
-    }
     QMainWindow::keyPressEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Seen before the focused widget: a step button would take the arrow keys to move the focus.
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (event->type() == QEvent::KeyPress && widget && widget->window() == this) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (radio::handleTuningKey(m_tracker.radio(), key->key(), key->modifiers().testFlag(Qt::KeypadModifier))) {
+            refresh();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::showStation()

@@ -1,0 +1,106 @@
+// The passband keys of the main window, pressed as a user presses them: the
+// arrow keys tune the radio whatever has focus in the window, a step button
+// included (buttons otherwise take the arrow keys to move the focus).
+
+#include "platform/SettingsFile.h"
+#include "platform/UserFolders.h"
+#include "support/DialogRecorder.h"
+#include "support/FakeClock.h"
+#include "support/FakeIcomRadio.h"
+#include "support/SettingsEditing.h"
+#include "support/TempXdg.h"
+#include "support/WithApplication.h"
+#include "trackerapp/TrackerApp.h"
+#include "trackerapp/ui/MainWindow.h"
+
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace velkora;
+
+namespace {
+
+class TuningKeys : public testsupport::WithApplication<> {
+protected:
+    testsupport::TempXdg xdg;
+    testsupport::PtyPeer peer;
+    testsupport::FakeIcomRadio bus{peer};
+    testsupport::DialogRecorder dialogs;
+    testsupport::FakeClock clock;
+    tracker::TrackerApp tracker{dialogs, clock, "VelkoraKeysTest"};
+    std::unique_ptr<tracker::MainWindow> window;
+
+    void SetUp() override
+    {
+        bus.addRadio(0x60, 145900, 435100);
+        const QString root = xdg.configHome() + "/Velkora/";
+        ASSERT_TRUE(platform::copyTree(VELKORA_SOURCE_DIR "/data/settings/Velkora", root));
+        platform::SettingsWriter(root + "ComPorts.SQF").text("5," + peer.slavePath()).commit();
+        testsupport::setLine(root + "SatIni.SQF", 5, "5");   // radio 1 on COM5
+        testsupport::setLine(root + "SatIni.SQF", 6, "10");  // CAT delay
+        testsupport::setLine(root + "SatStart.SQF", 2, "+"); // CAT on at start
+        platform::SettingsWriter(root + "TRX.SQF").text("Icom").commit();
+        testsupport::setLine(root + "IcomName.SQF", 1, "IC-9100");
+
+        ASSERT_TRUE(tracker.beforeWindow(xdg.root(), VELKORA_SOURCE_DIR "/data/settings/Velkora", xdg.root(), 2026));
+        ASSERT_TRUE(tracker.createWindow(96));
+        window = std::make_unique<tracker::MainWindow>(tracker, dialogs, tracker::ShutdownHooks{});
+        window->show();
+        ASSERT_TRUE(tracker.showWindow());
+        window->showSession();
+        // AO-73: an SSB satellite, so the passband keys act.
+        tracker.chooseMainSatellite("AO-73");
+        for (int i = 0; i < 3; ++i) {
+            clock.advanceSeconds(1);
+            window->tick();
+        }
+        ASSERT_TRUE(tracker.radio().engine().state().passbandTuning);
+        ASSERT_TRUE(tracker.radio().catOn());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    int offsetHz() { return tracker.radio().engine().state().passbandOffsetHz; }
+
+    // A step button of the frequency panel with the focus, as Tab leaves it there.
+    QToolButton *focusedStepButton()
+    {
+        QWidget *pair = window->findChild<QWidget *>("SpnVfo100");
+        QToolButton *button = pair ? pair->findChild<QToolButton *>() : nullptr;
+        if (button)
+            button->setFocus(Qt::TabFocusReason);
+        return button;
+    }
+};
+
+} // namespace
+
+TEST_F(TuningKeys, ArrowKeysStepThePassbandWhateverHasFocus)
+{
+    QToolButton *button = focusedStepButton();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([button] { return button->hasFocus(); }));
+    const int before = offsetHz();
+    struct Press {
+        Qt::Key key;
+        int hz;
+    };
+    for (const Press p : {Press{Qt::Key_Up, 100}, Press{Qt::Key_Down, -100}, Press{Qt::Key_Right, 500},
+                          Press{Qt::Key_Left, -500}}) {
+        SCOPED_TRACE(p.hz);
+        const int expected = offsetHz() + p.hz;
+        QTest::keyClick(QApplication::focusWidget(), p.key);
+        EXPECT_EQ(offsetHz(), expected);
+        EXPECT_TRUE(button->hasFocus()); // the key tuned, it did not move the focus
+    }
+    EXPECT_EQ(offsetHz(), before);
+
+    // The step goes to the radio at once.
+    bus.newFrames();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    const QStringList frames = bus.newFrames();
+    const double rx = tracker.radio().engine().state().rxKHz;
+    EXPECT_NEAR(bus.radio(0x60).bands[0].kHz, rx, 0.0005) // the main band receives
+        << frames.join(" ").toStdString();
+}
