@@ -15,6 +15,9 @@ public:
     InstanceLock &operator=(const InstanceLock &) = delete;
 
     bool isHeld() const { return m_fd >= 0; }
+    // Why the lock could not even be tried (the lock folder or file is not
+    // safe to use); empty when it was free or held by another process.
+    const QString &problem() const { return m_problem; }
     void release();
 
     // True when another process holds the lock "name" now.
@@ -22,6 +25,7 @@ public:
 
 private:
     int m_fd = -1;
+    QString m_problem;
 };
 
 } // namespace velkora::platform

@@ -1,10 +1,10 @@
 #include "platform/UserFolders.h"
 
+#include "platform/DefaultSettings.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -78,21 +78,7 @@ QString deliveredDataFolder()
 
 bool copyTree(const QString &from, const QString &to)
 {
-    QDir source(from);
-    if (!source.exists() || !QDir().mkpath(to))
-        return false;
-    bool ok = true;
-    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + "/" + source.relativeFilePath(path);
-        if (it.fileInfo().isDir())
-            ok = QDir().mkpath(target) && ok;
-        else if (!QFileInfo::exists(target))
-            ok = QFile::copy(path, target) && ok;
-    }
-    return ok;
+    return restoreMissingDefaults(from, to).ok;
 }
 
 } // namespace velkora::platform

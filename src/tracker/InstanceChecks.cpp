@@ -16,6 +16,12 @@ InstanceCheckResult runInstanceChecks(platform::DialogService &dialogs, const QS
     }
 
     result.lock = std::make_unique<platform::InstanceLock>("Velkora");
+    if (!result.lock->problem().isEmpty()) {
+        // Whether another instance runs cannot be known; asking would mislead.
+        dialogs.error(messages::instanceLockUnsafe(result.lock->problem()));
+        result.role = InstanceRole::Refused;
+        return result;
+    }
     if (!result.lock->isHeld()) {
         if (!dialogs.askYesNo(platform::DialogKind::Information, messages::secondInstanceQuestion())) {
             result.role = InstanceRole::Refused;

@@ -102,10 +102,30 @@ bool Startup::fail(const QString &message)
     return false;
 }
 
+// A settings folder that could not be installed ends the start; delivered
+// files put back into an existing one are named once.
+bool Startup::reportDefaults()
+{
+    const TrackerFolders &folders = m_session.folders;
+    const platform::DefaultsResult &defaults = folders.defaults;
+    if (!defaults.ok && folders.installedDefaults) {
+        const QString message = messages::defaultsNotInstalled(folders.settingsRoot, defaults.reason);
+        m_dialogs.error(message);
+        return fail(message);
+    }
+    if (!defaults.ok)
+        m_dialogs.warn(messages::defaultsNotRestored(folders.settingsRoot, defaults.reason));
+    else if (!defaults.restored.isEmpty())
+        m_dialogs.inform(messages::defaultsRestored(folders.settingsRoot, defaults.restored));
+    return true;
+}
+
 bool Startup::beforeWindow(const QString &programFolder, const QString &defaultSettings,
                            const QString &currentFolder, int clockYear)
 {
     m_session.folders = TrackerFolders::resolve(programFolder, defaultSettings);
+    if (!reportDefaults())
+        return false;
     m_session.century = clockYear / 100 * 100;
     try {
         m_session.divOptions = DivOptions::read(m_session.folders.dataFolder);

@@ -63,6 +63,7 @@ public:
     InstanceCheckResult &instance() { return m_instance; }
 
 private:
+    bool reportDefaults();
     bool readGroup(std::vector<SettingsStep> &steps);
     bool fail(const QString &message);
     void locateAndReadElements();

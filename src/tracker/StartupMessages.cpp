@@ -53,4 +53,27 @@ QString sourceFileMissing(const QString &group)
            "open the menu 'Satellites' and click the 'OK' button.";
 }
 
+QString instanceLockUnsafe(const QString &reason)
+{
+    return "Velkora cannot tell whether it is already running: its instance lock cannot be used.\n" + reason +
+           "\nThe program will be closed!";
+}
+
+QString defaultsNotInstalled(const QString &folder, const QString &reason)
+{
+    return "The default settings could not be installed into " + folder + ":\n" + reason +
+           "\nThe program will be closed!";
+}
+
+QString defaultsRestored(const QString &folder, const QStringList &files)
+{
+    return "These delivered settings files were missing in " + folder + " and have been restored from the "
+           "defaults:\n" + files.join("\n");
+}
+
+QString defaultsNotRestored(const QString &folder, const QString &reason)
+{
+    return "Missing settings files in " + folder + " could not be restored from the defaults:\n" + reason;
+}
+
 } // namespace velkora::tracker::messages

@@ -2,17 +2,22 @@
 // The fixed texts of start-up and its checks. Line breaks are "\n".
 
 #include <QString>
+#include <QStringList>
 
 namespace velkora::tracker::messages {
 
 QString morvaneRunning();
 QString secondInstanceQuestion();
 QString ombreloRunning();
+QString instanceLockUnsafe(const QString &reason);
 QString satStartUnreadable(const QString &dataFolder);
 // reason: what is wrong with the file, shown between the fixed lines when given.
 QString fileUnreadable(const QString &fileName, const QString &reason = {});
 QString radioPortUnavailable(int port, int radio);
 QString sourceFileMissing(const QString &group);
+QString defaultsNotInstalled(const QString &folder, const QString &reason);
+QString defaultsRestored(const QString &folder, const QStringList &files);
+QString defaultsNotRestored(const QString &folder, const QString &reason);
 
 // Where the FAQs file can be downloaded.
 inline constexpr const char *kFaqAddress = "https://velkora.example.org/faq";

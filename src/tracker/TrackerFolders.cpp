@@ -19,9 +19,12 @@ TrackerFolders TrackerFolders::resolve(const QString &programFolder, const QStri
         if (QFileInfo(local + "/Velkora").isDir()) {
             base = local;
         } else {
-            folders.installedDefaults = platform::copyTree(defaultSettings, roaming + "/Velkora");
+            folders.defaults = platform::installDefaultSettings(defaultSettings, roaming + "/Velkora");
+            folders.installedDefaults = true;
         }
     }
+    if (!folders.installedDefaults)
+        folders.defaults = platform::restoreMissingDefaults(defaultSettings, base + "/Velkora");
     folders.settingsRoot = base + "/Velkora/";
     folders.configuration = Configuration::read(folders.settingsRoot);
     folders.dataFolder = base + folders.configuration.subPath();

@@ -53,7 +53,9 @@ TEST(TrackerProgram, BrokenSettingsEndStartupWithTheFileNamed)
 {
     TempXdg xdg;
     ASSERT_EQ(runTracker({"--screenshot", xdg.root() + "/a.png", "--ticks", "0"}).exitCode, 0);
+    // Missing delivered files are put back at start; a link to nowhere is left alone.
     QFile::remove(xdg.configHome() + "/Velkora/Flip.SQF");
+    QFile::link(xdg.configHome() + "/Velkora/Flip.gone", xdg.configHome() + "/Velkora/Flip.SQF");
     const ProgramRun run = runTracker({"--screenshot", xdg.root() + "/b.png"});
     EXPECT_NE(run.exitCode, 0);
     EXPECT_TRUE(run.errors.contains("Error while loading file Flip.SQF!")) << run.errors.toStdString();

@@ -63,6 +63,28 @@ TEST(InstanceLock, WorksWhenTheRuntimeFolderIsOpenToOthers)
               QFile::Permissions());
 }
 
+TEST(InstanceLock, PlantedSymlinkIsAProblemNotARunningInstance)
+{
+    testsupport::TempXdg xdg;
+    QDir().mkpath(xdg.root() + "/elsewhere");
+    ASSERT_TRUE(QFile::link(xdg.root() + "/elsewhere", xdg.runtimeDir() + "/velkora-locks"));
+    platform::InstanceLock lock("Velkora");
+    EXPECT_FALSE(lock.isHeld());
+    EXPECT_EQ(lock.problem(), xdg.runtimeDir() + "/velkora-locks is not a folder");
+    EXPECT_FALSE(platform::InstanceLock::isTakenElsewhere("Velkora"));
+
+    // The lock file itself replaced by a link.
+    QFile::remove(xdg.runtimeDir() + "/velkora-locks");
+    platform::InstanceLock made("Morvane");
+    ASSERT_TRUE(made.isHeld());
+    made.release();
+    ASSERT_TRUE(QFile::remove(xdg.runtimeDir() + "/velkora-locks/morvane.lock"));
+    ASSERT_TRUE(QFile::link(xdg.root() + "/elsewhere/x", xdg.runtimeDir() + "/velkora-locks/morvane.lock"));
+    platform::InstanceLock linked("Morvane");
+    EXPECT_FALSE(linked.isHeld());
+    EXPECT_TRUE(linked.problem().contains("morvane.lock")) << linked.problem().toStdString();
+}
+
 TEST(UserFolders, CopyTreeKeepsExistingFiles)
 {
     testsupport::TempXdg xdg;

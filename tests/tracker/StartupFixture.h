@@ -54,6 +54,14 @@ protected:
         f.write(bytes);
     }
 
+    // Start-up puts missing delivered files back but leaves links alone, so a
+    // file that cannot be read is a link to nowhere in its place.
+    static void makeUnreadable(const QString &path)
+    {
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QFile::link(path + ".gone", path));
+    }
+
     static void setLine(const QString &path, int line, const QString &value)
     {
         testsupport::setLine(path, line, value);

@@ -65,7 +65,7 @@ TEST_F(StartupFixture, MissingOrDamagedFileEndsStartupNamingIt)
 {
     struct Case {
         QString path;       // below the settings root
-        QString content;    // empty: delete the file
+        QString content;    // empty: a file that cannot be read
         int line;
         QString shownName;
         QString reason = {}; // what the message must say about the file, besides its name
@@ -90,7 +90,7 @@ TEST_F(StartupFixture, MissingOrDamagedFileEndsStartupNamingIt)
         QDir(roamingRoot()).removeRecursively();
         installDefaults(roamingRoot());
         if (c.content.isEmpty())
-            ASSERT_TRUE(QFile::remove(roamingRoot() + c.path));
+            makeUnreadable(roamingRoot() + c.path);
         else
             setLine(roamingRoot() + c.path, c.line, c.content);
         dialogs.shown.clear();
@@ -117,10 +117,10 @@ TEST_F(StartupFixture, UnreadableStartSwitchesGiveTheirOwnMessage)
     EXPECT_TRUE(dialogs.shown[0].text.contains("\n" + roamingRoot() + "\n"));
 }
 
-TEST_F(StartupFixture, MissingDivOptionsStopsBeforeAnyWindow)
+TEST_F(StartupFixture, UnreadableDivOptionsStopsBeforeAnyWindow)
 {
     installDefaults(roamingRoot());
-    QFile::remove(roamingRoot() + "DivOptions.SQF");
+    makeUnreadable(roamingRoot() + "DivOptions.SQF");
     startup = std::make_unique<tracker::Startup>(session, dialogs, hooks);
     EXPECT_FALSE(startup->beforeWindow(xdg.root(), testsupport::kDefaultSettings, xdg.root(), 2026));
     ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -182,7 +182,7 @@ TEST_F(StartupFixture, InstanceChecksRefuseOrAreSkipped)
 TEST_F(StartupFixture, MissingSourceFileWarnsAndStaysIdle)
 {
     installDefaults(roamingRoot());
-    QFile::remove(roamingRoot() + "Kepler/amateur.txt");
+    makeUnreadable(roamingRoot() + "Kepler/amateur.txt");
     hooks.pickSourceFile = [this](tracker::TrackerSession &) {
         calls << "pick";
         return QString();
