@@ -18,11 +18,6 @@ namespace {
 // A new group reads the full NASA file of the download folder until the user picks another.
 const char *const kNewGroupSource = "Kepler/nasa.all";
 
-bool isValidGroupName(const QString &name)
-{
-    return !name.isEmpty() && !name.startsWith(';') && !name.contains('/') && !name.contains('\\');
-}
-
 } // namespace
 
 GroupChooser::GroupChooser(CatalogueFolders folders, SatelliteSelection &selection,

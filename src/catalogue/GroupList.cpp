@@ -2,6 +2,8 @@
 
 #include "platform/SettingsFile.h"
 
+#include <algorithm>
+
 namespace velkora::catalogue {
 
 namespace {
@@ -22,10 +24,24 @@ int nameCount(const QStringList &lines)
 
 } // namespace
 
+bool isValidGroupName(const QString &name)
+{
+    const auto control = [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; };
+    return !name.isEmpty() && !name.startsWith(';') && !name.contains('/') && !name.contains('\\') &&
+           std::none_of(name.begin(), name.end(), control);
+}
+
 QStringList readGroupNames(const QString &dataFolder)
 {
     const QStringList lines = platform::readLines(groupListPath(dataFolder));
-    return lines.mid(0, nameCount(lines));
+    const QStringList names = lines.mid(0, nameCount(lines));
+    for (int i = 0; i < names.size(); ++i) {
+        if (!isValidGroupName(names[i])) {
+            const QString reason = QString("line %1: \"%2\" is not a valid group name").arg(i + 1).arg(names[i]);
+            throw platform::SettingsError(groupListPath(dataFolder), reason);
+        }
+    }
+    return names;
 }
 
 int insertGroupName(const QString &dataFolder, const QString &name)

@@ -9,7 +9,12 @@ namespace velkora::catalogue {
 inline constexpr int kMaxGroups = 12;
 inline constexpr const char *kStandardGroup = "Standard";
 
-// Throws platform::SettingsError.
+// A name a group file can be made of: not empty, no ";" at its start, no
+// folder separator (the file is "<name>.Sat" in the data folder) and no
+// control character. Names typed in the dialog and names read back alike.
+bool isValidGroupName(const QString &name);
+
+// Throws platform::SettingsError, naming the line of a name that is not valid.
 QStringList readGroupNames(const QString &dataFolder);
 
 // Inserts the name after the existing names, keeping the lines that follow
