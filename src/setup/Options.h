@@ -40,7 +40,7 @@ struct TxStopLabel {
 
 class Options {
 public:
-    static constexpr int kMaxTxStopSeconds = 180;
+    static constexpr int kMaxTxStopSeconds = tracker::StartSwitches::kMaxAutoTxStopSeconds;
     static constexpr int kMinRedrawSeconds = 1;
     static constexpr int kMaxRedrawSeconds = 3600;
 

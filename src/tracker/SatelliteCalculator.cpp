@@ -24,8 +24,10 @@ double signedLongitude(double radiansEast)
 bool SatelliteCalculator::computeAt(double trackerTime, double propagationShift, TrackState &state)
 {
     const double jd = trackerTime + orbit::kTrackerEpochJD - propagationShift;
+    if (!m_usable)
+        return false;
     const auto vectors = m_propagator.propagate(jd);
-    if (!vectors)
+    if (!vectors || !orbit::stateIsPhysical(vectors->position, vectors->velocity))
         return false;
     const auto look = orbit::lookAngles(m_station, vectors->position, vectors->velocity, jd);
     const auto point = orbit::subSatellitePoint(vectors->position, jd);

@@ -4,6 +4,7 @@
 // computed at any number of moments.
 
 #include "orbit/ObserverSite.h"
+#include "orbit/PhysicalBounds.h"
 #include "orbit/propagators/Propagator.h"
 #include "tracker/TrackState.h"
 
@@ -15,17 +16,23 @@ public:
     void setStation(const orbit::Station &station) { m_station = station; }
     const orbit::Station &station() const { return m_station; }
 
-    void load(const orbit::ElementSet &set) { m_propagator.load(set); }
+    // Elements outside any earth orbit are kept but never computed.
+    void load(const orbit::ElementSet &set)
+    {
+        m_propagator.load(set);
+        m_usable = orbit::elementsArePhysical(set);
+    }
     const orbit::ElementSet &working() const { return m_propagator.workingSet(); }
 
     // Look angles, sub-satellite point, MA phase and orbit number of the
     // working set at a tracker time. False when its elements make the model
-    // fail; the state is then left as it was.
+    // fail or the result is no earth orbit; the state is then left as it was.
     bool computeAt(double trackerTime, double propagationShift, TrackState &state);
 
 private:
     orbit::Propagator m_propagator;
     orbit::Station m_station;
+    bool m_usable = false;
 };
 
 } // namespace velkora::tracker

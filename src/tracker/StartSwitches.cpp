@@ -2,6 +2,8 @@
 
 #include "platform/SettingsFile.h"
 
+#include <algorithm>
+
 namespace velkora::tracker {
 
 namespace {
@@ -54,7 +56,8 @@ void apply(StartSwitches &s, platform::SettingsReader &r, bool withCurrent)
     s.countdownWithMap = on(r.flag());
     s.voiceAnnouncements = on(r.flag());
     s.physicalMaps = on(r.flag());
-    s.autoTxStopSeconds = r.integer();
+    // Kept as the Options dialog keeps it; the stop timer counts milliseconds.
+    s.autoTxStopSeconds = std::clamp(r.integer(), 0, StartSwitches::kMaxAutoTxStopSeconds);
     s.groundTrack = on(r.flag());
     s.dtrTogglesAntennas = on(r.flag());
 }

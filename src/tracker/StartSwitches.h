@@ -45,7 +45,8 @@ struct StartSwitches {
     bool countdownWithMap = false;   // 18 Ct / AL
     bool voiceAnnouncements = false; // 19
     bool physicalMaps = false;    // 20 BM / Pl
-    int autoTxStopSeconds = 0;    // 21 below 1: off
+    int autoTxStopSeconds = 0;    // 21 below 1: off; read within 0..kMaxAutoTxStopSeconds
+    static constexpr int kMaxAutoTxStopSeconds = 180; // the Options dialog's bound
     bool groundTrack = false;     // 22 G+/G-
     bool dtrTogglesAntennas = false; // 23 "+" toggle antennas, "-" feed a CAT interface
 

@@ -216,8 +216,13 @@ void TrackingEngine::tick()
     }
     for (int k = m_list.size(); k < kLetters; ++k)
         m_view.letters[k].colour = LetterColour::Silver;
-    if (!mainComputed)
+    if (!mainComputed) {
         m_view.listLine.clear();
+        if (m_main > 0)
+            mainSatelliteUncomputable();
+    } else {
+        m_uncomputableReported = 0;
+    }
 
     if (m_redrawCounter == 1)
         call(m_hooks.drawMapOverlays);
@@ -242,6 +247,23 @@ void TrackingEngine::mainSatelliteSteps(const TrackState &computed)
         m_redrawCounter = 0;
     showMainSatellite(state);
     call(m_hooks.publishData, m_mainState);
+}
+
+// A main satellite whose elements the models cannot use blanks only itself:
+// the map goes on with the station and the other satellites, and the user is
+// told once which satellite it is.
+void TrackingEngine::mainSatelliteUncomputable()
+{
+    if (m_uncomputableReported != m_main) {
+        m_uncomputableReported = m_main;
+        call(m_hooks.showMessage, "The elements of " + nameOf(m_main) +
+                                      " cannot be used: its orbit cannot be computed.\n"
+                                      "The other satellites are tracked on.");
+    }
+    if (m_redrawCounter == 0)
+        call(m_hooks.composeMapWithoutMain);
+    if (++m_redrawCounter > redrawIntervalTicks())
+        m_redrawCounter = 0;
 }
 
 // Squint, list line and main state of a main satellite just computed.

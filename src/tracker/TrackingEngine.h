@@ -48,6 +48,8 @@ struct TickHooks {
     std::function<void(const TrackState &)> publishData;             // data line, every tick
     std::function<void(const TrackState &)> composeMap;              // full map redraw
     std::function<void()> drawMapOverlays;                           // the tick after a full redraw
+    std::function<void()> composeMapWithoutMain;                     // full redraw, main satellite not computed
+    std::function<void(const QString &)> showMessage;                // a message box, after the tick
     std::function<void(const TrackState &, bool armed)> doppler;     // frequency line and tuning
     std::function<std::optional<double>()> countdownThreshold;       // set while the countdown is active
     std::function<void()> rebuildCountdown;
@@ -126,6 +128,7 @@ private:
     bool computeSatellite(int satellite, TrackState &state);
     void mainSatelliteSteps(const TrackState &state);
     void showMainSatellite(TrackState state);
+    void mainSatelliteUncomputable();
     void showMoment();
     void switchOver(int satellite);
     void runAutoSelection();
@@ -154,6 +157,7 @@ private:
     int m_main = 0;
     int m_startupTicks = 0;
     int m_redrawCounter = 0;
+    int m_uncomputableReported = 0; // the main satellite last named as not computable
     int m_tickIntervalMs = 1000;
     bool m_firstTickAfterReset = true;
     bool m_frequencyArming = false;
