@@ -6,6 +6,7 @@
 #include "platform/QuitSignals.h"
 #include "platform/SettingsFile.h"
 #include "platform/UserFolders.h"
+#include "platform/dde/DdeConversation.h"
 #include "support/PtyPeer.h"
 #include "support/SettingsEditing.h"
 #include "support/TempXdg.h"
@@ -144,8 +145,12 @@ TEST_F(ProgramQuit, RotorServersRunTheirQuitProcedureEvenWhileConnected)
         SCOPED_TRACE(c.program);
         QFile::remove(root + c.placeFile);
         RunningProgram server(QString(VELKORA_BIN_DIR "/") + c.program);
-        ASSERT_TRUE(waitUntil([&] { return systemtest::ddeClient({"execute", c.program, "RotServConv", "ClientOn"}); }))
+        // The test is the server's client, and stays connected.
+        platform::DdeConversation client;
+        ASSERT_TRUE(waitUntil([&] { return client.connect(c.program, "RotServConv"); }))
             << server.errors().toStdString();
+        client.execute("ClientOn");
+        client.request("RoundTrip"); // answered (with "no such item") only after ClientOn was handled
         server.signal(c.signal);
         ASSERT_TRUE(server.waitForEnd()) << server.errors().toStdString();
         EXPECT_TRUE(server.endedNormally());
