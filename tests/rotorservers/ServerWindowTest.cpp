@@ -6,6 +6,7 @@
 #include "rotorservers/ScreenPlacement.h"
 #include "rotorservers/pelmira/ui/PelmiraSetupDialog.h"
 #include "rotorservers/trovask/ui/TrovaskSetupDialog.h"
+#include "rotorservers/ui/ManualInputDialog.h"
 #include "rotorservers/ui/ServerWindow.h"
 #include "support/DialogRecorder.h"
 #include "support/TempXdg.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -134,6 +136,16 @@ TEST_F(ServerWindows, SetupDialogsOpenOnTheScreenBesideAWindowInItsCorner)
     pelmira::PelmiraServer pelmiraServer(port, dialogs, [](int) {});
     pelmira::PelmiraSetupDialog pelmiraSetup(pelmiraServer, port, folder.path(), dialogs, &w);
     EXPECT_TRUE(screen().contains(pelmiraSetup.frameGeometry())) << pelmiraSetup.x() << " " << pelmiraSetup.y();
+
+    QRect manualInput;
+    QTimer::singleShot(0, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        manualInput = dialog->frameGeometry();
+        dialog->close();
+    });
+    EXPECT_FALSE(ManualInputDialog::ask(&w, 80, 90));
+    EXPECT_TRUE(screen().contains(manualInput)) << manualInput.x() << " " << manualInput.y();
 }
 
 TEST_F(ServerWindows, QuitWorksAgainWhenTheTrackersConversationEndsWithoutClose)
