@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-serialport-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation xplanet-images
+  libespeak-ng-dev libpcaudio-dev
   ca-certificates openssl
 )
 

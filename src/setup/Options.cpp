@@ -27,7 +27,7 @@ template <typename Switches> auto &startValue(Switches &s, StartOption option)
     case StartOption::Sun: return s.sunLine.startDefault;
     case StartOption::DirectionArrows: return s.directionArrows.startDefault;
     case StartOption::CountdownWithMap: return s.countdownWithMap;
-    case StartOption::VoiceAnnouncements: return s.voiceAnnouncements;
+    case StartOption::VoiceAnnouncements: return s.voiceAnnouncements.startDefault;
     case StartOption::PhysicalMaps: return s.physicalMaps;
     }
     return s.rotorControl.startDefault; // not reached: every option is listed above

@@ -54,7 +54,7 @@ void apply(StartSwitches &s, platform::SettingsReader &r, bool withCurrent)
     s.radioSatelliteMode = on(r.flag());
     s.sgp8 = on(r.flag());
     s.countdownWithMap = on(r.flag());
-    s.voiceAnnouncements = on(r.flag());
+    startSwitch(s.voiceAnnouncements);
     s.physicalMaps = on(r.flag());
     // Kept as the Options dialog keeps it; the stop timer counts milliseconds.
     s.autoTxStopSeconds = std::clamp(r.integer(), 0, StartSwitches::kMaxAutoTxStopSeconds);
@@ -104,7 +104,7 @@ void StartSwitches::write(const QString &dataFolder) const
         .flag(radioSatelliteMode)
         .flag(sgp8)
         .flag(countdownWithMap)
-        .flag(voiceAnnouncements)
+        .flag(voiceAnnouncements.startDefault)
         .flag(physicalMaps)
         .integer(autoTxStopSeconds)
         .flag(groundTrack)

@@ -43,7 +43,7 @@ struct StartSwitches {
     bool radioSatelliteMode = false; // 16
     bool sgp8 = false;            // 17 orbit model "+" SGP8/SDP8
     bool countdownWithMap = false;   // 18 Ct / AL
-    bool voiceAnnouncements = false; // 19
+    Switch voiceAnnouncements;    // 19 (the speech dialog switches it for the running program)
     bool physicalMaps = false;    // 20 BM / Pl
     int autoTxStopSeconds = 0;    // 21 below 1: off; read within 0..kMaxAutoTxStopSeconds
     static constexpr int kMaxAutoTxStopSeconds = 180; // the Options dialog's bound

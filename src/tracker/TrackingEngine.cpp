@@ -208,7 +208,7 @@ void TrackingEngine::tick()
         if (countdown && ((previous < threshold && threshold < state.elevation) ||
                           (state.elevation < threshold && threshold < previous)))
             call(m_hooks.rebuildCountdown);
-        if (m_session.switches.voiceAnnouncements && m_startupTicks > 2 && !wasVisible && visible &&
+        if (m_session.switches.voiceAnnouncements.current && m_startupTicks > 2 && !wasVisible && visible &&
             !isGeostationary(setOf(s)))
             call(m_hooks.announceRise, s);
         if (s == m_main)

@@ -16,7 +16,13 @@ TrackerApp::TrackerApp(platform::DialogService &dialogs, const ClockSource &cloc
       m_rotorConversation(ddeSocketFolder),
       m_rotor(m_session, dialogs, m_rotorConversation, m_programStarter, m_sleeper),
       m_preview(m_engine, m_session, clock), m_clockModes(m_session, m_engine, m_preview),
-      m_countdown(m_session, m_engine, clock), m_secondObserver(m_session)
+      m_countdown(m_session, m_engine, clock), m_secondObserver(m_session),
+      m_talk(m_speech, dialogs, m_session, [this]() -> std::optional<QString> {
+          const int main = m_engine.mainSatellite();
+          if (main <= 0)
+              return std::nullopt;
+          return QString::fromLatin1(m_session.elements.at(main).name.c_str());
+      })
 {
     m_radio.installReaders(m_startup);
     m_rotor.installSettingsReaders(m_startup);
@@ -38,6 +44,13 @@ TickHooks TrackerApp::tickHooks()
     hooks.showFrequencies = [this](const TrackState &state) { m_radio.showFrequencies(state); };
     hooks.blankFrequencyLines = [this] { m_radio.blankFrequencyLines(); };
     hooks.countdownThreshold = [this] { return m_countdown.threshold(); };
+    hooks.startupTick = [this](int tick) {
+        if (tick == 1)
+            m_talk.loadSettings();
+    };
+    hooks.announceRise = [this](int satellite) {
+        m_talk.announceRise(QString::fromLatin1(m_session.elements.at(satellite).name.c_str()));
+    };
     return hooks;
 }
 

@@ -10,6 +10,7 @@
 #include "radio/RadioStation.h"
 #include "rotor/RotorControl.h"
 #include "rotor/SystemLinkServices.h"
+#include "speech/Talk.h"
 #include "tracker/DataServer.h"
 #include "tracker/Shutdown.h"
 #include "tracker/Startup.h"
@@ -60,6 +61,7 @@ public:
     ClockModes &clockModes() { return m_clockModes; }
     countdown::Countdown &countdown() { return m_countdown; }
     observer::SecondObserver &secondObserver() { return m_secondObserver; }
+    speech::Talk &talk() { return m_talk; }
 
     // Start-up found no element file for the group: the user may pick one ("" for none).
     std::function<QString()> onPickSourceFile;
@@ -85,6 +87,8 @@ private:
     ClockModes m_clockModes;
     countdown::Countdown m_countdown;
     observer::SecondObserver m_secondObserver;
+    platform::TextToSpeech m_speech;
+    speech::Talk m_talk;
 };
 
 } // namespace velkora::tracker

@@ -106,7 +106,10 @@ MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, Sh
         if (m_countdownWindow)
             m_countdownWindow->rebuild();
     };
-    hooks.startupTick = [this](int tick) {
+    // The tracker's own start-up tick work (the speech settings) comes first.
+    hooks.startupTick = [this, trackerStartupTick = hooks.startupTick](int tick) {
+        if (trackerStartupTick)
+            trackerStartupTick(tick);
         if (tick == 2 && m_tracker.countdown().settings().openAtStart)
             countdownWindow()->openCountdown();
     };

@@ -13,6 +13,7 @@
 #include "rotor/InterfaceTable.h"
 #include "rotor/ui/THinweise.h"
 #include "rotor/ui/TSatSetupRot.h"
+#include "speech/ui/TTalk.h"
 #include "trackerapp/MenuFiles.h"
 
 #include <QDesktopServices>
@@ -124,8 +125,16 @@ void MainWindow::createMenus()
                                        m_dialogs, this);
     });
     setup->addAction("O&ptions", this, &MainWindow::openOptions);
-    // Speech comes with the announcements; until then the item shows where it will be.
-    setup->addAction("Speech Setup")->setEnabled(false);
+    setup->addAction("Speech Setup", this, [this] {
+        auto *dialog = findChild<speech::TTalk *>();
+        if (!dialog) {
+            // Centred the first time; afterwards it opens where the user left it.
+            dialog = new speech::TTalk(m_tracker.talk(), this);
+            centre(dialog);
+        }
+        dialog->show();
+        dialog->raise();
+    });
     setup->addAction("Configuration", this, &MainWindow::openConfigurations);
     addProgramMenu(menuBar()->addMenu("&Programs"));
     QMenu *accessories = menuBar()->addMenu("Acc&y");
