@@ -13,7 +13,6 @@ packages=(
   fonts-liberation xplanet-images
   libespeak-ng-dev libpcaudio-dev
   ca-certificates openssl
-  clang libclang-rt-14-dev
 )
 
 # DPKG_ADMINDIR is dpkg's own variable for a database elsewhere.
