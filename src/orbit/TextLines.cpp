@@ -1,5 +1,6 @@
 #include "orbit/TextLines.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace velkora::orbit {
@@ -23,9 +24,15 @@ std::optional<std::string> readFileBytes(const std::string &path)
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return std::nullopt;
-    std::string bytes(kMaxFileBytes, '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    // Read in pieces: a buffer of the full bound would be cleared (4 MB) for
+    // every small file.
+    std::string bytes;
+    char piece[64 * 1024];
+    while (bytes.size() < kMaxFileBytes && file) {
+        const std::size_t wanted = std::min(sizeof piece, kMaxFileBytes - bytes.size());
+        file.read(piece, static_cast<std::streamsize>(wanted));
+        bytes.append(piece, static_cast<std::size_t>(file.gcount()));
+    }
     return bytes;
 }
 

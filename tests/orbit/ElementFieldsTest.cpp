@@ -1,7 +1,11 @@
 #include "orbit/ElementFields.h"
 #include "orbit/TextLines.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace velkora::orbit {
 namespace {
@@ -53,6 +57,27 @@ TEST(TextLines, AllLineEndsAndLimits)
     EXPECT_EQ(lines[0].size(), kMaxLineLength);
     EXPECT_EQ(lines[1], "next");
     EXPECT_FALSE(readFileBytes("/nonexistent/elements.txt"));
+}
+
+TEST(TextLines, FilesAreReadWholeUpToTheBound)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto write = [&](const char *name, const std::string &bytes) {
+        const std::string path = dir.filePath(name).toStdString();
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    };
+    const std::string small = std::string("ISS\r\n1 25544U") + '\0' + "binary";
+    EXPECT_EQ(readFileBytes(write("small.txt", small)), small);
+    EXPECT_EQ(readFileBytes(write("empty.txt", "")), std::string());
+    // Larger than the bound and not a multiple of any reading piece.
+    std::string large(kMaxFileBytes + 70001, 'a');
+    large[kMaxFileBytes - 1] = 'z';
+    const auto read = readFileBytes(write("large.txt", large));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->size(), kMaxFileBytes);
+    EXPECT_EQ(read->back(), 'z');
 }
 
 } // namespace
