@@ -1,9 +1,11 @@
 #include "map/MapDisplay.h"
 
 #include "map/MapLabels.h"
+#include "map/WindowSizes.h"
 
 #include "orbit/SubSatellitePoint.h"
 #include "tracker/PassPrediction.h"
+#include "tracker/StationSettings.h"
 
 #include <QFont>
 #include <QPainter>
@@ -87,7 +89,6 @@ void MapDisplay::selectMapSet()
     const QString folder = m_mapFolder + "/" + flatMapFolder(kind());
     m_light = loadPicture(findFile(folder, files.light), m_frame.size, QColor(70, 110, 170));
     m_dark = loadPicture(findFile(folder, files.dark), m_frame.size, QColor(20, 30, 50));
-    m_stationPoint = stationPoint(m_frame, m_session.station.latitude, m_session.station.longitude);
     if (!globeAvailable() || (m_globe == GlobeMode::Large && !largeGlobeAllowed()))
         m_globe = GlobeMode::Flat;
     if (m_globe != GlobeMode::Flat && !loadGlobe(m_globe, globeBin(centre().latitude, centre().longitude)))
@@ -139,9 +140,32 @@ bool MapDisplay::loadGlobe(GlobeMode mode, const GlobeBin &bin)
     return true;
 }
 
+void MapDisplay::composeMapWithoutMain()
+{
+    m_main.reset();
+    m_withoutMain = true;
+    const bool globe = m_globe != GlobeMode::Flat;
+    if (globe)
+        loadGlobe(m_globe, globeBin(centre().latitude, centre().longitude));
+    m_composition = (globe ? m_globeDark : m_dark).copy();
+    m_satellitePoint = stationMapPoint();
+    const MapProjection proj = projection();
+    const auto station = globe ? proj.point(m_session.station.latitude, m_session.station.longitude)
+                               : std::optional<QPointF>(stationMapPoint());
+    QPainter painter(&m_composition);
+    if (station) {
+        const int arms = zoomed() ? 4 : 3;
+        drawWrapped(painter, proj, [&] { drawCross(painter, station->toPoint(), arms, arms + 1, kSilver, 3); });
+    }
+    m_sun.reset();
+    if (m_session.switches.sunLine.current)
+        m_sun = orbit::sunPosition(m_engine.clock().utcTrackerTime());
+}
+
 void MapDisplay::composeMap(const tracker::TrackState &main)
 {
     m_main = main;
+    m_withoutMain = false;
     const bool globe = m_globe != GlobeMode::Flat;
     if (globe)
         loadGlobe(m_globe, globeBin(centre().latitude, centre().longitude)); // a missing bin keeps the last globe
@@ -153,21 +177,25 @@ void MapDisplay::composeMap(const tracker::TrackState &main)
     const QColor crossColour = markColour(m_composition, m_satellitePoint);
 
     QPainter painter(&m_composition);
+    painter.setPen(QPen(QColor(255, 255, 255, 200), 1));
+    drawOutline(painter, proj, main.latitude, main.longitude, orbit::footprintRadius(main.distanceFromCentre));
     const auto station = globe ? proj.point(m_session.station.latitude, m_session.station.longitude)
-                               : std::optional<QPointF>(m_stationPoint);
-    if (station)
-        drawCross(painter, station->toPoint(), zoomed() ? 4 : 3, zoomed() ? 5 : 4,
-                  main.elevation > 0 ? QColor(Qt::white) : kSilver, 3);
-    if (m_observer2) {
-        const auto p = globe ? proj.point(m_observer2->latitude, m_observer2->longitude)
-                             : std::optional<QPointF>(stationPoint(m_frame, m_observer2->latitude, m_observer2->longitude));
-        if (p) {
-            drawCross(painter, p->toPoint(), 6, 6, Qt::white, 3);
-            drawCross(painter, p->toPoint(), 6, 7, Qt::blue, 1);
+                               : std::optional<QPointF>(stationMapPoint());
+    const int arms = zoomed() ? 4 : 3;
+    drawWrapped(painter, proj, [&] {
+        if (station)
+            drawCross(painter, station->toPoint(), arms, arms + 1, main.elevation > 0 ? QColor(Qt::white) : kSilver, 3);
+        if (m_observer2) {
+            const auto p = globe ? proj.point(m_observer2->latitude, m_observer2->longitude)
+                                 : std::optional<QPointF>(stationPoint(m_frame, m_observer2->latitude, m_observer2->longitude));
+            if (p) {
+                drawCross(painter, p->toPoint(), 6, 6, Qt::white, 3);
+                drawCross(painter, p->toPoint(), 6, 7, Qt::blue, 1);
+            }
         }
-    }
-    if (satelliteSeen)
-        drawCross(painter, m_satellitePoint, 6, 7, crossColour, 3);
+        if (satelliteSeen)
+            drawCross(painter, m_satellitePoint, 6, 7, crossColour, 3);
+    });
     m_sun.reset();
     if (m_session.switches.sunLine.current)
         m_sun = orbit::sunPosition(m_engine.clock().utcTrackerTime());
@@ -175,12 +203,13 @@ void MapDisplay::composeMap(const tracker::TrackState &main)
 
 void MapDisplay::drawMapOverlays()
 {
-    if (!m_main)
+    if (!m_main && !m_withoutMain)
         return;
+    m_labels.clear();
     QPainter painter(&m_composition);
     if (m_sun)
         drawSunOverlays(painter);
-    if (m_session.switches.directionArrows.current)
+    if (m_main && m_session.switches.directionArrows.current)
         drawSatelliteArrow(painter, m_engine.mainSatellite(), *m_main);
     if (m_session.switches.multipleSatellites.current)
         drawOtherSatellites(painter);
@@ -194,9 +223,12 @@ void MapDisplay::drawMapOverlays()
 
 void MapDisplay::refresh()
 {
-    if (!m_main)
+    if (m_withoutMain)
+        composeMapWithoutMain();
+    else if (m_main)
+        composeMap(*m_main);
+    else
         return;
-    composeMap(*m_main);
     drawMapOverlays();
 }
 
@@ -225,6 +257,7 @@ std::optional<tracker::TrackState> MapDisplay::computeAt(int satellite, double t
     if (satellite <= 0 || satellite > m_session.elements.count())
         return std::nullopt;
     m_calculator.setModel(m_session.orbitModel());
+    m_calculator.setStation(tracker::stationOf(m_session.station)); // elevations for the labels
     m_calculator.load(m_session.elements.at(satellite));
     tracker::TrackState state;
     if (!m_calculator.computeAt(trackerTime, m_engine.clock().propagationShift(), state))
@@ -242,19 +275,33 @@ void MapDisplay::drawSatelliteArrow(QPainter &painter, int satellite, const trac
         return;
     const auto next = proj.markPoint(later->latitude, later->longitude);
     if (next)
-        drawArrow(painter, m_composition, directionArrow(*now, *next, m_composition.width()));
+        drawArrow(painter, proj, m_composition, directionArrow(*now, *next, m_composition.width()));
 }
 
-QString MapDisplay::satelliteLabel(int letter, const tracker::TrackingEntry &entry) const
+QString MapDisplay::satelliteLabel(int letter, const tracker::TrackingEntry &entry, const tracker::TrackState &state)
 {
-    const tracker::PassData &pass = m_engine.passData(entry.satellite);
-    const bool up = m_engine.lastElevation(entry.satellite) >= 0;
+    // The tick keeps the passes of the present; a preview or MA moment needs
+    // its own (the calculator holds the satellite from computeAt()).
+    const double now = m_engine.clock().trackerTime();
+    tracker::PassData moment;
+    const bool present = m_engine.clock().mode == tracker::ClockMode::RealTime;
+    if (!present)
+        tracker::computePass(m_calculator, now, m_engine.clock().propagationShift(), state.elevation, state.azimuth,
+                             false, moment);
+    const tracker::PassData &pass = present ? m_engine.passData(entry.satellite) : moment;
+    const bool up = state.elevation >= 0;
     const bool geostationary = tracker::isGeostationary(m_session.elements.at(entry.satellite));
     const QString notFound = "-----";
     const bool found = !geostationary && (up ? pass.losText != notFound : !pass.aosLosText.startsWith(notFound));
-    return satelliteMapLabel({letter, entry.name, up, found, up ? pass.losTime : pass.aosTime,
-                              m_engine.clock().trackerTime(), pass.maxElevation, geostationary},
+    return satelliteMapLabel({letter, entry.name, up, found, up ? pass.losTime : pass.aosTime, now,
+                              pass.maxElevation, geostationary},
                              tracker::passDisplayOf(m_session.switches));
+}
+
+int MapDisplay::labelPixelSize() const
+{
+    // 11 pixels on the smallest map, growing more slowly than the map.
+    return static_cast<int>(std::lround(11 * std::sqrt(windowLayout(windowSize(), m_session.dotsPerInch).mapScale)));
 }
 
 void MapDisplay::drawOtherSatellites(QPainter &painter)
@@ -262,9 +309,15 @@ void MapDisplay::drawOtherSatellites(QPainter &painter)
     const MapProjection proj = projection();
     const tracker::TrackingList &list = m_engine.trackingList();
     QFont font = painter.font();
-    font.setPixelSize(11);
+    font.setPixelSize(labelPixelSize());
+    font.setBold(true);
     painter.setFont(font);
-    painter.setBrush(Qt::NoBrush);
+    const QFontMetrics metrics(font);
+    const QPoint offset = currentViewOffset();
+    const int viewWidth = viewSize(windowSize()).width();
+    const int visibleLeft = proj.isGlobe() ? std::max(0, offset.x()) : offset.x();
+    const int visibleWidth = proj.isGlobe() ? std::min(viewWidth, m_composition.width() - visibleLeft) : viewWidth;
+    LabelLayout labels(proj, visibleLeft, visibleWidth);
     for (int k = 0; k < list.size(); ++k) {
         const tracker::TrackingEntry &entry = list.entries[k];
         if (!entry.shownOnMap || entry.satellite <= 0 || entry.satellite == m_engine.mainSatellite())
@@ -277,8 +330,12 @@ void MapDisplay::drawOtherSatellites(QPainter &painter)
                     orbit::footprintRadius(state->distanceFromCentre));
         if (m_session.switches.directionArrows.current)
             drawSatelliteArrow(painter, entry.satellite, *state);
-        if (const auto p = proj.markPoint(state->latitude, state->longitude))
-            drawLabel(painter, *p, satelliteLabel(k, entry), markColour(m_composition, *p));
+        if (const auto p = proj.markPoint(state->latitude, state->longitude)) {
+            const QString text = satelliteLabel(k, entry, *state);
+            m_labels << text;
+            const QRect box = labels.place(*p, QSize(metrics.horizontalAdvance(text), metrics.height()));
+            drawLabel(painter, proj, box, text, markColour(m_composition, *p));
+        }
     }
 }
 
@@ -305,29 +362,34 @@ void MapDisplay::drawGroundTrack(QPainter &painter)
     }
 }
 
-void MapDisplay::updateView()
+QPoint MapDisplay::currentViewOffset() const
 {
     const QSize size = viewSize(windowSize());
-    QImage view(size, QImage::Format_RGB32);
+    if (m_globe != GlobeMode::Flat) // the globe canvas sits in the middle of a larger view
+        return QPoint((m_composition.width() - size.width()) / 2, (m_composition.height() - size.height()) / 2);
+    if (zoomed())
+        return zoomCut(m_satellitePoint, m_frame.size, size);
+    const orbit::GeoPosition c = centre();
+    const bool onSatellite = !m_session.switches.centreFirst && m_main;
+    const int centreX = onSatellite ? m_satellitePoint.x() : stationPoint(m_frame, c.latitude, c.longitude).x();
+    return QPoint(centredOffset(centreX, m_frame.width(), size.width()), 0);
+}
+
+QPoint MapDisplay::stationMapPoint() const
+{
+    return stationPoint(m_frame, m_session.station.latitude, m_session.station.longitude);
+}
+
+void MapDisplay::updateView()
+{
+    QImage view(viewSize(windowSize()), QImage::Format_RGB32);
     view.fill(Qt::black);
+    m_viewOffset = currentViewOffset();
     QPainter painter(&view);
-    if (m_globe != GlobeMode::Flat) {
-        // The globe canvas sits in the middle of a larger view.
-        m_viewOffset = QPoint((m_composition.width() - size.width()) / 2, (m_composition.height() - size.height()) / 2);
-        painter.drawImage(-m_viewOffset, m_composition);
-    } else {
-        if (zoomed()) {
-            m_viewOffset = zoomCut(m_satellitePoint, m_frame.size, size);
-        } else {
-            const orbit::GeoPosition c = centre();
-            const bool onSatellite = !m_session.switches.centreFirst && m_main;
-            const int centreX = onSatellite ? m_satellitePoint.x() : stationPoint(m_frame, c.latitude, c.longitude).x();
-            m_viewOffset = QPoint(centredOffset(centreX, m_frame.width(), size.width()), 0);
-        }
-        // The map wraps round: the part right of the offset, then its start.
-        painter.drawImage(-m_viewOffset, m_composition);
+    painter.drawImage(-m_viewOffset, m_composition);
+    // The flat map wraps round: the part right of the offset, then its start.
+    if (m_globe == GlobeMode::Flat)
         painter.drawImage(QPoint(m_frame.width(), 0) - m_viewOffset, m_composition);
-    }
     painter.end();
     m_view = view;
     call(m_hooks.showView, m_view);

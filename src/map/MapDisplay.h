@@ -48,6 +48,9 @@ public:
     void selectMapSet();
     // Full redraw: footprint, station, observer 2, satellite cross, sun position.
     void composeMap(const tracker::TrackState &main);
+    // Full redraw while the main satellite cannot be computed: the dark map
+    // with the station; the other satellites still follow on the next tick.
+    void composeMapWithoutMain();
     // The tick after a full redraw: sun line, arrows, other satellites, the
     // visible picture, the ground track.
     void drawMapOverlays();
@@ -77,8 +80,11 @@ public:
     const MapFrame &frame() const { return m_frame; }
     bool zoomed() const;
     QPoint satellitePoint() const { return m_satellitePoint; }
-    QPoint stationMapPoint() const { return m_stationPoint; }
+    // Always from the station as it is now: start-up reads it after the window is made.
+    QPoint stationMapPoint() const;
     QPoint viewOffset() const { return m_viewOffset; }
+    // The other satellites' labels of the last redraw, in list order.
+    const QStringList &satelliteLabels() const { return m_labels; }
 
 private:
     MapKind kind() const;
@@ -91,7 +97,9 @@ private:
     void drawSatelliteArrow(QPainter &painter, int satellite, const tracker::TrackState &state);
     void drawOtherSatellites(QPainter &painter);
     void drawGroundTrack(QPainter &painter);
-    QString satelliteLabel(int letter, const tracker::TrackingEntry &entry) const;
+    QString satelliteLabel(int letter, const tracker::TrackingEntry &entry, const tracker::TrackState &state);
+    QPoint currentViewOffset() const;
+    int labelPixelSize() const;
     void updateView();
 
     const tracker::TrackerSession &m_session;
@@ -106,8 +114,10 @@ private:
     QString m_globeLoaded;              // path of the globe pictures loaded last
     GlobeBin m_globeBin;
     QImage m_composition, m_view;
-    QPoint m_satellitePoint, m_stationPoint, m_viewOffset;
+    QPoint m_satellitePoint, m_viewOffset;
     std::optional<tracker::TrackState> m_main;
+    bool m_withoutMain = false; // composed by composeMapWithoutMain()
+    QStringList m_labels;
     std::optional<orbit::SunPosition> m_sun;
     std::optional<orbit::GeoPosition> m_observer2;
     GroundTrackMode m_groundTrack = GroundTrackMode::Off;

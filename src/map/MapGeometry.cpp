@@ -8,8 +8,6 @@
 namespace velkora::map {
 namespace {
 
-constexpr double kRowStep = kShortPi / 300;
-constexpr double kNorthPoleStart = 1.0 / 1440;
 constexpr double kClamp = 0.001;
 
 // arctan(v / sqrt(1 - v^2)) with 1 - v^2 held at 0.001 at least.
@@ -61,19 +59,14 @@ double footprintHalfWidth(double centreColatitude, double radius, double colatit
     return kShortPi / 2 - clampedArcSine(u);
 }
 
-Footprint traceFootprint(double latitude, double radius)
+QPointF outlinePoint(double latitude, double longitude, double radius, double bearing)
 {
-    Footprint fp;
-    fp.centreColatitude = kShortPi / 2 - latitude * kRadiansPerDegree;
-    fp.radius = radius;
-    const double t0 = fp.centreColatitude;
-    double theta = t0 - radius;
-    if (theta < 0) // the north pole lies inside: rows above rho - t0 are wholly inside
-        theta = std::max(kNorthPoleStart, radius - t0);
-    const double end = t0 + radius > kShortPi ? 2 * kShortPi - (t0 + radius) : t0 + radius;
-    for (; theta <= end; theta += kRowStep)
-        fp.rows.push_back({theta, footprintHalfWidth(t0, radius, theta)});
-    return fp;
+    const double phi0 = latitude * kRadiansPerDegree;
+    const double sinPhi = std::sin(phi0) * std::cos(radius) + std::cos(phi0) * std::sin(radius) * std::cos(bearing);
+    const double phi = std::asin(std::clamp(sinPhi, -1.0, 1.0));
+    const double dl = std::atan2(std::sin(bearing) * std::sin(radius) * std::cos(phi0),
+                                 std::cos(radius) - std::sin(phi0) * sinPhi);
+    return {longitude + dl / kRadiansPerDegree, phi / kRadiansPerDegree};
 }
 
 double wrapX(double x, int width)

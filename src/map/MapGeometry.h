@@ -9,7 +9,6 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 namespace velkora::map {
 
@@ -35,24 +34,15 @@ QPoint markPoint(const MapFrame &frame, double latitude, double longitude);
 // The station's and observer 2's point.
 QPoint stationPoint(const MapFrame &frame, double latitude, double longitude);
 
-// Footprint outline: for each traced row of colatitude (radians) the half
-// width in longitude (radians) on either side of the centre.
-struct OutlineRow {
-    double colatitude = 0;
-    double halfWidth = 0;
-};
-struct Footprint {
-    double centreColatitude = 0; // radians
-    double radius = 0;           // earth central angle, radians
-    std::vector<OutlineRow> rows;
-};
-
-// Half width of the footprint at colatitude theta; pi for a row wholly inside,
-// 0 for one outside.
+// Half width in longitude (radians) of a footprint of the given radius around
+// a centre at centreColatitude, on the row at colatitude (all radians); pi for
+// a row wholly inside, 0 for one outside.
 double footprintHalfWidth(double centreColatitude, double radius, double colatitude);
-// Traces the outline of a footprint of the given radius around a latitude
-// (degrees) in steps of pi/300 of colatitude.
-Footprint traceFootprint(double latitude, double radius);
+
+// A point of the footprint's outline: the point at the earth central angle
+// radius from the centre (degrees, east longitude -180..180 at the centre)
+// in the direction bearing (radians, clockwise from north).
+QPointF outlinePoint(double latitude, double longitude, double radius, double bearing); // (longitude, latitude)
 
 // Wraps an x coordinate into 0..width.
 double wrapX(double x, int width);

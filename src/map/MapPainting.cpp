@@ -1,6 +1,7 @@
 #include "map/MapPainting.h"
 
 #include <QFontMetrics>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -123,41 +124,104 @@ void composeFootprint(QImage &composition, const QImage &light, const QImage &da
         composeFlat(composition, lightRgb, projection.frame(), latitude, longitude, radius);
 }
 
+namespace {
+
+// One traced point of an outline: its bearing from the centre, its longitude
+// (degrees, unwrapped along the line) and its pixel.
+struct TracedPoint {
+    double bearing;
+    double longitude;
+    QPointF pixel;
+};
+
+constexpr int kOutlineSteps = 720;
+constexpr double kOutlinePixelStep = 2.0; // finer where the line runs fast (near a pole)
+constexpr int kOutlineMaxSplits = 8;
+
+double signedDegrees(double d) { return d - 360 * std::floor((d + 180) / 360); }
+
+// The flat outline as one line: x continues across the side edges, so an
+// outline round a pole ends a whole map width from where it began.
+QPolygonF flatOutline(const MapFrame &frame, double latitude, double longitude, double radius)
+{
+    const double k = frame.pixelsPerDegree;
+    auto traced = [&](double bearing, const TracedPoint *from) {
+        const QPointF geo = outlinePoint(latitude, longitude, radius, bearing);
+        if (!from)
+            return TracedPoint{bearing, geo.x(), flatPoint(frame, geo.y(), normalisedLongitude(geo.x()))};
+        const double lon = from->longitude + signedDegrees(geo.x() - from->longitude);
+        return TracedPoint{bearing, lon, QPointF(from->pixel.x() + (lon - from->longitude) * k, (90 - geo.y()) * k)};
+    };
+    QPolygonF line;
+    std::function<void(const TracedPoint &, double, int)> stepTo = [&](const TracedPoint &from, double bearing,
+                                                                      int splits) {
+        const TracedPoint to = traced(bearing, &from);
+        const QPointF d = to.pixel - from.pixel;
+        if (splits < kOutlineMaxSplits && std::max(std::abs(d.x()), std::abs(d.y())) > kOutlinePixelStep) {
+            stepTo(from, (from.bearing + bearing) / 2, splits + 1);
+            stepTo(traced((from.bearing + bearing) / 2, &from), bearing, splits + 1);
+            return;
+        }
+        line << to.pixel;
+    };
+    TracedPoint current = traced(0, nullptr);
+    line << current.pixel;
+    for (int i = 1; i <= kOutlineSteps; ++i) {
+        const double bearing = 2 * kShortPi * i / kOutlineSteps;
+        stepTo(current, bearing, 0);
+        current = traced(bearing, &current);
+    }
+    return line;
+}
+
+std::vector<QPolygonF> globeOutline(const MapProjection &projection, double latitude, double longitude, double radius)
+{
+    std::vector<QPolygonF> pieces(1);
+    for (int i = 0; i <= kOutlineSteps; ++i) {
+        const QPointF geo = outlinePoint(latitude, longitude, radius, 2 * kShortPi * i / kOutlineSteps);
+        if (const auto p = projection.point(geo.y(), geo.x()))
+            pieces.back() << *p;
+        else if (!pieces.back().isEmpty())
+            pieces.emplace_back();
+    }
+    return pieces;
+}
+
+} // namespace
+
+std::vector<QPolygonF> outlinePolylines(const MapProjection &projection, double latitude, double longitude,
+                                        double radius)
+{
+    if (projection.isGlobe())
+        return globeOutline(projection, latitude, longitude, radius);
+    return {flatOutline(projection.frame(), latitude, longitude, radius)};
+}
+
 void drawOutline(QPainter &painter, const MapProjection &projection, double latitude, double longitude, double radius)
 {
-    const Footprint fp = traceFootprint(latitude, radius);
-    if (fp.rows.empty())
+    const std::vector<QPolygonF> lines = outlinePolylines(projection, latitude, longitude, radius);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    drawWrapped(painter, projection, [&] {
+        for (const QPolygonF &line : lines)
+            painter.drawPolyline(line);
+    });
+    painter.restore();
+}
+
+void drawWrapped(QPainter &painter, const MapProjection &projection, const std::function<void()> &draw)
+{
+    if (projection.isGlobe()) {
+        draw();
         return;
-    const int width = projection.frame().width();
-    const double jumpLimit = projection.isGlobe() ? 2.0 * projection.frame().height() : projection.frame().height();
-    auto pointAt = [&](const OutlineRow &row, double side) {
-        return projection.point(90 - row.colatitude / kRadiansPerDegree,
-                                longitude + side * row.halfWidth / kRadiansPerDegree);
-    };
-    for (double side : {1.0, -1.0}) {
-        std::optional<QPointF> previous;
-        for (const OutlineRow &row : fp.rows) {
-            const auto p = pointAt(row, side);
-            if (p && previous && std::abs(p->x() - previous->x()) <= jumpLimit)
-                painter.drawLine(*previous, *p);
-            previous = p;
-        }
     }
-    // Closing lines from the west to the east point, across the side edge when
-    // they wrap; a row that reaches round a pole bounds nothing.
-    constexpr double kRoundThePole = kShortPi - 0.05;
-    for (const OutlineRow *row : {&fp.rows.front(), &fp.rows.back()}) {
-        if (row->halfWidth > kRoundThePole)
-            continue;
-        const auto west = pointAt(*row, -1), east = pointAt(*row, 1);
-        if (!west || !east)
-            continue;
-        if (projection.isGlobe() || west->x() <= east->x()) {
-            painter.drawLine(*west, *east);
-        } else {
-            painter.drawLine(*west, QPointF(width - 1, west->y()));
-            painter.drawLine(QPointF(0, east->y()), *east);
-        }
+    const int width = projection.frame().width();
+    for (int shift : {0, -width, width}) {
+        painter.save();
+        painter.translate(shift, 0);
+        draw();
+        painter.restore();
     }
 }
 
@@ -168,22 +232,58 @@ void drawCross(QPainter &painter, QPoint centre, int plus, int minus, const QCol
     painter.drawLine(centre + QPoint(0, plus), centre - QPoint(0, minus));
 }
 
-void drawArrow(QPainter &painter, const QImage &image, const Arrow &arrow)
+void drawArrow(QPainter &painter, const MapProjection &projection, const QImage &image, const Arrow &arrow)
 {
-    painter.setPen(QPen(markColour(image, arrow.points[0]), 1));
+    QPoint p0 = arrow.points[0];
+    if (!projection.isGlobe())
+        p0.setX(static_cast<int>(wrapX(p0.x(), image.width())));
+    painter.setPen(QPen(markColour(image, p0), 1));
     const std::array<QPoint, 6> line{arrow.anchor, arrow.points[0], arrow.points[1],
                                      arrow.points[2], arrow.points[3], arrow.points[0]};
-    painter.drawPolyline(line.data(), static_cast<int>(line.size()));
+    drawWrapped(painter, projection, [&] { painter.drawPolyline(line.data(), static_cast<int>(line.size())); });
 }
 
-void drawLabel(QPainter &painter, QPoint at, const QString &text, const QColor &colour)
+LabelLayout::LabelLayout(const MapProjection &projection, int viewLeft, int viewWidth)
+    : m_mapWidth(projection.frame().width()), m_mapHeight(projection.frame().height()), m_viewLeft(viewLeft),
+      m_viewWidth(viewWidth), m_wraps(!projection.isGlobe())
 {
-    const QFontMetrics metrics(painter.font());
-    const int width = metrics.horizontalAdvance(text);
-    const int maxLeft = std::max(0, painter.device()->width() - width);
-    const int left = std::clamp(at.x() - width / 2, 0, maxLeft);
-    painter.setPen(colour);
-    painter.drawText(QPoint(left, at.y() + metrics.ascent()), text);
+}
+
+QRect LabelLayout::place(QPoint at, QSize size)
+{
+    const int x = at.x() - m_viewLeft;
+    const int viewX = m_wraps ? static_cast<int>(wrapX(x, m_mapWidth)) : x;
+    int left = viewX - size.width() / 2;
+    if (viewX >= 0 && viewX < m_viewWidth) // a satellite in view keeps its whole label in view
+        left = std::clamp(left, 0, std::max(0, m_viewWidth - size.width()));
+    const int top = std::clamp(at.y(), 0, std::max(0, m_mapHeight - size.height()));
+    QRect box(QPoint(left, top), size);
+    for (int rows : {0, 1, -1, 2, -2, 3}) {
+        const QRect moved = box.translated(0, rows * size.height());
+        if (moved.top() < 0 || moved.bottom() >= m_mapHeight)
+            continue;
+        if (std::none_of(m_taken.begin(), m_taken.end(), [&](const QRect &r) { return r.intersects(moved); })) {
+            box = moved;
+            break;
+        }
+    }
+    m_taken.push_back(box);
+    return box.translated(m_viewLeft, 0);
+}
+
+void drawLabel(QPainter &painter, const MapProjection &projection, const QRect &box, const QString &text,
+               const QColor &colour)
+{
+    QPainterPath path;
+    path.addText(box.left(), box.top() + QFontMetrics(painter.font()).ascent(), painter.font(), text);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPen halo(QColor(0, 0, 0, 200), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    drawWrapped(painter, projection, [&] {
+        painter.strokePath(path, halo);
+        painter.fillPath(path, colour);
+    });
+    painter.restore();
 }
 
 } // namespace velkora::map

@@ -8,8 +8,11 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPolygonF>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace velkora::map {
 
@@ -42,16 +45,44 @@ QColor markColour(const QImage &image, QPoint p);
 void composeFootprint(QImage &composition, const QImage &light, const QImage &dark, const MapProjection &projection,
                       double latitude, double longitude, double radius);
 
-// The outline of a footprint, without filling.
+// The outline of a footprint in pixels. On the flat map one line all round,
+// its x unwrapped (it may run past the side edges; draw it wrapped); an
+// outline round a pole runs once across the whole width and needs no closing
+// line. On a globe the pieces on the visible hemisphere.
+std::vector<QPolygonF> outlinePolylines(const MapProjection &projection, double latitude, double longitude,
+                                        double radius);
+// The outline of a footprint, without filling, wrapped across the side edges.
 void drawOutline(QPainter &painter, const MapProjection &projection, double latitude, double longitude, double radius);
+
+// Runs draw() with the painter as it is and, on the flat map, shifted by the
+// map's width either way, so a mark that passes a side edge shows whole at
+// the other one.
+void drawWrapped(QPainter &painter, const MapProjection &projection, const std::function<void()> &draw);
 
 // A cross with arms `plus` to the right and down and `minus` to the left and up.
 void drawCross(QPainter &painter, QPoint centre, int plus, int minus, const QColor &colour, int penWidth);
 
-void drawArrow(QPainter &painter, const QImage &image, const Arrow &arrow);
+// Red where the pixel under P0 is white or yellow, else white; wrapped.
+void drawArrow(QPainter &painter, const MapProjection &projection, const QImage &image, const Arrow &arrow);
 
-// Text with its top at the point and its left edge half its width to the left,
-// kept inside the picture.
-void drawLabel(QPainter &painter, QPoint at, const QString &text, const QColor &colour);
+// Where the satellites' labels go: centred under their point, kept inside the
+// visible part of the map, and moved off the labels placed before them.
+class LabelLayout {
+public:
+    // viewLeft, viewWidth: the visible columns of the composed map.
+    LabelLayout(const MapProjection &projection, int viewLeft, int viewWidth);
+    // The label's box (x unwrapped) for a text of the given size whose top
+    // centre belongs at `at`.
+    QRect place(QPoint at, QSize size);
+
+private:
+    int m_mapWidth, m_mapHeight, m_viewLeft, m_viewWidth;
+    bool m_wraps;
+    std::vector<QRect> m_taken; // in view columns
+};
+
+// Label text in the box, with a dark halo so it reads over any map; wrapped.
+void drawLabel(QPainter &painter, const MapProjection &projection, const QRect &box, const QString &text,
+               const QColor &colour);
 
 } // namespace velkora::map

@@ -2,6 +2,7 @@
 // the MA dialog refuses values outside 0..256, the preview's step mode, the
 // status bar and the keys that open windows.
 
+#include "MainWindowFixture.h"
 #include "platform/SettingsFile.h"
 #include "support/DialogRecorder.h"
 #include "support/FakeClock.h"
@@ -32,51 +33,7 @@ using namespace velkora;
 
 namespace {
 
-class MainWindowTest : public ::testing::Test {
-protected:
-    testsupport::TempXdg xdg;
-    testsupport::DialogRecorder dialogs;
-    testsupport::FakeClock clock;
-    tracker::TrackerApp tracker{dialogs, clock, "VelkoraGuiTest"};
-    std::unique_ptr<tracker::MainWindow> window;
-
-    void SetUp() override { start(tracker::WindowSize::W1); }
-
-    void start(tracker::WindowSize size)
-    {
-        window.reset();
-        ASSERT_TRUE(tracker.beforeWindow(xdg.root(), VELKORA_SOURCE_DIR "/data/settings/Velkora", xdg.root(), 2026));
-        ASSERT_TRUE(tracker.createWindow(96));
-        tracker.session().switches.windowSize = size;
-        window = std::make_unique<tracker::MainWindow>(tracker, dialogs, tracker::ShutdownHooks{});
-        window->show();
-        ASSERT_TRUE(tracker.showWindow());
-        window->showSession();
-        window->tick();
-    }
-
-    QAction *action(const QString &text)
-    {
-        for (QAction *a : window->findChildren<QAction *>())
-            if (a->text() == text)
-                return a;
-        return nullptr;
-    }
-
-    template <typename Widget>
-    Widget *named(const QString &name)
-    {
-        return window->findChild<Widget *>(name);
-    }
-
-    QToolButton *letter(QChar c)
-    {
-        for (QToolButton *b : window->findChildren<QToolButton *>())
-            if (b->text() == c)
-                return b;
-        return nullptr;
-    }
-};
+using MainWindowTest = testsupport::MainWindowFixture;
 
 } // namespace
 

@@ -46,32 +46,20 @@ TEST(MapGeometry, StationPointUsesTheWholeMap)
     EXPECT_EQ(stationPoint(kW1Zoom, -45, 0), QPoint(600, 450));
 }
 
-TEST(FootprintOutline, WidestRowAtTheCentreIsTheRadius)
+TEST(FootprintOutline, PointsLieAtTheRadiusFromTheCentre)
 {
     const double rho = orbit::footprintRadius(6378.135 + 800);
-    EXPECT_NEAR(footprintHalfWidth(kShortPi / 2, rho, kShortPi / 2), rho, 1e-6);
-    const Footprint fp = traceFootprint(0, rho);
-    ASSERT_FALSE(fp.rows.empty());
-    EXPECT_NEAR(fp.rows.front().colatitude, kShortPi / 2 - rho, 1e-12);
-    EXPECT_LE(fp.rows.back().colatitude, kShortPi / 2 + rho);
-    EXPECT_NEAR(fp.rows[1].colatitude - fp.rows[0].colatitude, kShortPi / 300, 1e-12);
-    // Symmetric about the equator, narrowing towards the top and bottom.
-    EXPECT_LT(fp.rows.front().halfWidth, 0.1);
-    EXPECT_LT(fp.rows.back().halfWidth, 0.1);
-}
-
-TEST(FootprintOutline, PoleRowsAreSkippedAndTheSouthernTraceStopsEarly)
-{
-    const double rho = 30 * kRadiansPerDegree;
-    const Footprint north = traceFootprint(80, rho); // reaches 20 degrees past the pole
-    const double theta0 = 10 * kRadiansPerDegree;
-    EXPECT_GE(north.rows.front().colatitude, rho - theta0 - 1e-12);
-    EXPECT_NEAR(north.rows.front().halfWidth, kShortPi, 0.05); // round the pole: nearly the whole row
-    EXPECT_LE(north.rows.back().colatitude, theta0 + rho);
-
-    const Footprint south = traceFootprint(-80, rho);
-    EXPECT_LE(south.rows.back().colatitude, 2 * kShortPi - (kShortPi - theta0 + rho) + 1e-12);
-    EXPECT_NEAR(south.rows.front().colatitude, kShortPi - theta0 - rho, 1e-9);
+    // Due north and due east of a centre on the equator.
+    const QPointF north = outlinePoint(0, 10, rho, 0);
+    EXPECT_NEAR(north.y(), rho / kRadiansPerDegree, 1e-9);
+    EXPECT_NEAR(north.x(), 10, 1e-9);
+    const QPointF east = outlinePoint(0, 10, rho, kShortPi / 2);
+    EXPECT_NEAR(east.x() - 10, rho / kRadiansPerDegree, 1e-4);
+    EXPECT_NEAR(east.y(), 0, 1e-4);
+    // The rows' half widths and the outline agree.
+    const QPointF p = outlinePoint(40, 0, rho, 1.0);
+    EXPECT_NEAR(footprintHalfWidth(kShortPi / 2 - 40 * kRadiansPerDegree, rho, kShortPi / 2 - p.y() * kRadiansPerDegree),
+                p.x() * kRadiansPerDegree, 1e-6);
 }
 
 TEST(FootprintOutline, GeostationaryFootprintIsAbout81Degrees)

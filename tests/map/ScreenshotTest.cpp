@@ -6,6 +6,8 @@
 #include "map/WindowSizes.h"
 #include "map/ui/MapView.h"
 
+#include "tracker/SatelliteCalculator.h"
+
 #include <QDir>
 
 namespace velkora::map::test {
@@ -41,7 +43,7 @@ protected:
         view = &widget;
         while (display->globeMode() != globe)
             display->cycleGlobe();
-        widget.resize(viewSize(size));
+        widget.resize(viewSize(size) + QSize(2, 2)); // the map frame
         engine->tick();
         clock.now += 1.0 / 86400;
         engine->tick();
@@ -59,9 +61,31 @@ TEST_F(MapScreenshot, W1AndW3FlatMaps)
     for (const auto &[size, name] : {std::pair{tracker::WindowSize::W1, "map_W1.png"},
                                      std::pair{tracker::WindowSize::W3, "map_W3.png"}}) {
         const QImage shot = shoot(size, GlobeMode::Flat, name);
-        EXPECT_EQ(shot.size(), viewSize(size));
+        EXPECT_EQ(shot.size(), viewSize(size) + QSize(2, 2));
         EXPECT_NE(shot.pixel(10, 10), shot.pixel(shot.width() / 2, shot.height() / 2)) << name;
     }
+}
+
+TEST_F(MapScreenshot, SouthPolarFootprintLightsTheWholeBottomOfTheMap)
+{
+    if (!QFile::exists(mapFolder + "/Maps2D/Welt1L_1024.bmp"))
+        GTEST_SKIP() << "map pictures not rendered";
+    // NOAA 19 on its way over Antarctica: its footprint holds the south pole.
+    select({"NOAA 19", "ISS (ZARYA)", "SO-50"});
+    tracker::SatelliteCalculator calc;
+    calc.load(session.elements.at(session.elements.indexOf("NOAA 19")));
+    tracker::TrackState s;
+    double t = 17345.5;
+    while (t < 17346.5 && !(calc.computeAt(t, 0, s) && s.latitude < -78))
+        t += 1.0 / 1440;
+    ASSERT_LT(s.latitude, -78);
+    clock.setTracker(t);
+    session.switches.physicalMaps = false;
+    const QImage shot = shoot(tracker::WindowSize::W3, GlobeMode::Flat, "map_W3_south_polar.png");
+    // The last map row is lit across the whole width: Antarctica's light ice.
+    const int bottom = shot.height() - 2; // above the frame's border
+    for (int x = 1; x < shot.width() - 1; x += 3)
+        ASSERT_GT(qGray(shot.pixel(x, bottom)), 150) << x;
 }
 
 TEST_F(MapScreenshot, W3LargeGlobe)

@@ -1,7 +1,10 @@
 #pragma once
-// The looks of the generated maps: the physical kind shows the Earth picture
-// as it is, the political kind a flat land/sea colouring with a graticule;
-// dark versions are the same pictures dimmed.
+// The looks of the generated maps. The physical kind shows the Earth picture
+// (brightened for the light map, borders on request); the political kind is
+// drawn from the country outlines with a latitude/longitude grid. Dark
+// versions are the light ones dimmed.
+
+#include "WorldOutlines.h"
 
 #include <QImage>
 
@@ -11,8 +14,11 @@ namespace velkora::mapgen {
 // synthetic one when the file cannot be read.
 QImage loadEarth(const QString &path, bool *synthetic);
 
-QImage physicalStyle(const QImage &earth);
-QImage politicalStyle(const QImage &earth);
+// The light physical picture: the photo lifted so that even its dark sea
+// stands clearly apart from the dimmed one; with the borders drawn on when asked.
+QImage physicalStyle(const QImage &earth, const WorldOutlines *borders);
+// The political map drawn at the given size (equirectangular), antialiased.
+QImage politicalMap(const WorldOutlines &world, QSize size);
 QImage dimmed(const QImage &picture);
 
 // An equirectangular picture resampled to a flat map of the given size.

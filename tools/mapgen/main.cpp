@@ -1,7 +1,8 @@
 // Renders the tracker's map and globe pictures into its data folder:
-//   velkora_mapgen <data folder> [earth picture]
-// Every flat map size, light and dark, political and physical, and the globe
-// views for every latitude/longitude bin.
+//   velkora_mapgen <data folder> <world outlines> [earth picture] [--physical-borders]
+// Every flat map size, light and dark, political (drawn from the outlines)
+// and physical (from the Earth picture), and the globe views for every
+// latitude/longitude bin.
 
 #include "MapStyles.h"
 
@@ -10,13 +11,18 @@
 
 #include <QDir>
 #include <QImage>
+#include <QStringList>
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 
 using namespace velkora;
 
 namespace {
+
+// The political map the globe views are sampled from.
+constexpr QSize kGlobeSourceSize(2048, 1024);
 
 // An orthographic view of an equirectangular picture, centred where the
 // tracker's projection puts the globe's centre inside the image.
@@ -47,25 +53,28 @@ bool save(const QImage &image, const QString &path)
     return false;
 }
 
-bool renderKind(const QImage &styled, map::MapKind kind, const QString &root)
+// Writes one map kind: every flat map size from flatPicture(size), and the
+// globe views sampled from the equirectangular globeSource.
+bool renderKind(map::MapKind kind, const std::function<QImage(QSize)> &flatPicture, const QImage &globeSource,
+                const QString &root)
 {
     const QString flatFolder = root + "/" + map::flatMapFolder(kind);
     if (!QDir().mkpath(flatFolder))
         return false;
-    const QImage dimmedStyle = mapgen::dimmed(styled);
     for (const map::MapFiles &files : map::allFlatMapFiles()) {
-        if (!save(mapgen::flatMap(styled, files.size), flatFolder + "/" + files.light) ||
-            !save(mapgen::flatMap(dimmedStyle, files.size), flatFolder + "/" + files.dark))
+        const QImage light = flatPicture(files.size);
+        if (!save(light, flatFolder + "/" + files.light) || !save(mapgen::dimmed(light), flatFolder + "/" + files.dark))
             return false;
     }
+    const QImage dimmedGlobe = mapgen::dimmed(globeSource);
     for (map::GlobeMode mode : {map::GlobeMode::Small, map::GlobeMode::Large}) {
         const QString folder = root + "/" + map::globeFolder(kind, mode);
         if (!QDir().mkpath(folder))
             return false;
         const map::GlobeFrame frame = map::GlobeFrame::forMode(mode);
         for (const map::GlobeBin &bin : map::allGlobeBins()) {
-            if (!save(globeView(styled, frame, bin), folder + "/" + map::globeFileName(bin, true)) ||
-                !save(globeView(dimmedStyle, frame, bin), folder + "/" + map::globeFileName(bin, false)))
+            if (!save(globeView(globeSource, frame, bin), folder + "/" + map::globeFileName(bin, true)) ||
+                !save(globeView(dimmedGlobe, frame, bin), folder + "/" + map::globeFileName(bin, false)))
                 return false;
         }
     }
@@ -76,16 +85,30 @@ bool renderKind(const QImage &styled, map::MapKind kind, const QString &root)
 
 int main(int argc, char **argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: velkora_mapgen <data folder> [earth picture]\n");
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const bool physicalBorders = args.removeAll("--physical-borders") > 0;
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: velkora_mapgen <data folder> <world outlines> [earth picture] [--physical-borders]\n");
         return 2;
     }
-    const QString root = QString::fromLocal8Bit(argv[1]);
+    const QString root = args[0];
+    QString error;
+    const auto world = mapgen::readWorldOutlines(args[1], &error);
+    if (!world) {
+        std::fprintf(stderr, "velkora_mapgen: %s\n", qPrintable(error));
+        return 1;
+    }
     bool synthetic = false;
-    const QImage earth = mapgen::loadEarth(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString(), &synthetic);
+    const QImage earth = mapgen::loadEarth(args.value(2), &synthetic);
     if (synthetic)
         std::printf("velkora_mapgen: no Earth picture, using a synthetic one\n");
-    const bool ok = renderKind(mapgen::politicalStyle(earth), map::MapKind::Political, root) &&
-                    renderKind(mapgen::physicalStyle(earth), map::MapKind::Physical, root);
+    const QImage physical = mapgen::physicalStyle(earth, physicalBorders ? &*world : nullptr);
+    const QImage politicalGlobe = mapgen::politicalMap(*world, kGlobeSourceSize);
+    const bool ok =
+        renderKind(map::MapKind::Political, [&](QSize size) { return mapgen::politicalMap(*world, size); },
+                   politicalGlobe, root) &&
+        renderKind(map::MapKind::Physical, [&](QSize size) { return mapgen::flatMap(physical, size); }, physical, root);
     return ok ? 0 : 1;
 }

@@ -25,18 +25,29 @@ bool MapView::locatorShown() const { return m_locator->isVisible(); }
 
 QString MapView::locatorText() const { return m_locator->text(); }
 
+QRect MapView::pictureArea() const { return rect().adjusted(kBorder, kBorder, -kBorder, -kBorder); }
+
 void MapView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawImage(rect(), m_picture);
+    painter.fillRect(rect(), palette().color(QPalette::Mid));
+    const QRect area = pictureArea();
+    if (area.size() == m_picture.size()) {
+        painter.drawImage(area.topLeft(), m_picture); // the fixed sizes: pixel for pixel
+        return;
+    }
+    // A freely resized window: the picture stretched, smoothly.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(area, m_picture);
 }
 
 QPoint MapView::toViewPixel(QPointF widgetPosition) const
 {
-    if (width() <= 0 || height() <= 0)
+    const QRect area = pictureArea();
+    if (area.width() <= 0 || area.height() <= 0)
         return {};
-    return {static_cast<int>(widgetPosition.x() * m_picture.width() / width()),
-            static_cast<int>(widgetPosition.y() * m_picture.height() / height())};
+    return {static_cast<int>((widgetPosition.x() - area.left()) * m_picture.width() / area.width()),
+            static_cast<int>((widgetPosition.y() - area.top()) * m_picture.height() / area.height())};
 }
 
 void MapView::placeLocator(QPoint widgetPosition)

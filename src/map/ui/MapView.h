@@ -1,6 +1,6 @@
 #pragma once
-// The main window's map picture: shows the view the map core composed
-// (stretched when the window was resized freely) and, on a click, a small
+// The main window's map frame: shows the view the map core composed, pixel
+// for pixel (stretched smoothly when the window was resized freely) and, on a click, a small
 // label that follows the mouse with the locator under it.
 
 #include "map/MapDisplay.h"
@@ -20,10 +20,13 @@ public:
     // The hook for MapDisplayHooks::showView.
     void showPicture(const QImage &view);
     const QImage &picture() const { return m_picture; }
+    const MapDisplay &display() const { return m_display; }
     bool locatorShown() const;
     QString locatorText() const;
 
-    QSize sizeHint() const override { return m_picture.size(); }
+    // The map frame: the picture with a border of one pixel round it.
+    static constexpr int kBorder = 1;
+    QSize sizeHint() const override { return m_picture.size() + QSize(2 * kBorder, 2 * kBorder); }
 
 signals:
     // The mouse over the map, in pixels of the composed view.
@@ -35,6 +38,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    QRect pictureArea() const;
     QPoint toViewPixel(QPointF widgetPosition) const;
     void placeLocator(QPoint widgetPosition);
 

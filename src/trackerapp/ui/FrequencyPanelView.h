@@ -14,14 +14,15 @@ struct FrequencyPanel;
 
 namespace velkora::tracker {
 
-// The header over the step buttons, by the window's layout state at start-up.
+// The header over the step buttons, by the window's layout state at start-up;
+// each of its figures stands over its button.
 QString stepHeader(int layoutState);
 
 class FrequencyPanelView : public QWidget {
     Q_OBJECT
 public:
     // step is called with the signed size of a passband step in Hz.
-    FrequencyPanelView(int layoutState, std::function<void(int hz)> step, QWidget *parent);
+    FrequencyPanelView(int layoutState, int dotsPerInch, std::function<void(int hz)> step, QWidget *parent);
 
     void show(const radio::FrequencyPanel &panel);
 

@@ -8,6 +8,7 @@
 #include "observer/ui/TLocEingabe.h"
 #include "observer/ui/TSatSetupObsF.h"
 #include "platform/UserFolders.h"
+#include "platform/ui/PlaceOnScreen.h"
 #include "preview/ui/TVorschau.h"
 #include "radio/RadioKeys.h"
 #include "tracker/ElementLoading.h"
@@ -31,6 +32,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
@@ -70,19 +72,23 @@ MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, Sh
 
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
-    layout->setContentsMargins(4, 2, 4, 2);
+    // Five pixels either side of the map frame, as the fixed sizes have it; the
+    // rows keep their natural heights and what is left goes below the list.
+    layout->setContentsMargins(5, 2, 5, 2);
     layout->setSpacing(2);
     m_satelliteLabel->setObjectName("lblSat");
-    m_satelliteLabel->setFont(fixedFont(10, true));
+    m_satelliteLabel->setFont(fixedFont(10, m_session.dotsPerInch, true));
     layout->addWidget(m_satelliteLabel);
     layout->addWidget(createTopRow());
-    layout->addWidget(m_mapView, 1);
+    layout->addWidget(m_mapView);
     layout->addWidget(createListPanel());
+    layout->addStretch(1);
     setCentralWidget(central);
     setStatusBar(m_statusBar);
+    m_statusBar->setFixedHeight(m_statusBar->fontMetrics().height() + 6);
     connect(m_statusBar, &MainStatusBar::transmitClicked, this, &MainWindow::toggleTransmit);
 
-    move(m_session.windowPosition.left, m_session.windowPosition.top);
+    platform::placeOnScreen(*this, m_session.windowPosition.left, m_session.windowPosition.top);
     connect(m_timer, &QTimer::timeout, this, &MainWindow::tick);
     // The tuning keys reach the window whatever has focus in it (eventFilter).
     qApp->installEventFilter(this);
@@ -137,7 +143,7 @@ MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, Sh
         m_tracker.clockModes().previewLeft();
         refresh();
     });
-    applyWindowSize();
+    applyWindowSize(true);
 }
 
 MainWindow::~MainWindow()
@@ -146,6 +152,8 @@ MainWindow::~MainWindow()
     TickHooks &hooks = m_engine.hooks();
     hooks.tickTimer = nullptr;
     hooks.composeMap = nullptr;
+    hooks.composeMapWithoutMain = nullptr;
+    hooks.showMessage = nullptr;
     hooks.drawMapOverlays = nullptr;
     hooks.rebuildCountdown = nullptr;
     hooks.startupTick = nullptr;
@@ -156,9 +164,10 @@ QWidget *MainWindow::createTopRow()
     auto *row = new QWidget(this);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
     m_switches = new SwitchPanel(m_tracker, *m_mapDisplay, [this] { return screen()->availableGeometry().size(); }, row);
     connect(m_switches, &SwitchPanel::switched, this, &MainWindow::refresh);
-    connect(m_switches, &SwitchPanel::windowSizeChanged, this, &MainWindow::applyWindowSize);
+    connect(m_switches, &SwitchPanel::windowSizeChanged, this, [this] { applyWindowSize(false); });
     layout->addWidget(m_switches);
 
     // The preview's spinner sits beside the switches while the preview steps.
@@ -181,18 +190,28 @@ QWidget *MainWindow::createTopRow()
 
     const WindowSize size = m_session.switches.effectiveWindowSize(m_session.dotsPerInch);
     m_frequencies = new FrequencyPanelView(map::windowLayout(size, m_session.dotsPerInch, true).layoutState,
-                                           [this](int hz) { stepPassband(hz); }, row);
+                                           m_session.dotsPerInch, [this](int hz) { stepPassband(hz); }, row);
+    // The frequency panel in the middle, the clock at the right edge.
+    layout->addStretch(1);
     layout->addWidget(m_frequencies);
-    layout->addStretch();
+    layout->addStretch(1);
 
+    // The clock box is 85 x 38 pixels at 96 dots per inch; the illumination
+    // label above it is as wide and holds its longest text.
+    const QSize clockSize = QSize(85, 38) * m_session.dotsPerInch / 96;
     auto *clockColumn = new QVBoxLayout;
-    m_illumination->setFont(fixedFont(9, true));
+    clockColumn->setSpacing(1);
+    m_illumination->setObjectName("lblIllumination");
+    m_illumination->setFont(fixedFont(7, m_session.dotsPerInch, true));
+    m_illumination->setAlignment(Qt::AlignCenter);
+    m_illumination->setFixedWidth(clockSize.width());
     clockColumn->addWidget(m_illumination);
     m_clock->setObjectName("ClockBox");
-    m_clock->setFont(fixedFont(9));
+    m_clock->setFont(fixedFont(9, m_session.dotsPerInch));
     m_clock->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_clock->setMinimumWidth(m_clock->fontMetrics().horizontalAdvance("00:00:00 U") + 10);
+    m_clock->setFixedSize(clockSize);
     clockColumn->addWidget(m_clock);
+    clockColumn->addStretch(1);
     layout->addLayout(clockColumn);
     return row;
 }
@@ -204,6 +223,9 @@ QWidget *MainWindow::createListPanel()
     layout->setContentsMargins(0, 0, 0, 0);
     auto *list = new QVBoxLayout;
     m_listLine->setAutoFillBackground(true);
+    // The list line is cut at the window's edge rather than widening it.
+    for (QLabel *label : {m_listHeader, m_listLine})
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     list->addWidget(m_listHeader);
     list->addWidget(m_listLine);
     layout->addLayout(list, 1);
@@ -216,7 +238,9 @@ QWidget *MainWindow::createListPanel()
     for (int k = 0; k < kLetters; ++k) {
         auto *letter = new QToolButton(letters);
         letter->setText(QString(letterChar(k)));
-        letter->setFont(fixedFont(10, true));
+        letter->setFont(fixedFont(10, m_session.dotsPerInch, true));
+        const QFontMetrics metrics(letter->font());
+        letter->setFixedSize(metrics.horizontalAdvance('W') + 8, metrics.height() + 2);
         letter->setAutoRaise(true);
         letter->setFocusPolicy(Qt::NoFocus);
         connect(letter, &QToolButton::clicked, this, [this, k] {
@@ -233,7 +257,8 @@ QWidget *MainWindow::createListPanel()
 void MainWindow::centre(QWidget *dialog)
 {
     dialog->adjustSize();
-    dialog->move(setup::centredOn(frameGeometry(), dialog->frameGeometry().size()));
+    const QPoint centred = setup::centredOn(frameGeometry(), dialog->frameGeometry().size());
+    platform::placeOnScreen(*dialog, centred.x(), centred.y());
 }
 
 void MainWindow::createMap()
@@ -249,6 +274,11 @@ void MainWindow::createMap()
     // The window may be resized freely: the map then shows its picture stretched.
     m_mapView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_engine.hooks().composeMap = [this](const TrackState &state) { m_mapDisplay->composeMap(state); };
+    m_engine.hooks().composeMapWithoutMain = [this] { m_mapDisplay->composeMapWithoutMain(); };
+    // Shown once the tick is over, so no tick runs inside the message box's loop.
+    m_engine.hooks().showMessage = [this](const QString &text) {
+        QTimer::singleShot(0, this, [this, text] { m_dialogs.warn(text); });
+    };
     m_engine.hooks().drawMapOverlays = [this] {
         m_mapDisplay->drawMapOverlays();
         // The remaining times count down with the map.
@@ -257,15 +287,15 @@ void MainWindow::createMap()
     };
 }
 
-void MainWindow::applyWindowSize()
+void MainWindow::applyWindowSize(bool atStartup)
 {
     const WindowSize windowSize = m_session.switches.effectiveWindowSize(m_session.dotsPerInch);
-    const map::WindowLayout layout = map::windowLayout(windowSize, m_session.dotsPerInch);
-    m_mapView->setMinimumSize(map::viewSize(windowSize));
-    m_mapView->resize(map::viewSize(windowSize));
+    const map::WindowLayout layout = map::windowLayout(windowSize, m_session.dotsPerInch, atStartup);
+    m_mapView->setFixedSize(layout.mapFrame);
+    m_layoutContent = layout.content;
     m_engine.setWideLayout(layout.layoutState >= 3);
-    m_listHeader->setFont(fixedFont(layout.listFontPoints));
-    m_listLine->setFont(fixedFont(layout.listFontPoints, true));
+    m_listHeader->setFont(fixedFont(layout.listFontPoints, m_session.dotsPerInch));
+    m_listLine->setFont(fixedFont(layout.listFontPoints, m_session.dotsPerInch, true));
     m_mapDisplay->selectMapSet();
     m_mapDisplay->setStretched(false);
     m_mapDisplay->refresh();
@@ -275,7 +305,8 @@ void MainWindow::applyWindowSize()
 void MainWindow::settleLayout()
 {
     m_rescaling = true;
-    adjustSize();
+    // The menu bar counts to the window's frame, not to its content.
+    resize(m_layoutContent.width(), m_layoutContent.height() + menuBar()->heightForWidth(m_layoutContent.width()));
     m_rescaling = false;
     m_layoutWindow = size();
     m_layoutMapFrame = m_mapView->size();
@@ -293,7 +324,7 @@ void MainWindow::rescaleAfterDrag()
     m_lastStatusWidth = -1;
     const map::FreeResize r = map::freeResize(m_layoutWindow, m_layoutMapFrame, size());
     m_rescaling = true;
-    m_mapView->setMinimumSize(r.mapFrame);
+    m_mapView->setFixedSize(r.mapFrame);
     resize(r.window);
     m_rescaling = false;
     m_mapDisplay->setStretched(true);
@@ -421,7 +452,7 @@ setup::Options *MainWindow::createOptions()
         m_mapDisplay->setGroundTrack(continuous ? map::GroundTrackMode::Continuous : map::GroundTrackMode::Off);
         m_mapDisplay->refresh();
     };
-    effects.windowSize = [this](WindowSize) { applyWindowSize(); };
+    effects.windowSize = [this](WindowSize) { applyWindowSize(false); };
     effects.centring = [this](bool, bool) { m_mapDisplay->refresh(); };
     effects.orbitModel = [this](bool) { m_tracker.reloadElements(); };
     effects.autoTxStop = [this](int seconds) {

@@ -92,7 +92,8 @@ private:
     template <typename Dialog, typename... Args>
     void openSetup(Args &&...args);
     void centre(QWidget *dialog);
-    void applyWindowSize();
+    // W5 is taller at start-up than after a change of size.
+    void applyWindowSize(bool atStartup);
     void connectCatalogue();
     void openSatellites();
     void openElementFile();
@@ -147,6 +148,7 @@ private:
     QTimer *m_resizeTimer;    // watches a border drag until the user lets go
     int m_ticks = 0;          // free resizing starts after the third tick
     int m_lastStatusWidth = -1;
+    QSize m_layoutContent;    // the window size's content area
     QSize m_layoutWindow;     // the fixed layout the free size is measured from
     QSize m_layoutMapFrame;
     bool m_rescaling = false;

@@ -26,12 +26,15 @@ SwitchPanel::SwitchPanel(TrackerApp &tracker, map::MapDisplay &mapDisplay, std::
     setObjectName("PanSchalter");
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(2);
+    grid->setSpacing(1);
     int column = 0;
     for (StationSwitch which : kStationSwitches) {
         SwitchLabel *label = addLabel(stationSwitchLabel(which, tracker, tracker.clockModes()).name, 0, column++);
         connect(label, &SwitchLabel::clicked, this, [this, which] {
             clickStationSwitch(which, m_tracker, m_tracker.clockModes());
+            // The pass times are part of the map's labels: redraw it as any map switch does.
+            if (which == StationSwitch::PassTimes)
+                m_mapDisplay.refresh();
             emit switched();
         });
         m_stationLabels.emplace_back(which, label);
@@ -59,8 +62,8 @@ SwitchPanel::SwitchPanel(TrackerApp &tracker, map::MapDisplay &mapDisplay, std::
 SwitchLabel *SwitchPanel::addLabel(const QString &name, int row, int column)
 {
     auto *label = new SwitchLabel(name, this);
-    label->setFont(fixedFont(9, true));
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance("CW-") + 8);
+    label->setFont(fixedFont(8, m_tracker.session().dotsPerInch, true));
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance("G+") + 4); // wider captions widen their column
     static_cast<QGridLayout *>(layout())->addWidget(label, row, column);
     return label;
 }
