@@ -431,7 +431,7 @@ void DeepSpace::addBodyPeriodics(const BodyTerms &b, double t, PeriodicSums &sum
     sums.ph += b.h2 * f2 + b.h3 * f3;
 }
 
-SineCosine DeepSpace::periodics(double t, DeepSpaceElements &el) const
+DeepSpace::PeriodicAngles DeepSpace::periodics(double t, DeepSpaceElements &el) const
 {
     const SineCosine secularInclination = sineCosine(el.xinc);
     const double sinis = secularInclination.sin;
@@ -441,7 +441,8 @@ SineCosine DeepSpace::periodics(double t, DeepSpaceElements &el) const
     addBodyPeriodics(moon_, t, p);
     el.xinc = el.xinc + p.pinc;
     el.em = el.em + p.pe;
-    const SineCosine inclination = turned(secularInclination, p.pinc);
+    PeriodicAngles angles;
+    angles.inclination = turned(secularInclination, p.pinc);
 
     if (xqncl_ >= kLyddaneInclination) {
         p.ph = p.ph / siniq_;
@@ -449,7 +450,7 @@ SineCosine DeepSpace::periodics(double t, DeepSpaceElements &el) const
         el.omgasm = el.omgasm + p.pgh;
         el.xnodes = el.xnodes + p.ph;
         el.xll = el.xll + p.pl;
-        return inclination;
+        return angles;
     }
 
     // Lyddane's form, which stays regular as the inclination goes to zero.
@@ -471,8 +472,11 @@ SineCosine DeepSpace::periodics(double t, DeepSpaceElements &el) const
     el.xnodes = arctan2(alfdp, betdp);
     el.xnodes += kTwoPi * std::round((previousNode - el.xnodes) / kTwoPi);
     el.xll = el.xll + p.pl;
-    el.omgasm = xls - el.xll - inclination.cos * el.xnodes;
-    return inclination;
+    el.omgasm = xls - el.xll - angles.inclination.cos * el.xnodes;
+    const double nodeLength = std::sqrt(alfdp * alfdp + betdp * betdp);
+    if (nodeLength > 0)
+        angles.node = SineCosine{alfdp / nodeLength, betdp / nodeLength};
+    return angles;
 }
 
 } // namespace velkora::orbit

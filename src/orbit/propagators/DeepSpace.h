@@ -7,6 +7,7 @@
 #include "orbit/propagators/SineCosine.h"
 
 #include <limits>
+#include <optional>
 
 namespace velkora::orbit {
 
@@ -30,9 +31,15 @@ public:
     // resonance integration cannot reach tsince.
     bool secular(double tsince, DeepSpaceElements &el);
 
+    // Sines and cosines the periodics find on the way.
+    struct PeriodicAngles {
+        SineCosine inclination;
+        // The node's, where Lyddane's form gives the node from them.
+        std::optional<SineCosine> node;
+    };
+
     // Lunar-solar periodics applied to em, xinc, omgasm, xnodes and xll.
-    // Gives the sine and cosine of the new inclination.
-    SineCosine periodics(double tsince, DeepSpaceElements &el) const;
+    PeriodicAngles periodics(double tsince, DeepSpaceElements &el) const;
 
     // Whether the orbit is in one of the resonance windows (12 or 24 hours).
     bool resonant() const { return resonant_; }

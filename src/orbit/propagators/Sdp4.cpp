@@ -68,14 +68,14 @@ ModelResult Sdp4::propagate(double tsince)
     s.a = semiMajorAxis(el.xn, m.xnodp, epochAxis_) * tempa * tempa;
     el.em = el.em - tempe;
     el.xll = el.xll + m.xnodp * templ;
-    const SineCosine inclination = deep_.periodics(tsince, el);
+    const DeepSpace::PeriodicAngles angles = deep_.periodics(tsince, el);
 
     s.e = el.em;
     s.omega = sineCosine(el.omgasm);
     s.xlMinusNode = el.xll + el.omgasm;
     s.xlMinusNodeSc = sineCosine(s.xlMinusNode);
-    s.xnode = sineCosine(el.xnodes);
-    s.xinc = inclination;
+    s.xnode = angles.node ? *angles.node : sineCosine(el.xnodes);
+    s.xinc = angles.inclination;
     return sgp4Periodics(c_, s);
 }
 
