@@ -1,6 +1,7 @@
 // The tracker program tunes an ICOM radio on a pseudo-terminal: start-up opens
-// the port from the settings, and the ticks send Doppler-corrected frequencies;
-// the preview shows frequencies but sends nothing; the RX/TX switch keys the radio.
+// the port from the settings and sends what CAT on sends, and the ticks send
+// Doppler-corrected frequencies; the preview shows frequencies but sends
+// nothing; the RX/TX switch keys the radio.
 
 #include "platform/SettingsFile.h"
 #include "platform/UserFolders.h"
@@ -27,6 +28,12 @@ protected:
     testsupport::DialogRecorder dialogs;
     testsupport::FakeClock clock;
     tracker::TrackerApp tracker{dialogs, clock, "VelkoraRadioTest"};
+    QString model = "IC-9100";
+    QStringList startFrames; // what went to the radio during start-up
+    QStringList startMessages; // what start-up is expected to say
+
+    // Settings a test changes before the tracker starts.
+    virtual void adjustSettings(const QString &) {}
 
     void SetUp() override
     {
@@ -38,15 +45,16 @@ protected:
         testsupport::setLine(root + "SatIni.SQF", 6, "20");  // CAT delay
         testsupport::setLine(root + "SatStart.SQF", 2, "+"); // CAT on at start
         platform::SettingsWriter(root + "TRX.SQF").text("Icom").commit();
-        testsupport::setLine(root + "IcomName.SQF", 1, "IC-9100");
+        testsupport::setLine(root + "IcomName.SQF", 1, model);
+        adjustSettings(root);
 
         ASSERT_TRUE(tracker.beforeWindow(xdg.root(), VELKORA_SOURCE_DIR "/data/settings/Velkora", xdg.root(), 2026));
         ASSERT_TRUE(tracker.createWindow(96));
         ASSERT_TRUE(tracker.showWindow());
-        ASSERT_TRUE(dialogs.shown.empty()) << dialogs.texts().join("\n").toStdString();
+        ASSERT_EQ(dialogs.texts(), startMessages) << dialogs.texts().join("\n").toStdString();
         ASSERT_TRUE(tracker.radio().portOpen());
         ASSERT_TRUE(tracker.radio().catOn());
-        bus.newFrames(); // opening and priming
+        startFrames = bus.newFrames();
     }
 
     void ticks(int count)
@@ -108,4 +116,65 @@ TEST_F(RadioTuning, RxTxSwitchKeysTheTransmitAddress)
     tracker.radio().setTransmit(false);
     const QStringList frames = bus.newFrames().replaceInStrings(" ", "");
     EXPECT_EQ(frames, QStringList({"FEFE60001C0001FD", "FEFE60001C0000FD"}));
+}
+
+namespace {
+
+class SingleReceiverStart : public RadioTuning {
+protected:
+    SingleReceiverStart() { model = "IC-7000"; }
+};
+
+class DamagedFrequencyLine : public RadioTuning {
+protected:
+    DamagedFrequencyLine()
+    {
+        startMessages << "Doppler.SQF, line 4: the downlink \"437.80O\" is not a number; this entry is not used.";
+    }
+    void adjustSettings(const QString &root) override
+    {
+        // The main satellite's first entry.
+        testsupport::setLine(root + "Doppler.SQF", 4, "ISS (ZARYA),437.80O,145990.000,FM,FM,NOR,0,0");
+    }
+};
+
+class UnusualCorrectionMode : public RadioTuning {
+protected:
+    void adjustSettings(const QString &root) override { testsupport::setLine(root + "KorrMod.SQF", 1, "3"); }
+};
+
+} // namespace
+
+TEST_F(SingleReceiverStart, CatOnAtStartSwitchesSplitOnAsAClickOnCDoes)
+{
+    // Without split the radio would transmit on VFO A, the downlink frequency.
+    EXPECT_TRUE(startFrames.contains("FEFE60000F01FD")) << startFrames.join(" ").toStdString();
+    tracker.toggleCat();
+    bus.newFrames();
+    tracker.toggleCat();
+    EXPECT_TRUE(bus.newFrames().contains("FEFE60000F01FD"));
+}
+
+TEST_F(UnusualCorrectionMode, StartsAndCorrectsBothSides)
+{
+    // SetUp has checked that start-up went through without a message.
+    EXPECT_EQ(tracker.radio().engine().correction().mode, radio::CorrectionMode::UplinkAndDownlink);
+    ticks(3);
+    const tracker::TrackState &state = tracker.engine().mainState();
+    const radio::TuningState &tuning = tracker.radio().engine().state();
+    EXPECT_NEAR(tuning.rxKHz, tracker.radio().active().downlinkKHz - state.rangeRate / 299792.486 *
+                                                                         tracker.radio().active().downlinkKHz,
+                0.002);
+}
+
+TEST_F(DamagedFrequencyLine, IsNamedOnceAndItsSatelliteIsNotTuned)
+{
+    ASSERT_EQ(tracker.radio().table().at(1).satelliteName, "ISS (ZARYA)");
+    EXPECT_FALSE(tracker.radio().active().found);
+    ticks(3);
+    ASSERT_EQ(tracker.engine().mainSatellite(), tracker.session().elements.indexOf("ISS (ZARYA)"));
+    // Neither band check nor frequencies: only what CAT on sends went out.
+    for (const QString &f : startFrames + bus.newFrames())
+        EXPECT_FALSE(f.contains(QRegularExpression("^FEFE6000(03|05)"))) << f.toStdString();
+    EXPECT_EQ(dialogs.texts(), startMessages);
 }
