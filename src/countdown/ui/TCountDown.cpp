@@ -3,6 +3,7 @@
 #include "countdown/Countdown.h"
 #include "platform/DialogService.h"
 #include "platform/SettingsFile.h"
+#include "platform/ui/PlaceOnScreen.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -177,7 +178,8 @@ void TCountDown::redraw()
 void TCountDown::place()
 {
     const CountdownSettings &s = m_countdown.settings();
-    move(s.attached && m_mainFrame ? m_countdown.attachedPosition(*m_mainFrame) : QPoint(s.left, s.top));
+    const QPoint place = s.attached && m_mainFrame ? m_countdown.attachedPosition(*m_mainFrame) : QPoint(s.left, s.top);
+    platform::placeOnScreen(*this, place.x(), place.y());
 }
 
 void TCountDown::setMainWindowFrame(const QRect &frame)

@@ -2,6 +2,7 @@
 
 #include "observer/LocatorWindowPosition.h"
 #include "platform/SettingsFile.h"
+#include "platform/ui/PlaceOnScreen.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -41,7 +42,7 @@ TLocEingabe::TLocEingabe(SecondObserver &observer, const QString &dataFolder, QW
     connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
 
     const LocatorWindowPosition position = LocatorWindowPosition::read(m_dataFolder);
-    move(position.left, position.top);
+    platform::placeOnScreen(*this, position.left, position.top);
 }
 
 void TLocEingabe::showTick(const tracker::TrackingEngine &engine)

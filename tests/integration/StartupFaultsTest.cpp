@@ -1,0 +1,166 @@
+// Start-up faults through the tracker program: a first start that was cut
+// short, delivered files that went missing, a settings root that cannot be
+// written, an instance-lock folder planted by someone else.
+
+#include "support/TempXdg.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using velkora::testsupport::TempXdg;
+
+namespace {
+
+const QString kDefaults = VELKORA_SOURCE_DIR "/data/settings/Velkora";
+
+struct TrackerRun {
+    int exitCode = -1;
+    QString errors;
+};
+
+TrackerRun runTracker(const QString &screenshot)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.start(VELKORA_BIN_DIR "/velkora", {"--screenshot", screenshot, "--ticks", "1"});
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+QStringList filesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(StartupFaults, InterruptedFirstStartIsCompletedOnTheNextStart)
+{
+    TempXdg xdg;
+    // What a first start killed during its copy leaves: a partly filled
+    // temporary folder beside the settings folder, and no settings folder.
+    const QString partial = xdg.configHome() + "/Velkora.install-Ab12Cd";
+    ASSERT_TRUE(QDir().mkpath(partial));
+    ASSERT_TRUE(QFile::copy(kDefaults + "/AmsatNames.txt", partial + "/AmsatNames.txt"));
+
+    const TrackerRun run = runTracker(xdg.root() + "/shot.png");
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(filesBelow(xdg.configHome() + "/Velkora"), filesBelow(kDefaults));
+    EXPECT_FALSE(run.errors.contains("restored")) << run.errors.toStdString();
+}
+
+TEST(StartupFaults, MissingDeliveredFilesAreRestoredOnceAndOthersKept)
+{
+    TempXdg xdg;
+    ASSERT_EQ(runTracker(xdg.root() + "/a.png").exitCode, 0);
+    const QString root = xdg.configHome() + "/Velkora/";
+    for (const char *file : {"DivOptions.SQF", "Flip.SQF", "CfgII/SatIni.SQF", "Kepler/amateur.txt"})
+        ASSERT_TRUE(QFile::remove(root + file)) << file;
+    // A file the user changed stays as it is.
+    QFile station(root + "SatIni.SQF");
+    QByteArray changed = contentOf(root + "SatIni.SQF");
+    changed.replace("JN", "IO");
+    ASSERT_TRUE(station.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    station.write(changed);
+    station.close();
+
+    const TrackerRun repaired = runTracker(xdg.root() + "/b.png");
+    EXPECT_EQ(repaired.exitCode, 0) << repaired.errors.toStdString();
+    EXPECT_EQ(repaired.errors.count("have been restored from the defaults"), 1) << repaired.errors.toStdString();
+    for (const char *file : {"DivOptions.SQF", "Flip.SQF", "CfgII/SatIni.SQF", "Kepler/amateur.txt"}) {
+        EXPECT_TRUE(repaired.errors.contains(file)) << file;
+        EXPECT_EQ(contentOf(root + file), contentOf(kDefaults + "/" + file)) << file;
+    }
+    EXPECT_EQ(contentOf(root + "SatIni.SQF"), changed);
+
+    const TrackerRun again = runTracker(xdg.root() + "/c.png");
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_FALSE(again.errors.contains("restored")) << again.errors.toStdString();
+}
+
+TEST(StartupFaults, UnwritableSettingsRootSaysTheDefaultsCouldNotBeInstalled)
+{
+    TempXdg xdg;
+    // As root no folder is read-only; a file in the way serves the same purpose.
+    QString blocked = xdg.root() + "/readonly";
+    if (geteuid() == 0) {
+        QFile file(blocked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        blocked += "/config";
+    } else {
+        ASSERT_TRUE(QDir().mkpath(blocked));
+        QFile::setPermissions(blocked, QFile::ReadOwner | QFile::ExeOwner);
+    }
+    qputenv("XDG_CONFIG_HOME", blocked.toLocal8Bit());
+
+    const TrackerRun run = runTracker(xdg.root() + "/shot.png");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.contains("The default settings could not be installed into " + blocked + "/Velkora/"))
+        << run.errors.toStdString();
+    EXPECT_FALSE(run.errors.contains("DivOptions.SQF")) << run.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(xdg.root() + "/shot.png"));
+    QFile::setPermissions(blocked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST(StartupFaults, PlantedLockFolderIsNamedInsteadOfAskingForASecondInstance)
+{
+    TempXdg xdg;
+    ASSERT_EQ(runTracker(xdg.root() + "/a.png").exitCode, 0);
+    // DivOptions.SQF line 1 "-": the instance checks run.
+    const QString options = xdg.configHome() + "/Velkora/DivOptions.SQF";
+    QByteArray lines = contentOf(options);
+    lines[0] = '-';
+    QFile file(options);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(lines);
+    file.close();
+    // Another user's symlink where the lock folder belongs.
+    ASSERT_TRUE(QDir(xdg.runtimeDir() + "/velkora-locks").removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(xdg.root() + "/elsewhere"));
+    ASSERT_TRUE(QFile::link(xdg.root() + "/elsewhere", xdg.runtimeDir() + "/velkora-locks"));
+
+    const TrackerRun run = runTracker(xdg.root() + "/b.png");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.contains("its instance lock cannot be used")) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(xdg.runtimeDir() + "/velkora-locks is not a folder")) << run.errors.toStdString();
+    EXPECT_FALSE(run.errors.contains("second instance")) << run.errors.toStdString();
+}
+
+TEST(StartupFaults, UnsafeGroupNameInSatFilesIsRefusedWithFileAndLine)
+{
+    TempXdg xdg;
+    ASSERT_EQ(runTracker(xdg.root() + "/a.png").exitCode, 0);
+    QFile groups(xdg.configHome() + "/Velkora/SatFiles.SQF");
+    ASSERT_TRUE(groups.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    groups.write("../../../../etc/passwd\r\nStandard\r\n");
+    groups.close();
+
+    const TrackerRun run = runTracker(xdg.root() + "/b.png");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.contains("Error while loading file SatFiles.SQF!")) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains("line 1: \"../../../../etc/passwd\" is not a valid group name"))
+        << run.errors.toStdString();
+}
