@@ -1,12 +1,14 @@
 // The system's quit requests (SIGTERM, SIGINT, SIGHUP) run each program's own
 // quit path; a second signal during the quit ends the process at once.
 
+#include "RadioSettings.h"
 #include "RunningProgram.h"
 
 #include "platform/QuitSignals.h"
 #include "platform/SettingsFile.h"
 #include "platform/UserFolders.h"
 #include "platform/dde/DdeConversation.h"
+#include "support/FakeIcomRadio.h"
 #include "support/PtyPeer.h"
 #include "support/SettingsEditing.h"
 #include "support/TempXdg.h"
@@ -98,9 +100,12 @@ protected:
     QString root = xdg.configHome() + "/Velkora/";
 };
 
-TEST_F(ProgramQuit, TrackerOnSigtermShutsDownClosesItsRotorServerAndWritesItsPlace)
+TEST_F(ProgramQuit, TrackerOnSigtermShutsDownClosesItsRadioAndRotorServerAndWritesItsPlace)
 {
     testsupport::PtyPeer qubra;
+    testsupport::PtyPeer radioPort;
+    testsupport::FakeIcomRadio radio(radioPort);
+    radio.addRadio(0x60, 145800, 437800);
     QTemporaryDir servers;
     const QString server = servers.path() + "/trovask";
     ASSERT_TRUE(QFile::link(VELKORA_BIN_DIR "/trovask", server));
@@ -110,6 +115,7 @@ TEST_F(ProgramQuit, TrackerOnSigtermShutsDownClosesItsRotorServerAndWritesItsPla
     platform::SettingsWriter(root + "RotorServer.SQF").text(server).commit();
     testsupport::setLine(root + "SatStart.SQF", 1, "+"); // rotor control on at start
     testsupport::setLine(root + "SatStart.SQF", 4, "+"); // start the rotor server
+    systemtest::useIcomRadio(root, radioPort.slavePath());
     makeOld(root + "SatPos.SQF");
     const QDateTime before = modified(root + "SatPos.SQF");
 
@@ -119,8 +125,13 @@ TEST_F(ProgramQuit, TrackerOnSigtermShutsDownClosesItsRotorServerAndWritesItsPla
     ASSERT_TRUE(waitUntil([] { return systemtest::ddeClient({"request", "velkora", "DdeServConv", "DdeServItem"}); }))
         << tracker.errors().toStdString();
 
+    const QString satelliteModeOff = "FEFE6000165A00FD";
+    EXPECT_FALSE(radio.newFrames().contains(satelliteModeOff));
+
     tracker.signal(SIGTERM);
     ASSERT_TRUE(tracker.waitForEnd()) << tracker.errors().toStdString();
+    const QStringList closeDown = radio.newFrames();
+    EXPECT_TRUE(closeDown.contains(satelliteModeOff)) << closeDown.join(" ").toStdString(); // the radio's close-down
     EXPECT_TRUE(tracker.endedNormally());
     EXPECT_EQ(tracker.exitCode(), 0) << tracker.errors().toStdString();
     EXPECT_GT(modified(root + "SatPos.SQF"), before); // the "&Quit" path stores the window's place

@@ -2,6 +2,7 @@
 // the program says so once, does not spin on the dead device, and takes the
 // device back when it reappears on the same path.
 
+#include "RadioSettings.h"
 #include "RunningProgram.h"
 
 #include "platform/SettingsFile.h"
@@ -85,6 +86,7 @@ TEST_F(UnpluggedDevice, TrovaskReportsOnceStopsAndResumesOnTheSameDevice)
 }
 
 TEST_F(UnpluggedDevice, TrackerRadioLinkReportsOnceAndDoesNotSpin)
+// The radio then counts as lost (CAT off until a restart), as one switched off.
 {
     struct Radio {
         PtyPeer peer;
@@ -94,12 +96,7 @@ TEST_F(UnpluggedDevice, TrackerRadioLinkReportsOnceAndDoesNotSpin)
     auto radio = std::make_unique<Radio>();
     plugIn(radio->peer);
     ASSERT_TRUE(platform::copyTree(VELKORA_SOURCE_DIR "/data/settings/Velkora", root));
-    platform::SettingsWriter(root + "ComPorts.SQF").text("5," + link).commit();
-    testsupport::setLine(root + "SatIni.SQF", 5, "5");   // radio 1 on COM5
-    testsupport::setLine(root + "SatIni.SQF", 6, "20");  // CAT delay
-    testsupport::setLine(root + "SatStart.SQF", 2, "+"); // CAT on at start
-    platform::SettingsWriter(root + "TRX.SQF").text("Icom").commit();
-    testsupport::setLine(root + "IcomName.SQF", 1, "IC-9100");
+    systemtest::useIcomRadio(root, link);
 
     RunningProgram tracker(VELKORA_BIN_DIR "/velkora");
     ASSERT_TRUE(radio->peer.waitForReceived(1, 20000)) << tracker.errors().toStdString();
