@@ -40,6 +40,7 @@ struct DdeServer::Client {
     std::set<QString> advised;  // lower-case item names
     QTimer *frameTimer = nullptr; // runs while a frame is incomplete; a child of the socket
     bool dropped = false;
+    quint64 conversation = 0;
 };
 
 DdeServer::DdeServer(QString service, QString socketFolder)
@@ -164,6 +165,7 @@ void DdeServer::acceptClients()
         }
         auto client = std::make_unique<Client>();
         client->socket = socket;
+        client->conversation = m_nextConversation++;
         Client *raw = client.get();
         raw->frameTimer = new QTimer(socket);
         raw->frameTimer->setSingleShot(true);
@@ -192,7 +194,9 @@ void DdeServer::readClient(Client &client)
             drop(client);
             return;
         }
+        m_current = client.conversation;
         handle(client, message);
+        m_current = 0;
         progressed = true;
     }
 }
@@ -286,6 +290,11 @@ void DdeServer::drop(Client &client)
     client.socket->disconnect();
     client.socket->abort();
     client.socket->deleteLater();
+    if (!client.topic.isEmpty()) {
+        const TopicHandlers &handlers = m_topics[client.topic].handlers;
+        if (handlers.onClose)
+            handlers.onClose(client.conversation);
+    }
     // Removed later: drop() may run while a loop over the clients is under way.
     QTimer::singleShot(0, m_server.get(), [this] { purgeDropped(); });
 }

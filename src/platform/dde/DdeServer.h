@@ -28,6 +28,9 @@ public:
         std::function<void(const QString &item, const QString &text)> onPoke;
         // A client opened a conversation on the topic.
         std::function<void()> onOpen;
+        // A conversation on the topic ended, whichever side ended it (a
+        // client that quit, crashed or sent garbage).
+        std::function<void(quint64 conversation)> onClose;
     };
 
     // Connections beyond this many are refused, so idle clients cannot use up
@@ -59,6 +62,9 @@ public:
     // Sets (and registers) an item's text and notifies its advise links.
     void setItemText(const QString &topic, const QString &item, const QString &text);
     QString itemText(const QString &topic, const QString &item) const;
+    // While a handler runs: the conversation whose message it handles, as
+    // onClose names it later (so a server can tell its clients apart).
+    quint64 currentConversation() const { return m_current; }
 
 private:
     struct Topic;
@@ -85,6 +91,8 @@ private:
     bool m_listenerLost = false;
     std::map<QString, Topic> m_topics; // keyed by lower-case name
     std::vector<std::unique_ptr<Client>> m_clients;
+    quint64 m_nextConversation = 1;
+    quint64 m_current = 0;
 };
 
 } // namespace velkora::platform
