@@ -13,6 +13,7 @@ packages=(
   fonts-liberation xplanet-images
   libespeak-ng-dev libpcaudio-dev
   ca-certificates openssl
+  clang libclang-rt-14-dev
 )
 
 # DPKG_ADMINDIR is dpkg's own variable for a database elsewhere.

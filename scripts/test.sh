@@ -4,3 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/build.sh
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+# The fuzz targets, built with clang and run a few seconds each.
+./tests/fuzz/smoke.sh
