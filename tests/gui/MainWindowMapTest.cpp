@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace velkora;
 
 namespace {
@@ -126,6 +128,39 @@ TEST_F(MainWindowMapTest, ScreenshotsOfEverySizeAndMapKind)
             const QString name = "main_" + map::windowSizeLabel(size) + (physical ? "_BM" : "_Pl") + ".png";
             EXPECT_TRUE(window->grab().toImage().save(folder + "/" + name)) << name.toStdString();
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowMapTest, StepHeaderStandsOverItsButtonsClearOfUplink)
+{
+    for (int dpi : {96, 120}) {
+        start(tracker::WindowSize::W2, dpi);
+        QWidget *steps = named<QWidget>("StepHeader");
+        ASSERT_NE(steps, nullptr);
+        QList<QLabel *> figures = steps->findChildren<QLabel *>();
+        std::sort(figures.begin(), figures.end(), [](QLabel *a, QLabel *b) { return a->x() < b->x(); });
+        const char *pairs[] = {"SpnVfo10", "SpnVfo100", "SpnVfo400", "SpnVfo1000", "SpnVfo5000"};
+        ASSERT_EQ(figures.size(), 5);
+        for (int i = 0; i < 5; ++i) {
+            const QWidget *pair = named<QWidget>(pairs[i]);
+            const int centre = figures[i]->geometry().center().x();
+            EXPECT_GE(centre, pair->x()) << pairs[i];
+            EXPECT_LE(centre, pair->x() + pair->width()) << pairs[i];
+            // The figure's text fits its label.
+            EXPECT_LE(figures[i]->fontMetrics().horizontalAdvance(figures[i]->text()), figures[i]->width());
+        }
+        QLabel *uplink = nullptr;
+        for (QLabel *l : named<QWidget>("panUeberRxTx")->findChildren<QLabel *>())
+            if (l->text() == "Uplink")
+                uplink = l;
+        ASSERT_NE(uplink, nullptr);
+        const int uplinkRight = uplink->mapTo(window.get(), QPoint(uplink->width(), 0)).x();
+        const int headerLeft = figures[0]->mapTo(window.get(), QPoint(0, 0)).x();
+        EXPECT_GE(headerLeft - uplinkRight, 3) << dpi;
     }
 }
 

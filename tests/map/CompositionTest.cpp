@@ -69,6 +69,10 @@ TEST_F(FootprintFill, PolesInsideLightTheWholeRowsBeyond)
     compose(-75, 120, 30 * kDegree);
     expectProbes({{-88, -60, true}, {-88, 0, true}, {-50, 120, true},
                          {-50, -60, false}, {-30, 120, false}}, "south");
+    // Near the pole the footprint reaches far round in longitude, on both sides.
+    compose(-79, -105, 27 * kDegree);
+    expectProbes({{-60, -65, true}, {-60, -145, true}, {-68, -20, true}, {-68, 170, true},
+                  {-50, -20, false}, {-50, 170, false}}, "south, wide");
 }
 
 TEST_F(FootprintFill, GeostationaryFootprint)

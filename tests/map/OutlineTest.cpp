@@ -104,3 +104,30 @@ TEST(Outline, DrawnSunLineHasNoFalseHorizontalLineAndNoGap)
 
 } // namespace
 } // namespace velkora::map
+
+namespace velkora::map {
+namespace {
+
+TEST(LabelLayout, LabelsStayInViewAndOffEachOther)
+{
+    const MapProjection projection = MapProjection::flat(MapFrame::forScale(1.0, false)); // 600 x 300
+    LabelLayout layout(projection, 450, 600); // the view starts at map column 450 (centred elsewhere)
+    const QSize size(120, 14);
+    // Three satellites close together: three boxes, none over another.
+    std::vector<QRect> boxes;
+    for (QPoint at : {QPoint(100, 100), QPoint(104, 102), QPoint(98, 99)})
+        boxes.push_back(layout.place(at, size));
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " " << j;
+    // Near the view's right edge (map column 440 is view column 590) the box moves left into the view.
+    const QRect edge = layout.place({440, 200}, size);
+    const int viewLeft = static_cast<int>(wrapX(edge.left() - 450, 600));
+    EXPECT_LE(viewLeft + size.width(), 600);
+    EXPECT_GE(viewLeft, 0);
+    // At the bottom of the map the box stays on it.
+    EXPECT_LE(layout.place({300, 295}, size).bottom(), 299);
+}
+
+} // namespace
+} // namespace velkora::map
