@@ -1,4 +1,5 @@
 #include "platform/SettingsFile.h"
+#include "radio/NumberFormat.h"
 #include "radio/RadioKeys.h"
 #include "radio/RadioStation.h"
 #include "radio/RadioTexts.h"
@@ -140,6 +141,39 @@ TEST_F(StationTest, CalibrationStoresUpdateFileAndMemory)
     EXPECT_EQ(dialogs.texts(), QStringList({texts::kStored, texts::kSsbOnlyStore, texts::kRestored}));
     EXPECT_EQ(platform::readLines(session.folders.dataFolder + "Doppler.SQF")[0],
               "RS-44,435640.000,145965.25,USB,LSB,REV,0,0"); // the backup was made before the refusal
+}
+
+TEST_F(StationTest, RxTxStoreTakesTheUplinkCalibrationInOnceAndRetunes)
+{
+    write("KorrMod.SQF", {"0", "0"});
+    start(true);
+    station->prepareMainSatellite(satellite("RS-44"));
+    tick(1.0);
+    station->changeUplinkCalibration(100);
+    tick(1.0);
+    const double rx = station->engine().state().rxKHz, tx = station->engine().state().txKHz;
+    station->storeFrequencyData();
+    // The calibration now lives in the entry: the tuning stays where it was.
+    EXPECT_EQ(platform::readLines(session.folders.dataFolder + "Doppler.SQF")[0],
+              "RS-44,435640,145965.1,USB,LSB,REV,0,0");
+    EXPECT_EQ(station->engine().uplinkCalibration(satellite("RS-44")).hz, 0);
+    macros.clear();
+    tick(1.0);
+    EXPECT_NEAR(station->engine().state().rxKHz, rx, 1e-9);
+    EXPECT_NEAR(station->engine().state().txKHz, tx, 1e-9);
+    // The store cleared the last-sent reference: the radio is tuned again at once.
+    EXPECT_EQ(macros, QStringList{"SF" + frequencyText(rx) + " " + frequencyText(tx)});
+}
+
+TEST_F(StationTest, CorrectionModeFileWithOtherValuesIsTakenAsTheFirstChoices)
+{
+    write("KorrMod.SQF", {"7", "-1"});
+    start();
+    EXPECT_EQ(station->engine().correction().mode, CorrectionMode::UplinkAndDownlink);
+    EXPECT_EQ(station->engine().correction().display, SecondLine::DopplerShift);
+    EXPECT_EQ(station->panel().correctionStatus, " Doppl.Corr.: Upl/Dwnl");
+    write("KorrMod.SQF", {"one", "0"}); // no number: still unreadable
+    EXPECT_THROW(CorrectionSettings::read(session.folders.dataFolder), platform::SettingsError);
 }
 
 TEST_F(StationTest, IntervalsNeverBelowZeroAndStoredInExponentForm)
