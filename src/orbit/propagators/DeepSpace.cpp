@@ -326,8 +326,11 @@ bool DeepSpace::secular(double t, DeepSpaceElements &el)
     el.xnodes = el.xnodes + ssh_ * t;
     el.em = eq_ + sse_ * t;
     el.xinc = xqncl_ + ssi_ * t;
+    // The epoch's sine and cosine turned by the slow lunar-solar rate.
+    el.xincSc = turned({siniq_, cosiq_}, ssi_ * t);
     if (el.xinc < 0) {
         el.xinc = -el.xinc;
+        el.xincSc.sin = -el.xincSc.sin;
         el.xnodes = el.xnodes + kPi;
         el.omgasm = el.omgasm - kPi;
     }
@@ -433,7 +436,7 @@ void DeepSpace::addBodyPeriodics(const BodyTerms &b, double t, PeriodicSums &sum
 
 DeepSpace::PeriodicAngles DeepSpace::periodics(double t, DeepSpaceElements &el) const
 {
-    const SineCosine secularInclination = sineCosine(el.xinc);
+    const SineCosine secularInclination = el.xincSc;
     const double sinis = secularInclination.sin;
     const double cosis = secularInclination.cos;
     PeriodicSums p{0, 0, 0, 0, 0};

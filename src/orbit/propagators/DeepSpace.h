@@ -18,6 +18,7 @@ struct DeepSpaceElements {
     double xnodes = 0;  // right ascension of the node
     double em = 0;      // eccentricity
     double xinc = 0;    // inclination
+    SineCosine xincSc;  // its sine and cosine, set with it by the secular terms
     double xn = 0;      // mean motion
 };
 
