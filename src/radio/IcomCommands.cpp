@@ -1,5 +1,6 @@
 #include "radio/IcomCommands.h"
 
+#include "radio/BcdDigits.h"
 #include "radio/NumberFormat.h"
 
 namespace velkora::radio::icom {
@@ -36,10 +37,7 @@ QByteArray frame(std::uint8_t address, const QByteArray &command)
 QByteArray frequencyBytes(double kHz)
 {
     const QString digits = frequencyText(kHz).remove('.').right(10); // 10 digits reach 9.99 GHz
-    QByteArray bytes;
-    for (int pair = 4; pair >= 0; --pair)
-        bytes += char(digits.mid(pair * 2, 2).toInt(nullptr, 16));
-    return bytes;
+    return packDigitPairs(digits, PairOrder::LeastSignificantFirst);
 }
 
 std::optional<QByteArray> modeBytes(const QString &mode, bool satelliteRadio)
@@ -76,10 +74,8 @@ std::optional<QString> frequencyFromReply(const QByteArray &reply, std::uint8_t 
     const int at = text.indexOf(header);
     if (text.size() < kFrequencyReplyHex || at < 0 || text.size() < at + header.size() + 10)
         return std::nullopt;
-    const QString digits = text.mid(at + header.size(), 10);
-    QString ordered;
-    for (int pair = 4; pair >= 0; --pair)
-        ordered += digits.mid(pair * 2, 2);
+    const QString ordered = unpackDigitPairs(QByteArray::fromHex(text.mid(at + header.size(), 10).toLatin1()),
+                                             PairOrder::LeastSignificantFirst);
     for (const QChar c : ordered) {
         if (!c.isDigit())
             return std::nullopt;
