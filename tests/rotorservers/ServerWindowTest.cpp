@@ -2,8 +2,8 @@
 // icons found, dialogs and stored places kept on a screen.
 
 #include "ServerTestSupport.h"
+#include "platform/ScreenPlacement.h"
 #include "platform/dde/DdeConversation.h"
-#include "rotorservers/ScreenPlacement.h"
 #include "rotorservers/pelmira/ui/PelmiraSetupDialog.h"
 #include "rotorservers/trovask/ui/TrovaskSetupDialog.h"
 #include "rotorservers/ui/ManualInputDialog.h"
@@ -208,7 +208,7 @@ TEST_P(KeptOnScreen, NearestPlaceOnTwoScreens)
 {
     // Two screens side by side, the right one lower and smaller.
     const std::vector<QRect> screens{QRect(0, 0, 1920, 1080), QRect(1920, 200, 1280, 800)};
-    EXPECT_EQ(keptOnScreen(GetParam().left, GetParam().top, QSize(200, 150), screens), GetParam().expected);
+    EXPECT_EQ(platform::keptOnScreen(GetParam().left, GetParam().top, QSize(200, 150), screens), GetParam().expected);
 }
 
 constexpr qint64 kMax = std::numeric_limits<int>::max();

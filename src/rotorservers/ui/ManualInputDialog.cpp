@@ -1,7 +1,7 @@
 #include "rotorservers/ui/ManualInputDialog.h"
 
+#include "platform/ui/PlaceOnScreen.h"
 #include "rotorservers/ManualInputPlacement.h"
-#include "rotorservers/ui/PlaceOnScreen.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -35,7 +35,7 @@ std::optional<QString> ManualInputDialog::ask(QWidget *mainWindow, int horizonta
     const QRect screen = mainWindow->screen()->availableGeometry();
     const QPoint place =
         manualInputPosition(mainWindow->frameGeometry(), dialog.size(), screen, horizontalGap, verticalGap);
-    placeOnScreen(dialog, place.x(), place.y());
+    platform::placeOnScreen(dialog, place.x(), place.y());
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.text();

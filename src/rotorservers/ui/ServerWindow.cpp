@@ -1,7 +1,7 @@
 #include "rotorservers/ui/ServerWindow.h"
 
 #include "platform/UserFolders.h"
-#include "rotorservers/ui/PlaceOnScreen.h"
+#include "platform/ui/PlaceOnScreen.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -83,7 +83,7 @@ ServerWindow::ServerWindow(ServerFrame &frame, ServerWindowTexts texts, platform
     m_frame.onConnectedChanged = [this](bool connected) { followConnection(connected); };
     fitContents();
     const WindowPlace place = m_frame.readWindowPlace();
-    placeOnScreen(*this, place.left, place.top);
+    platform::placeOnScreen(*this, place.left, place.top);
     m_frame.setWindowPlace({x(), y()});
 }
 

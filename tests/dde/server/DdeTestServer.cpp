@@ -41,6 +41,7 @@ int main(int argc, char *argv[])
             server.setItemText("Test", item, text);
         },
         .onOpen = [&] { print("open"); },
+        .onClose = {},
     });
     server.setItemText("Test", "Value", "initial");
     server.addItem("Test", "Empty");

@@ -1,7 +1,7 @@
 #include "rotorservers/pelmira/ui/PelmiraSetupDialog.h"
 
 #include "platform/SettingsFile.h"
-#include "rotorservers/ui/PlaceOnScreen.h"
+#include "platform/ui/PlaceOnScreen.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -71,7 +71,7 @@ PelmiraSetupDialog::PelmiraSetupDialog(PelmiraServer &server, ServerPort &port, 
     const QRect main = parent->frameGeometry();
     const QRect screen = parent->screen()->availableGeometry();
     const int top = main.bottom() + 5 + height() <= screen.bottom() ? main.bottom() + 5 : main.top() - 5 - height();
-    placeOnScreen(*this, main.left(), top);
+    platform::placeOnScreen(*this, main.left(), top);
 }
 
 void PelmiraSetupDialog::showSettings(const PelmiraSettings &settings)

@@ -1,7 +1,7 @@
 #include "rotorservers/trovask/ui/TrovaskSetupDialog.h"
 
 #include "platform/SettingsFile.h"
-#include "rotorservers/ui/PlaceOnScreen.h"
+#include "platform/ui/PlaceOnScreen.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -78,7 +78,7 @@ TrovaskSetupDialog::TrovaskSetupDialog(TrovaskServer &server, ServerPort &port, 
     const QRect screen = parent->screen()->availableGeometry();
     const int top = main.bottom() + height() < screen.bottom() ? main.bottom() : main.top() - height();
     const int shift = main.center().x() < screen.center().x() ? main.width() / 2 : -main.width() / 2;
-    placeOnScreen(*this, main.left() + shift, top);
+    platform::placeOnScreen(*this, main.left() + shift, top);
 }
 
 void TrovaskSetupDialog::save()
