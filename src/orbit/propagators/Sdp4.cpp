@@ -12,9 +12,10 @@ namespace {
 constexpr double kNearEpochMotion = 1e-2;
 
 // (kXke / xn)^(2/3), the semi-major axis of a mean motion, from its value at
-// the epoch's mean motion xnodp: resonance moves the mean motion by parts in
-// a thousand, and two of Halley's steps for the cube root of (kXke / xn)^2
-// reach the last bit from there. Farther off the library's cube root is used.
+// the epoch's mean motion xnodp: resonance keeps the mean motion close to it,
+// and within a hundredth two of Halley's steps for the cube root of
+// (kXke / xn)^2 (each cubes the error) agree with the library's cube root to
+// the last bit or two. Farther off that cube root is used.
 double semiMajorAxis(double xn, double xnodp, double epochAxis)
 {
     if (!(std::fabs(xn / xnodp - 1) <= kNearEpochMotion))
