@@ -296,6 +296,8 @@ void MainWindow::applyWindowSize(bool atStartup)
     m_engine.setWideLayout(layout.layoutState >= 3);
     m_listHeader->setFont(fixedFont(layout.listFontPoints, m_session.dotsPerInch));
     m_listLine->setFont(fixedFont(layout.listFontPoints, m_session.dotsPerInch, true));
+    // The switch captions grow with the list font: 8 points in W1 and W2, 10 in W4 and W5.
+    m_switches->setFontPoints(SwitchPanel::kSmallestPoints + layout.listFontPoints - 10);
     m_mapDisplay->selectMapSet();
     m_mapDisplay->setStretched(false);
     m_mapDisplay->refresh();

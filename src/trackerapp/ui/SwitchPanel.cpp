@@ -62,10 +62,23 @@ SwitchPanel::SwitchPanel(TrackerApp &tracker, map::MapDisplay &mapDisplay, std::
 SwitchLabel *SwitchPanel::addLabel(const QString &name, int row, int column)
 {
     auto *label = new SwitchLabel(name, this);
-    label->setFont(fixedFont(8, m_tracker.session().dotsPerInch, true));
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance("G+") + 4); // wider captions widen their column
+    setLabelFont(label, kSmallestPoints);
     static_cast<QGridLayout *>(layout())->addWidget(label, row, column);
     return label;
+}
+
+void SwitchPanel::setLabelFont(SwitchLabel *label, int points)
+{
+    label->setFont(fixedFont(points, m_tracker.session().dotsPerInch, true));
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance("G+") + 4); // wider captions widen their column
+}
+
+void SwitchPanel::setFontPoints(int points)
+{
+    for (const auto &entry : m_stationLabels)
+        setLabelFont(entry.second, points);
+    for (const auto &entry : m_mapLabels)
+        setLabelFont(entry.second, points);
 }
 
 void SwitchPanel::show(SwitchLabel *label, const map::MapSwitchLabel &state)

@@ -21,6 +21,9 @@ public:
 
     // Captions, hints, enabled and visible states from the current switches.
     void refresh();
+    // The larger windows have room for larger captions.
+    void setFontPoints(int points);
+    static constexpr int kSmallestPoints = 8; // fits W1
 
 signals:
     void switched();
@@ -28,6 +31,7 @@ signals:
 
 private:
     SwitchLabel *addLabel(const QString &name, int row, int column);
+    void setLabelFont(SwitchLabel *label, int points);
     void show(SwitchLabel *label, const map::MapSwitchLabel &state);
 
     TrackerApp &m_tracker;
