@@ -191,7 +191,7 @@ DeepSpace::BodyTerms DeepSpace::bodyTerms(const BodyGeometry &b, double cosomo, 
     const double s7 = x2 * x4 - x1 * x3;
 
     BodyTerms t;
-    t.zmo = b.zmo;
+    t.zmo = sineCosine(b.zmo);
     t.zn = b.zn;
     t.ze = b.ze;
     t.se = s1 * b.zn * s5;
@@ -422,8 +422,9 @@ bool DeepSpace::integrateResonance(double t, double &xn, double &xl)
 
 void DeepSpace::addBodyPeriodics(const BodyTerms &b, double t, PeriodicSums &sums)
 {
-    const double zm = b.zmo + b.zn * t;
-    const SineCosine zmSc = sineCosine(zm);
+    // The sun's mean anomaly moves under 0.5 radian in four weeks, the moon's
+    // in two days: mostly a turn of the epoch's.
+    const SineCosine zmSc = turned(b.zmo, b.zn * t);
     const SineCosine zf = turned(zmSc, 2 * b.ze * zmSc.sin);
     const double f2 = 0.5 * zf.sin * zf.sin - 0.25;
     const double f3 = -0.5 * zf.sin * zf.cos;

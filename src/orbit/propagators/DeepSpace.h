@@ -52,7 +52,8 @@ public:
 private:
     // Coefficients of one perturbing body (sun or moon).
     struct BodyTerms {
-        double zmo = 0, zn = 0, ze = 0;   // mean anomaly at epoch, mean motion, eccentricity
+        SineCosine zmo;                   // of the mean anomaly at epoch
+        double zn = 0, ze = 0;            // mean motion, eccentricity
         double se = 0, si = 0, sl = 0, sgh = 0, sh = 0;   // secular rates
         double e2 = 0, e3 = 0, i2 = 0, i3 = 0, l2 = 0, l3 = 0, l4 = 0;
         double gh2 = 0, gh3 = 0, gh4 = 0, h2 = 0, h3 = 0; // periodic coefficients
