@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -168,6 +169,27 @@ TEST_F(ProgramQuit, RotorServersRunTheirQuitProcedureEvenWhileConnected)
         EXPECT_EQ(server.exitCode(), 0);
         EXPECT_TRUE(QFile::exists(root + c.placeFile));
     }
+}
+
+TEST_F(ProgramQuit, ElementDownloaderStopsOnSigtermInsideADownload)
+{
+    ASSERT_TRUE(platform::copyTree(VELKORA_SOURCE_DIR "/data/settings/Velkora", root));
+    QTcpServer silent; // takes the connection and never answers
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    const QString address = QString("http://127.0.0.1:%1/amateur.txt").arg(silent.serverPort());
+    const auto content = [&] {
+        QFile kept(root + "Kepler/amateur.txt");
+        return kept.open(QIODevice::ReadOnly) ? kept.readAll() : QByteArray();
+    };
+    const QByteArray before = content();
+    RunningProgram keps(VELKORA_BIN_DIR "/velkora-keps", {address});
+    ASSERT_TRUE(waitUntil([&] { return silent.hasPendingConnections(); }));
+
+    keps.signal(SIGTERM);
+    ASSERT_TRUE(keps.waitForEnd()) << keps.errors().toStdString();
+    EXPECT_TRUE(keps.endedNormally());
+    EXPECT_EQ(keps.exitCode(), 128 + SIGTERM);
+    EXPECT_EQ(content(), before); // the file the download would have replaced is kept
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "catalogue/download/DownloadAddresses.h"
 #include "catalogue/download/ElementDownload.h"
+#include "platform/QuitSignals.h"
 #include "platform/UserFolders.h"
 #include "tracker/TrackerFolders.h"
 
@@ -96,6 +97,9 @@ int downloadAll(QCoreApplication &app, const QString &settingsRoot, const Comman
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    // A stop request ends the run between or inside downloads; an unfinished
+    // one is abandoned and the element file it would have replaced is kept.
+    platform::QuitSignals quitSignals([&app](int signal) { app.exit(128 + signal); });
     const std::optional<Command> command = parse(app.arguments().mid(1));
     if (!command) {
         QTextStream(stderr) << kUsage;
