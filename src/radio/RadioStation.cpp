@@ -3,6 +3,7 @@
 #include "radio/CatServerDriver.h"
 #include "radio/FrequencyStore.h"
 #include "radio/IcomDriver.h"
+#include "radio/YaesuDriver.h"
 #include "radio/NumberFormat.h"
 #include "radio/RadioTexts.h"
 
@@ -111,6 +112,8 @@ void RadioStation::openPort()
             auto driver = std::make_unique<IcomDriver>(m_link, m_config, m_session.switches.radioSatelliteMode);
             m_icom = driver.get();
             m_driver = std::move(driver);
+        } else if (m_config.brand == Brand::Yaesu) {
+            m_driver = std::make_unique<YaesuDriver>(m_link, m_config, m_session.switches.radioSatelliteMode);
         }
         if (m_driver)
             m_driver->afterOpen();

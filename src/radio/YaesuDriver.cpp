@@ -1,0 +1,155 @@
+#include "radio/YaesuDriver.h"
+
+namespace velkora::radio {
+
+namespace {
+constexpr std::uint8_t kFmCode = 0x08;
+constexpr int kTxStateReply = 0; // any byte
+} // namespace
+
+YaesuDriver::YaesuDriver(CatLink &link, const RadioConfig &config, bool satelliteMode)
+    : m_link(link), m_params(config.yaesu), m_satelliteMode(satelliteMode), m_hasRadio2(config.hasRadio2),
+      m_frequencyOpcodes(yaesu::frequencyOpcodes(config.yaesu, satelliteMode)),
+      m_modeOpcodes(yaesu::modeOpcodes(config.yaesu.model, satelliteMode)), m_downlinkCode(kFmCode),
+      m_uplinkCode(kFmCode)
+{
+}
+
+QString YaesuDriver::frequencyText(double kHz) const { return yaesu::frequencyText(kHz).value_or(QString()); }
+
+void YaesuDriver::sendCommand(std::uint8_t opcode) { m_link.write(yaesu::command(opcode)); }
+
+void YaesuDriver::catOn()
+{
+    if (!dualReceiver())
+        return;
+    sendCommand(yaesu::kCatOn);
+    m_link.delay();
+    if (m_satelliteMode) {
+        sendCommand(yaesu::satelliteModeOnOpcode(m_params.model));
+        m_link.delay();
+    }
+}
+
+void YaesuDriver::catOff()
+{
+    m_link.delay();
+    m_link.write(yaesu::catOff());
+}
+
+void YaesuDriver::satelliteModeOff()
+{
+    sendCommand(yaesu::kSatelliteModeOff);
+    m_link.delay();
+}
+
+void YaesuDriver::toggleVfo() { sendCommand(yaesu::kToggleVfo); }
+
+void YaesuDriver::sendMode(const QString &mode, std::uint8_t &code, std::uint8_t opcode)
+{
+    // A word without a code ("FMD") keeps the last one.
+    if (const auto known = yaesu::modeCode(mode))
+        code = *known;
+    m_link.write(yaesu::modeCommand(code, opcode));
+}
+
+void YaesuDriver::primeModes(const ModePair &modes, bool hasUplink)
+{
+    sendMode(modes.downlink, m_downlinkCode, m_modeOpcodes.rx);
+    m_link.delay();
+    if (!hasUplink || m_hasRadio2)
+        return;
+    if (singleReceiver()) {
+        m_link.delay();
+        toggleVfo();
+        m_link.delay(2);
+    }
+    sendMode(modes.uplink, m_uplinkCode, m_modeOpcodes.tx);
+    m_link.delay();
+    if (singleReceiver()) {
+        m_link.delay();
+        toggleVfo();
+        m_link.delay(2);
+    }
+}
+
+bool YaesuDriver::transmitting()
+{
+    m_link.clearInput();
+    sendCommand(yaesu::kReadTxState);
+    m_link.waitForInput(kTxStateReply, 2);
+    const bool sending = yaesu::transmittingFromReply(m_link.readAll()).value_or(false);
+    m_transmissionSeen = m_transmissionSeen || sending;
+    return sending;
+}
+
+void YaesuDriver::sendFrequency(double kHz, std::uint8_t opcode)
+{
+    if (const auto bytes = yaesu::frequencyCommand(kHz, opcode))
+        m_link.write(*bytes);
+}
+
+SendResult YaesuDriver::send(const SendRequest &request)
+{
+    // Yaesu radios do not answer a frequency: what was written counts as set.
+    SendResult result;
+    if (request.rxKHz) {
+        sendFrequency(*request.rxKHz, m_frequencyOpcodes.rx);
+        result.rx = Acknowledgement::Accepted;
+    }
+    // Without satellite mode both sides would share one VFO and the receiver
+    // would leave the downlink: only the receive side goes then.
+    const bool oneVfo = dualReceiver() && !m_satelliteMode;
+    if (!request.txKHz || m_hasRadio2 || oneVfo)
+        return result;
+    m_link.delay();
+    if (singleReceiver()) {
+        toggleVfo();
+        m_link.delay();
+    }
+    sendFrequency(*request.txKHz, m_frequencyOpcodes.tx);
+    if (singleReceiver()) {
+        m_link.delay();
+        toggleVfo();
+        m_link.shortDelay();
+    }
+    result.tx = Acknowledgement::Accepted;
+    return result;
+}
+
+void YaesuDriver::setTransmit(bool transmit)
+{
+    sendCommand(transmit ? yaesu::kPttOn : yaesu::kPttOff);
+    m_link.delay();
+}
+
+DialReading YaesuDriver::readDial(const QString &transponder)
+{
+    DialReading reading;
+    if (m_params.model == "FT-736R") // cannot report its dial
+        return reading;
+    m_link.clearInput();
+    sendCommand(yaesu::readReceiveVfoOpcode(m_params.model, m_satelliteMode));
+    m_link.waitForInput(yaesu::kReplyLength - 1, 2);
+    const auto answer = yaesu::readReply(m_link.readAll());
+    if (!answer)
+        return reading;
+    reading.receiveText = answer->frequencyText;
+    if (answer->modeCode != m_downlinkCode) {
+        reading.adoptedModes = yaesu::adoptedModes(answer->modeCode, transponder);
+        reading.cwReported = reading.adoptedModes && reading.adoptedModes->downlink.startsWith("CW");
+    }
+    if (singleReceiver()) {
+        transmitting();
+        reading.transmitted = std::exchange(m_transmissionSeen, false);
+    }
+    return reading;
+}
+
+void YaesuDriver::closeDown(tracker::QuitPath, bool)
+{
+    // The same on both quit paths; CAT off follows as the quit's CAT-off step.
+    satelliteModeOff();
+}
+
+} // namespace velkora::radio

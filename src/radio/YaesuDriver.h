@@ -1,0 +1,52 @@
+#pragma once
+// Yaesu CAT sequences: the satellite radios FT-847 and FT-736R (receive and
+// transmit VFOs of their own) and the single-receiver FT-817, FT-857 and
+// FT-897 (VFO A receives, VFO B transmits).
+
+#include "radio/CatLink.h"
+#include "radio/RadioConfig.h"
+#include "radio/RadioDriver.h"
+#include "radio/YaesuCommands.h"
+
+namespace velkora::radio {
+
+class YaesuDriver : public RadioDriver {
+public:
+    YaesuDriver(CatLink &link, const RadioConfig &config, bool satelliteMode);
+
+    ModeFamily modeFamily() const override { return ModeFamily::Yaesu; }
+    bool singleReceiver() const override { return yaesu::singleReceiver(m_params.model); }
+    bool readBackSubtractsReceiveCorrection() const override { return singleReceiver(); }
+    QString frequencyText(double kHz) const override;
+    bool carries(double kHz) const override { return yaesu::carries(kHz); }
+
+    void afterOpen() override {}
+    void catOn() override;
+    void catOff() override;
+    void satelliteModeOff() override;
+    void useBand(BandConfig) override {}
+    void bandCheck(double) override {}
+    void primeModes(const ModePair &modes, bool hasUplink) override;
+    bool transmitting() override;
+    SendResult send(const SendRequest &request) override;
+    void setTransmit(bool transmit) override;
+    DialReading readDial(const QString &transponder) override;
+    void closeDown(tracker::QuitPath path, bool catOn) override;
+
+private:
+    bool dualReceiver() const { return !singleReceiver(); }
+    void sendCommand(std::uint8_t opcode);
+    void sendMode(const QString &mode, std::uint8_t &code, std::uint8_t opcode);
+    void sendFrequency(double kHz, std::uint8_t opcode);
+    void toggleVfo();
+
+    CatLink &m_link;
+    YaesuParameters m_params;
+    bool m_satelliteMode;
+    bool m_hasRadio2;
+    yaesu::Opcodes m_frequencyOpcodes, m_modeOpcodes;
+    std::uint8_t m_downlinkCode, m_uplinkCode; // last set; FM at first
+    bool m_transmissionSeen = false;
+};
+
+} // namespace velkora::radio

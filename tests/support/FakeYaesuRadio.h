@@ -1,0 +1,114 @@
+#pragma once
+// A Yaesu FT-847 at the far end of a pseudo-terminal: main, satellite-receive
+// and satellite-transmit VFOs, each with a frequency and a mode code. It takes
+// the 5-byte commands, answers 03/13/23 with the VFO's frequency and mode and
+// F7 with the TX state, and keeps every command for the test to read.
+
+#include "support/PtyPeer.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+namespace velkora::testsupport {
+
+class FakeYaesuRadio {
+public:
+    enum Vfo { Main, SatelliteRx, SatelliteTx };
+    struct State {
+        double kHz[3] = {0, 0, 0};
+        std::uint8_t mode[3] = {0x08, 0x08, 0x08};
+        bool catOn = false;
+        bool satelliteMode = false;
+        bool transmitting = false;
+    };
+
+    explicit FakeYaesuRadio(PtyPeer &peer) : m_peer(peer)
+    {
+        peer.setResponder([this](QByteArray &unanswered) { return answer(unanswered); });
+    }
+
+    State state() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_state;
+    }
+    void setVfo(Vfo vfo, double kHz, std::uint8_t mode)
+    {
+        std::lock_guard lock(m_mutex);
+        m_state.kHz[vfo] = kHz;
+        m_state.mode[vfo] = mode;
+    }
+
+    // The commands received since the last call, as hex text ("1459500011").
+    // Waits until nothing more arrives for a moment, so bytes on their way count.
+    QStringList newCommands()
+    {
+        QByteArray all = m_peer.received();
+        for (int quiet = 0; quiet < 5;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            const QByteArray now = m_peer.received();
+            quiet = now.size() == all.size() ? quiet + 1 : 0;
+            all = now;
+        }
+        QStringList commands;
+        for (; m_seen + 5 <= all.size(); m_seen += 5)
+            commands << QString::fromLatin1(all.mid(m_seen, 5).toHex().toUpper());
+        return commands;
+    }
+
+private:
+    static QByteArray bcd(double kHz)
+    {
+        QString digits = QString::number(kHz, 'f', 2).remove('.').rightJustified(9, '0');
+        digits = digits.startsWith("12") ? "C" + digits.mid(2) : digits.mid(1);
+        return QByteArray::fromHex(digits.toLatin1());
+    }
+    static double fromBcd(const QByteArray &bytes)
+    {
+        QString digits = QString::fromLatin1(bytes.left(4).toHex().toUpper());
+        if (digits.startsWith('C'))
+            digits = "12" + digits.mid(1);
+        return digits.toLongLong() / 100.0;
+    }
+
+    QByteArray answer(QByteArray &unanswered)
+    {
+        std::lock_guard lock(m_mutex);
+        QByteArray out;
+        while (unanswered.size() >= 5) {
+            const QByteArray command = unanswered.left(5);
+            unanswered.remove(0, 5);
+            const auto reply = [&](Vfo vfo) { out += bcd(m_state.kHz[vfo]) + char(m_state.mode[vfo]); };
+            switch (quint8(command[4])) {
+            case 0x00: m_state.catOn = true; break;
+            case 0x80: m_state.catOn = false; break;
+            case 0x4E: m_state.satelliteMode = true; break;
+            case 0x8E: m_state.satelliteMode = false; break;
+            case 0x01: m_state.kHz[Main] = fromBcd(command); break;
+            case 0x11: m_state.kHz[SatelliteRx] = fromBcd(command); break;
+            case 0x21: m_state.kHz[SatelliteTx] = fromBcd(command); break;
+            case 0x07: m_state.mode[Main] = quint8(command[0]); break;
+            case 0x17: m_state.mode[SatelliteRx] = quint8(command[0]); break;
+            case 0x27: m_state.mode[SatelliteTx] = quint8(command[0]); break;
+            case 0x08: m_state.transmitting = true; break;
+            case 0x88: m_state.transmitting = false; break;
+            case 0x03: reply(Main); break;
+            case 0x13: reply(SatelliteRx); break;
+            case 0x23: reply(SatelliteTx); break;
+            default: break;
+            }
+        }
+        return out;
+    }
+
+    PtyPeer &m_peer;
+    mutable std::mutex m_mutex;
+    State m_state;
+    qsizetype m_seen = 0;
+};
+
+} // namespace velkora::testsupport
