@@ -5,6 +5,7 @@
 #include "support/DialogRecorder.h"
 #include "support/FakeClock.h"
 #include "support/TempXdg.h"
+#include "support/WithApplication.h"
 #include "trackerapp/TrackerApp.h"
 #include "trackerapp/ui/MainWindow.h"
 
@@ -17,7 +18,7 @@
 
 namespace velkora::testsupport {
 
-class MainWindowFixture : public ::testing::Test {
+class MainWindowFixture : public WithApplication<> {
 protected:
     testsupport::TempXdg xdg;
     testsupport::DialogRecorder dialogs;

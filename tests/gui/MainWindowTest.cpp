@@ -204,10 +204,3 @@ TEST(FrequencyPanel, StepHeaderFollowsTheLayoutState)
     for (int state : {2, 4, 6, 7})
         EXPECT_EQ(tracker::stepHeader(state), "20   100  500  1K    5K");
 }
-
-int main(int argc, char **argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}
