@@ -1,7 +1,7 @@
 #pragma once
 // One radio family's command set behind one interface: the Doppler engine
-// decides what to tune, a driver says which bytes go to the radio. ICOM is
-// built; Yaesu and Kenwood take their places beside it.
+// decides what to tune, a driver says which bytes go to the radio. ICOM,
+// Yaesu and Kenwood each have one.
 
 #include "radio/FrequencyData.h"
 #include "tracker/Shutdown.h"
@@ -57,6 +57,8 @@ public:
     virtual void useBand(BandConfig band) = 0;
     // Brings the satellite's downlink band to the receive side.
     virtual void bandCheck(double downlinkAtRadioKHz) = 0;
+    // What the priming of a radio with a trace function needs besides the modes.
+    virtual void setPrimingInputs(bool /*passbandTuning*/, const QString & /*transponder*/) {}
     virtual void primeModes(const ModePair &modes, bool hasUplink) = 0;
     // Single-receiver radios: whether the radio transmits now (nothing is sent then).
     virtual bool transmitting() = 0;

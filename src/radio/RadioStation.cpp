@@ -3,9 +3,10 @@
 #include "radio/CatServerDriver.h"
 #include "radio/FrequencyStore.h"
 #include "radio/IcomDriver.h"
-#include "radio/YaesuDriver.h"
+#include "radio/KenwoodDriver.h"
 #include "radio/NumberFormat.h"
 #include "radio/RadioTexts.h"
+#include "radio/YaesuDriver.h"
 
 #include "platform/SettingsFile.h"
 #include "tracker/StartupMessages.h"
@@ -114,6 +115,8 @@ void RadioStation::openPort()
             m_driver = std::move(driver);
         } else if (m_config.brand == Brand::Yaesu) {
             m_driver = std::make_unique<YaesuDriver>(m_link, m_config, m_session.switches.radioSatelliteMode);
+        } else if (m_config.brand == Brand::Kenwood) {
+            m_driver = std::make_unique<KenwoodDriver>(m_link, m_config, m_session.switches.radioSatelliteMode);
         }
         if (m_driver)
             m_driver->afterOpen();
@@ -216,6 +219,7 @@ void RadioStation::primeRadio()
     if (!fm)
         reloadCorrectionMode();
     m_panel.correctionStatus = correctionModeStatus(m_engine.correction().mode);
+    m_driver->setPrimingInputs(m_engine.state().passbandTuning, m_active.transponder);
     guarded([this] { m_driver->primeModes({m_active.downlinkMode, m_active.uplinkMode}, hasUplink()); });
 }
 

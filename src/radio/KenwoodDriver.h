@@ -1,0 +1,57 @@
+#pragma once
+// Kenwood CAT sequences: the TS-2000 (satellite mode, main and sub band, FB
+// for the uplink), the TS-790 (the "DC" command chooses the band "FA" sets)
+// and "Others" (VFO A only).
+
+#include "radio/CatLink.h"
+#include "radio/KenwoodCommands.h"
+#include "radio/RadioConfig.h"
+#include "radio/RadioDriver.h"
+
+namespace velkora::radio {
+
+class KenwoodDriver : public RadioDriver {
+public:
+    KenwoodDriver(CatLink &link, const RadioConfig &config, bool satelliteMode);
+
+    ModeFamily modeFamily() const override { return ModeFamily::IcomKenwood; }
+    bool singleReceiver() const override { return false; }
+    bool readBackSubtractsReceiveCorrection() const override { return true; }
+    QString frequencyText(double kHz) const override { return kenwood::frequencyText(kHz, ts790()); }
+    bool carries(double kHz) const override { return kenwood::carries(kHz); }
+
+    void afterOpen() override;
+    void catOn() override;
+    void catOff() override {}
+    void satelliteModeOff() override;
+    void useBand(BandConfig) override {}
+    void bandCheck(double downlinkAtRadioKHz) override;
+    void setPrimingInputs(bool passbandTuning, const QString &transponder) override;
+    void primeModes(const ModePair &modes, bool hasUplink) override;
+    bool transmitting() override { return false; }
+    SendResult send(const SendRequest &request) override;
+    void setTransmit(bool transmit) override;
+    DialReading readDial(const QString &transponder) override;
+    void closeDown(tracker::QuitPath path, bool catOn) override;
+
+private:
+    bool ts790() const { return m_params.model == "TS-790"; }
+    bool ts2000() const { return m_params.model == "TS-2000"; }
+    void sendWithDelay(const QByteArray &text);
+    void selectSide(bool transmitSide);
+    void sendMode(const QString &mode, char &digit);
+    void sendFrequency(kenwood::Vfo vfo, double kHz);
+    std::optional<QString> readVfoA(int delays);
+
+    CatLink &m_link;
+    KenwoodParameters m_params;
+    bool m_satelliteMode;
+    bool m_hasRadio2;
+    kenwood::SideStrings m_sides;
+    bool m_passbandTuning = false;
+    QString m_transponder;
+    bool m_onTransmitSide = false;
+    char m_downlinkDigit = kenwood::kFmDigit, m_uplinkDigit = kenwood::kFmDigit;
+};
+
+} // namespace velkora::radio
