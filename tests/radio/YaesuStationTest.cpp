@@ -2,6 +2,8 @@
 
 #include "StationFixture.h"
 
+#include <QRegularExpression>
+
 using namespace velkora;
 using namespace velkora::radio;
 using testsupport::FakeYaesuRadio;
@@ -107,4 +109,45 @@ TEST_F(YaesuStationTest, CloseDownOnBothQuitPaths)
         EXPECT_EQ(radio.newCommands(), QStringList({"000000008E", "8080808080"})) << int(path);
         EXPECT_FALSE(radio.state().catOn);
     }
+}
+
+class Ft817StationTest : public StationFixture {
+protected:
+    FakeYaesuRadio radio{peer, true};
+
+    Ft817StationTest() : StationFixture({"; test entries", "RS-44,435640.000,145965.000,USB,LSB,REV,0,0"})
+    {
+        write(data("TRX.SQF"), {"Yaesu"});
+        write(data("YaesuPar.SQF"), {"$01", "$01", "4800", "FT-817"});
+    }
+};
+
+TEST_F(Ft817StationTest, PrimingTogglesToVfoBAndATransmittingRadioGetsNoFrequency)
+{
+    start();
+    EXPECT_TRUE(radio.newCommands().isEmpty()); // no CAT-on command for the single-receiver models
+    select("RS-44");
+    tick(1.0);
+    tick(1.0);
+    const QStringList primed = radio.newCommands();
+    // Receive mode on VFO A, uplink mode on VFO B between two toggles.
+    const qsizetype at = primed.indexOf("0100000007");
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(primed.mid(at, 4), QStringList({"0100000007", "0000000081", "0000000007", "0000000081"}));
+    EXPECT_FALSE(radio.state().vfoB);
+    EXPECT_EQ(radio.state().mode[FakeYaesuRadio::Main], 0x01);
+    EXPECT_EQ(radio.state().mode[FakeYaesuRadio::SatelliteTx], 0x00);
+
+    radio.setTransmitting(true);
+    tick(1.0);
+    tick(1.3);
+    const QStringList whileTransmitting = radio.newCommands();
+    EXPECT_TRUE(whileTransmitting.contains("00000000F7"));
+    for (const QString &command : whileTransmitting)
+        EXPECT_NE(command.right(2), "01") << qPrintable(command); // no frequency while it transmits
+
+    radio.setTransmitting(false);
+    tick(1.3);
+    tick(1.6);
+    EXPECT_TRUE(radio.newCommands().filter(QRegularExpression("01$")).size() > 0);
 }

@@ -2,7 +2,9 @@
 // A Yaesu FT-847 at the far end of a pseudo-terminal: main, satellite-receive
 // and satellite-transmit VFOs, each with a frequency and a mode code. It takes
 // the 5-byte commands, answers 03/13/23 with the VFO's frequency and mode and
-// F7 with the TX state, and keeps every command for the test to read.
+// F7 with the TX state, and keeps every command for the test to read. As an
+// FT-817 it has VFO A (the main slot) and VFO B (the transmit slot), and 81
+// toggles which of them 01, 03 and 07 reach.
 
 #include "support/PtyPeer.h"
 
@@ -24,9 +26,11 @@ public:
         bool catOn = false;
         bool satelliteMode = false;
         bool transmitting = false;
+        bool vfoB = false;
     };
 
-    explicit FakeYaesuRadio(PtyPeer &peer) : m_peer(peer)
+    explicit FakeYaesuRadio(PtyPeer &peer, bool singleReceiver = false)
+        : m_peer(peer), m_singleReceiver(singleReceiver)
     {
         peer.setResponder([this](QByteArray &unanswered) { return answer(unanswered); });
     }
@@ -41,6 +45,13 @@ public:
         std::lock_guard lock(m_mutex);
         m_state.kHz[vfo] = kHz;
         m_state.mode[vfo] = mode;
+    }
+
+    // The operator keys the radio.
+    void setTransmitting(bool on)
+    {
+        std::lock_guard lock(m_mutex);
+        m_state.transmitting = on;
     }
 
     // The commands received since the last call, as hex text ("1459500011").
@@ -75,6 +86,9 @@ private:
         return digits.toLongLong() / 100.0;
     }
 
+    // The main slot, or VFO B of a single-receiver radio toggled to it.
+    Vfo main() const { return m_singleReceiver && m_state.vfoB ? SatelliteTx : Main; }
+
     QByteArray answer(QByteArray &unanswered)
     {
         std::lock_guard lock(m_mutex);
@@ -88,15 +102,17 @@ private:
             case 0x80: m_state.catOn = false; break;
             case 0x4E: m_state.satelliteMode = true; break;
             case 0x8E: m_state.satelliteMode = false; break;
-            case 0x01: m_state.kHz[Main] = fromBcd(command); break;
+            case 0x01: m_state.kHz[main()] = fromBcd(command); break;
             case 0x11: m_state.kHz[SatelliteRx] = fromBcd(command); break;
             case 0x21: m_state.kHz[SatelliteTx] = fromBcd(command); break;
-            case 0x07: m_state.mode[Main] = quint8(command[0]); break;
+            case 0x07: m_state.mode[main()] = quint8(command[0]); break;
             case 0x17: m_state.mode[SatelliteRx] = quint8(command[0]); break;
             case 0x27: m_state.mode[SatelliteTx] = quint8(command[0]); break;
             case 0x08: m_state.transmitting = true; break;
             case 0x88: m_state.transmitting = false; break;
-            case 0x03: reply(Main); break;
+            case 0x03: reply(main()); break;
+            case 0x81: m_state.vfoB = !m_state.vfoB; break;
+            case 0xF7: out += char(m_state.transmitting ? 0x00 : 0x80); break;
             case 0x13: reply(SatelliteRx); break;
             case 0x23: reply(SatelliteTx); break;
             default: break;
@@ -106,6 +122,7 @@ private:
     }
 
     PtyPeer &m_peer;
+    const bool m_singleReceiver;
     mutable std::mutex m_mutex;
     State m_state;
     qsizetype m_seen = 0;
