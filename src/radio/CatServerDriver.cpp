@@ -4,8 +4,8 @@
 
 namespace velkora::radio {
 
-CatServerDriver::CatServerDriver(Macro execute, platform::Waiter &waiter, int catDelayMs)
-    : m_execute(std::move(execute)), m_waiter(waiter), m_delayMs(catDelayMs)
+CatServerDriver::CatServerDriver(Macro execute, platform::Waiter &waiter, int catDelayMs, ModeFamily family)
+    : m_execute(std::move(execute)), m_waiter(waiter), m_delayMs(catDelayMs), m_family(family)
 {
 }
 

@@ -12,9 +12,10 @@ namespace velkora::radio {
 class CatServerDriver : public RadioDriver {
 public:
     using Macro = std::function<void(const QString &)>;
-    CatServerDriver(Macro execute, platform::Waiter &waiter, int catDelayMs);
+    // family: the brand's FM class rules hold on this route as well.
+    CatServerDriver(Macro execute, platform::Waiter &waiter, int catDelayMs, ModeFamily family);
 
-    ModeFamily modeFamily() const override { return ModeFamily::Yaesu; }
+    ModeFamily modeFamily() const override { return m_family; }
     bool singleReceiver() const override { return false; }
     bool readBackSubtractsReceiveCorrection() const override { return false; }
     QString frequencyText(double kHz) const override;
@@ -44,6 +45,7 @@ private:
     Macro m_execute;
     platform::Waiter &m_waiter;
     int m_delayMs;
+    ModeFamily m_family;
 };
 
 } // namespace velkora::radio

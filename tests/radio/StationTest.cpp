@@ -200,3 +200,17 @@ TEST_F(StationTest, ManualFrequencyChecksBothFieldsAndEndsWithCatOff)
     EXPECT_FALSE(station->catOn());
     EXPECT_TRUE(macros.contains("SF0145900.000 0435100.000"));
 }
+
+TEST_F(StationTest, CatServerRouteKeepsTheBrandsFmClass)
+{
+    write("Doppler.SQF", {"ISS (ZARYA),145825.000,145825.000,PKT,PKT,NOR,0,0"});
+    for (const auto &[brand, fmClass] : {std::pair{"Yaesu", true}, std::pair{"Kenwood", false}}) {
+        write("TRX.SQF", {brand});
+        start(true);
+        station->prepareMainSatellite(satellite("ISS (ZARYA)"));
+        tick(1.0);
+        tick(1.0);
+        const auto &state = station->engine().state();
+        EXPECT_EQ(state.activeIntervalHz == state.intervalFmHz, fmClass) << brand;
+    }
+}
