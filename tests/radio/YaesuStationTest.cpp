@@ -151,3 +151,19 @@ TEST_F(Ft817StationTest, PrimingTogglesToVfoBAndATransmittingRadioGetsNoFrequenc
     tick(1.6);
     EXPECT_TRUE(radio.newCommands().filter(QRegularExpression("01$")).size() > 0);
 }
+
+TEST_F(YaesuStationTest, AFrequencyTheBytesCannotCarryIsNeverSentAndTheUserToldOnce)
+{
+    // 1.2-GHz downlink with the C digit; a 2.4-GHz uplink would go out as 1200 MHz.
+    write(data(kDopplerFile), {"RS-44,1296100.000,2400100.000,USB,USB,NOR,0,0"});
+    start();
+    radio.newCommands();
+    select("RS-44");
+    tick(0.5);
+    tick(0.6);
+    const QStringList commands = radio.newCommands();
+    EXPECT_EQ(commands.filter(QRegularExpression("^C96\\d{5}11$")).size(), 2) << commands.join(' ').toStdString();
+    EXPECT_TRUE(commands.filter(QRegularExpression("21$")).isEmpty()) << commands.join(' ').toStdString();
+    ASSERT_EQ(dialogs.texts().size(), 1);
+    EXPECT_TRUE(dialogs.texts()[0].startsWith("The frequency 2400")) << dialogs.texts()[0].toStdString();
+}
