@@ -106,3 +106,16 @@ TEST_F(Ts790StationTest, SidesSwitchedByDcAndTenHzSteps)
         EXPECT_EQ(radio.newCommands(), QStringList({"TN39;", "SA0010000;"})) << int(path);
     }
 }
+
+TEST_F(Ts2000StationTest, OthersGetTheReceiveSideOnlyOnTheirOneVfo)
+{
+    write(data("KenwoodPar.SQF"), {"Others", "9600", "0", "TraceOff"});
+    radio.setFrequency(0, 435600);
+    start();
+    EXPECT_TRUE(radio.newCommands().isEmpty()); // no side strings, nothing at opening or CAT on
+    select("RS-44");
+    radio.newCommands();
+    tick(1.0);
+    EXPECT_EQ(radio.newCommands(), QStringList({"FA00435638547;"}));
+    EXPECT_DOUBLE_EQ(radio.state().kHz[0], 435638.547);
+}
