@@ -31,7 +31,7 @@ void CatLink::close()
 
 void CatLink::throwIfDeviceLost() const
 {
-    // The port waits for its device to come back; the radio stays lost until a restart.
+    // The port waits for its device to come back; until then the radio counts as lost.
     if (m_port && m_port->deviceLost())
         throw platform::SerialError(m_port->deviceName() + " has gone away");
 }

@@ -45,11 +45,16 @@ bool validManualFrequency(const QString &text, double &kHz)
 RadioStation::RadioStation(tracker::TrackerSession &session, platform::DialogService &dialogs, platform::Waiter &waiter)
     : m_session(session), m_dialogs(dialogs), m_waiter(waiter), m_link(session.folders.settingsRoot, waiter)
 {
-    // An unplugged CAT adapter is told once, as what it means here: the
-    // radio is lost (CAT off) until a restart.
+    // An unplugged CAT adapter is told once. While it is away the radio
+    // counts as lost (CAT off); when the serial layer has it back on its
+    // path, the radio is taken up again as it was, without a restart.
     m_link.setReportHandler([this](const platform::PortReport &report) {
-        if (!report.present)
-            m_dialogs.warn(report.text + "\n" + texts::kRadioLost);
+        if (!report.present) {
+            m_deviceAway = true;
+            m_dialogs.warn(report.text + "\n" + texts::kRadioAway);
+        } else if (m_deviceAway) {
+            resumeAfterDeviceReturn();
+        }
     });
     m_panel.correctionStatus = correctionModeStatus(m_engine.correction().mode);
 }
@@ -150,8 +155,21 @@ template <typename Action> void RadioStation::guarded(Action action)
 
 void RadioStation::markLost()
 {
+    if (!m_lost)
+        m_catOnWhenLost = m_session.switches.catControl.current;
     m_lost = true;
     m_session.switches.catControl.current = false;
+}
+
+void RadioStation::resumeAfterDeviceReturn()
+{
+    m_deviceAway = false;
+    if (!m_lost)
+        return;
+    m_lost = false;
+    m_refusals = 0;
+    if (m_catOnWhenLost)
+        switchCatOn();
 }
 
 QString RadioStation::satelliteName(int satellite) const
@@ -423,7 +441,7 @@ DataLineFrequencies RadioStation::dataLineFrequencies() const
 void RadioStation::toggleCat()
 {
     if (m_lost) {
-        m_dialogs.inform(texts::kRadioLost);
+        m_dialogs.inform(m_deviceAway ? texts::kRadioAway : texts::kRadioLost);
         return;
     }
     if (catOn())

@@ -154,6 +154,7 @@ private:
     void switchCatOn();
     void switchCatOff();
     void markLost();
+    void resumeAfterDeviceReturn();
     template <typename Action> void guarded(Action action);
     QString satelliteName(int satellite) const;
     void reloadCorrectionMode();
@@ -179,6 +180,8 @@ private:
     int m_calibrationSatellite = 0;
     bool m_startupComplete = false;
     bool m_lost = false;
+    bool m_catOnWhenLost = false;
+    bool m_deviceAway = false; // the CAT adapter was unplugged and is not back yet
     bool m_cw = false;
     bool m_transmit = false;
     bool m_notCarriedReported = false;

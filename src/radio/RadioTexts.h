@@ -6,6 +6,7 @@ namespace velkora::radio::texts {
 inline constexpr const char *kRadioLost =
     "Cat control has been disabled because the radio was switched off or disconnected.\n"
     "Re-start Velkora if you want to continue with CAT control. ";
+inline constexpr const char *kRadioAway = "Cat control is off until the radio's port is back; it then goes on by itself.";
 inline constexpr const char *kSsbOnlyStore = "Function can be used only with SSB transponders!";
 inline constexpr const char *kSsbOnlyWindow = "Functions can be used only with SSB transponders!";
 inline constexpr const char *kStored = "The changings have been stored!\n";

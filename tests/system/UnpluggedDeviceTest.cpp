@@ -85,8 +85,8 @@ TEST_F(UnpluggedDevice, TrovaskReportsOnceStopsAndResumesOnTheSameDevice)
     EXPECT_EQ(trovask.errors().count(kGoneAway), 1);
 }
 
-TEST_F(UnpluggedDevice, TrackerRadioLinkReportsOnceAndDoesNotSpin)
-// The radio then counts as lost (CAT off until a restart), as one switched off.
+TEST_F(UnpluggedDevice, TrackerRadioLinkReportsOnceAndResumesWhenTheAdapterIsBack)
+// Away, the radio counts as lost (CAT off); back on its path, it is tuned again without a restart.
 {
     struct Radio {
         PtyPeer peer;
@@ -104,6 +104,10 @@ TEST_F(UnpluggedDevice, TrackerRadioLinkReportsOnceAndDoesNotSpin)
 
     radio->peer.close();
     expectOneReportAndNoSpinning(tracker);
+
+    auto replugged = std::make_unique<Radio>();
+    plugIn(replugged->peer);
+    EXPECT_TRUE(replugged->peer.waitForReceived(1, 20000)) << tracker.errors().toStdString();
 
     tracker.signal(SIGTERM);
     EXPECT_TRUE(tracker.waitForEnd());
