@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
-#include <thread>
 
 namespace velkora::testsupport {
 
@@ -86,13 +85,7 @@ public:
     // Waits until nothing more arrives for a moment, so bytes still on their way are counted.
     QStringList newFrames()
     {
-        QByteArray all = m_peer.received();
-        for (int quiet = 0; quiet < 5;) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            const QByteArray now = m_peer.received();
-            quiet = now.size() == all.size() ? quiet + 1 : 0;
-            all = now;
-        }
+        const QByteArray all = m_peer.receivedOnceQuiet();
         QStringList frames;
         int from = m_seen;
         for (;;) {

@@ -8,9 +8,7 @@
 #include <QByteArray>
 #include <QStringList>
 
-#include <chrono>
 #include <mutex>
-#include <thread>
 
 namespace velkora::testsupport {
 
@@ -41,13 +39,7 @@ public:
     // until nothing more arrives for a moment, so bytes on their way count.
     QStringList newCommands()
     {
-        QByteArray all = m_peer.received();
-        for (int quiet = 0; quiet < 5;) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            const QByteArray now = m_peer.received();
-            quiet = now.size() == all.size() ? quiet + 1 : 0;
-            all = now;
-        }
+        const QByteArray all = m_peer.receivedOnceQuiet();
         QStringList commands;
         for (qsizetype end; (end = all.indexOf(';', m_seen)) >= 0; m_seen = end + 1)
             commands << QString::fromLatin1(all.mid(m_seen, end - m_seen + 1));

@@ -11,9 +11,7 @@
 #include <QByteArray>
 #include <QStringList>
 
-#include <chrono>
 #include <mutex>
-#include <thread>
 
 namespace velkora::testsupport {
 
@@ -58,13 +56,7 @@ public:
     // Waits until nothing more arrives for a moment, so bytes on their way count.
     QStringList newCommands()
     {
-        QByteArray all = m_peer.received();
-        for (int quiet = 0; quiet < 5;) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            const QByteArray now = m_peer.received();
-            quiet = now.size() == all.size() ? quiet + 1 : 0;
-            all = now;
-        }
+        const QByteArray all = m_peer.receivedOnceQuiet();
         QStringList commands;
         for (; m_seen + 5 <= all.size(); m_seen += 5)
             commands << QString::fromLatin1(all.mid(m_seen, 5).toHex().toUpper());

@@ -80,6 +80,18 @@ QByteArray PtyPeer::received() const
     return m_received;
 }
 
+QByteArray PtyPeer::receivedOnceQuiet() const
+{
+    QByteArray all = received();
+    for (int quiet = 0; quiet < 5;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const QByteArray now = received();
+        quiet = now.size() == all.size() ? quiet + 1 : 0;
+        all = now;
+    }
+    return all;
+}
+
 bool PtyPeer::waitForReceived(qsizetype count, int timeoutMs) const
 {
     std::unique_lock lock(m_mutex);

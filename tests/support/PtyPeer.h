@@ -40,6 +40,9 @@ public:
 
     // Everything received so far, in order.
     QByteArray received() const;
+    // Everything received, once nothing more has arrived for a moment, so
+    // bytes still on their way are counted.
+    QByteArray receivedOnceQuiet() const;
     // Waits until at least count bytes have been received in all.
     bool waitForReceived(qsizetype count, int timeoutMs = 5000) const;
 
