@@ -27,7 +27,8 @@ protected:
         start(names, t);
         auto window = std::make_unique<TCountDown>(*countdown, dialogs);
         QObject::connect(window.get(), &TCountDown::mainWindowToFront, [this] { ++toFront; });
-        window->setMainWindowFrame(QRect(50, 60, 800, 600));
+        // Small enough that the attached place lies on the 800 x 600 offscreen screen.
+        window->setMainWindowFrame(QRect(10, 60, 100, 150));
         window->openCountdown();
         return window;
     }
@@ -65,7 +66,7 @@ TEST_F(TCountDownTest, OpensBesideTheMainWindowWithTheLinesAndThePassHighlighted
     EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(toFront, 1);
     EXPECT_TRUE(countdown->active());
-    EXPECT_EQ(window->pos(), QPoint(850, 60));
+    EXPECT_EQ(window->pos(), QPoint(110, 60));
 
     QListWidget &list = *window->list();
     const auto lines = countdown->lines(countdown->now());
@@ -83,9 +84,9 @@ TEST_F(TCountDownTest, OpensBesideTheMainWindowWithTheLinesAndThePassHighlighted
 
     // The offset arrows move the attached window at once; a moved main window takes it along.
     button(*window, ">>")->click();
-    EXPECT_EQ(window->pos(), QPoint(851, 61));
-    window->setMainWindowFrame(QRect(100, 60, 800, 600));
-    EXPECT_EQ(window->pos(), QPoint(901, 61));
+    EXPECT_EQ(window->pos(), QPoint(111, 61));
+    window->setMainWindowFrame(QRect(40, 60, 100, 150));
+    EXPECT_EQ(window->pos(), QPoint(141, 61));
 
     // Closing only hides it.
     window->close();

@@ -215,6 +215,7 @@ TEST_F(UnpluggedDeviceTest, WritesFindTheLossReportedOnceAndTheDeviceIsTakenBack
     ASSERT_TRUE(m_peer.waitForReceived(6));
 
     m_peer.close();
+    QFile::remove(m_link); // the path goes with the device, as /dev/ttyUSB0 does
     for (int i = 0; i < 50; ++i) { // a tuning loop that knows nothing of the loss
         EXPECT_NO_THROW(m_port.write("FA;"));
         EXPECT_EQ(m_port.inputCount(), 0);

@@ -41,6 +41,15 @@ protected:
         ASSERT_TRUE(QFile::link(peer.slavePath(), link));
     }
 
+    // Pulled out: the device and its path are gone, as /dev/ttyUSB0 is. (A link left
+    // behind would let a re-open reach a pseudo-terminal that another test gets under
+    // the same number.)
+    void unplug(PtyPeer &peer)
+    {
+        QFile::remove(link);
+        peer.close();
+    }
+
     // What the program does while its device is away: one report, few system calls.
     void expectOneReportAndNoSpinning(RunningProgram &program)
     {
@@ -75,7 +84,7 @@ TEST_F(UnpluggedDevice, TrovaskReportsOnceStopsAndResumesOnTheSameDevice)
         << trovask.errors().toStdString();
     ASSERT_TRUE(interface->waitForReceived(1, 10000)) << trovask.errors().toStdString();
 
-    interface->close();
+    unplug(*interface);
     expectOneReportAndNoSpinning(trovask);
 
     PtyPeer replugged;
@@ -102,7 +111,7 @@ TEST_F(UnpluggedDevice, TrackerRadioLinkReportsOnceAndResumesWhenTheAdapterIsBac
     ASSERT_TRUE(radio->peer.waitForReceived(1, 20000)) << tracker.errors().toStdString();
     ASSERT_TRUE(waitUntil([] { return systemtest::ddeClient({"request", "velkora", "DdeServConv", "DdeServItem"}); }));
 
-    radio->peer.close();
+    unplug(radio->peer);
     expectOneReportAndNoSpinning(tracker);
 
     auto replugged = std::make_unique<Radio>();
