@@ -91,6 +91,20 @@ TEST_F(DdeTwoProcessTest, DeadServerCostsTheCallerNothing)
     EXPECT_EQ(m_client.errorString(), "service TestServer is not running");
 }
 
+TEST_F(DdeTwoProcessTest, ServerGoneBeforeTheClientNoticedCostsNothing)
+{
+    ASSERT_TRUE(m_client.connect("TestServer", "Test"));
+    int losses = 0;
+    m_client.setDisconnectedHandler([&] { ++losses; });
+    m_server.kill();
+    // No event loop in between: the first write is what finds the server gone.
+    m_client.poke("Value", "x");
+    m_client.execute("Close");
+    EXPECT_FALSE(m_client.isConnected());
+    EXPECT_EQ(m_client.request("Value"), std::nullopt);
+    EXPECT_EQ(losses, 1);
+}
+
 TEST_F(DdeTwoProcessTest, BusyServerGivesUpRequestsButKeepsTheConversation)
 {
     ASSERT_TRUE(m_client.connect("TestServer", "Test"));

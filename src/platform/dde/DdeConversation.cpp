@@ -127,7 +127,8 @@ void DdeConversation::send(const QByteArray &frame)
         return;
     m_socket->write(frame);
     m_socket->flush();
-    if (m_socket->bytesToWrite() > kMaxPendingBytes)
+    // A write to a server that is gone loses the conversation on the spot.
+    if (m_socket && m_socket->bytesToWrite() > kMaxPendingBytes)
         lose();
 }
 
