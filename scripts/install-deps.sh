@@ -14,6 +14,7 @@ packages=(
   libespeak-ng-dev libpcaudio-dev
   ca-certificates openssl
   clang libclang-rt-14-dev
+  libhamlib-utils  # rigctld and rotctld: the network daemons the Hamlib tests talk to
 )
 
 # DPKG_ADMINDIR is dpkg's own variable for a database elsewhere.
