@@ -31,29 +31,62 @@ ServerFrame::Start ServerFrame::start()
     handlers.onExecute = [this](const QStringList &lines) { execute(lines); };
     handlers.onClose = [this](quint64 conversation) { conversationClosed(conversation); };
     m_dde.addTopic(kRotorServerTopic, handlers);
+    for (const SharedTopic &topic : m_sharedTopics) {
+        platform::DdeServer::TopicHandlers shared;
+        shared.onExecute = [this, &topic](const QStringList &lines) { executeShared(topic, lines); };
+        shared.onClose = handlers.onClose;
+        m_dde.addTopic(topic.name, shared);
+    }
     return Start::Serving;
 }
 
 void ServerFrame::execute(const QStringList &lines)
 {
+    if (lines.isEmpty()) {
+        m_hardware.repeatTarget();
+        return;
+    }
+    const QString command = lines.first();
+    if (command == "ClientOn")
+        clientOn();
+    else if (command == "Close")
+        close();
+    else
+        m_hardware.target(command);
+}
+
+void ServerFrame::executeShared(const SharedTopic &topic, const QStringList &lines)
+{
     if (lines.isEmpty())
-        return; // only the servers that hold a motor re-apply the last target
+        return;
     const QString command = lines.first();
     if (command == "ClientOn") {
-        m_client = m_dde.currentConversation();
-        // A tracker started again right after its "Close" keeps this server.
-        m_closeTimer.stop();
-        m_closePending = false;
-        setConnected(true);
+        clientOn();
     } else if (command == "Close") {
-        m_closePending = true;
-        setConnected(false);
-        m_hardware.stopMotion();
-        m_closeCount = 0;
-        m_closeTimer.start();
-    } else {
-        m_hardware.target(command);
+        if (topic.beforeClose)
+            topic.beforeClose();
+        close();
+    } else if (topic.command) {
+        topic.command(command);
     }
+}
+
+void ServerFrame::clientOn()
+{
+    m_client = m_dde.currentConversation();
+    // A tracker started again right after its "Close" keeps this server.
+    m_closeTimer.stop();
+    m_closePending = false;
+    setConnected(true);
+}
+
+void ServerFrame::close()
+{
+    m_closePending = true;
+    setConnected(false);
+    m_hardware.stopMotion();
+    m_closeCount = 0;
+    m_closeTimer.start();
 }
 
 void ServerFrame::setConnected(bool connected)

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <vector>
 
 namespace velkora::rotorservers {
 
@@ -29,6 +30,9 @@ public:
     virtual ~ServerHardware() = default;
     // A command with a blank: the azimuth and elevation texts.
     virtual void target(const QString &command) = 0;
+    // A macro without any line: servers that hold a motor apply their last
+    // target again; the others ignore it.
+    virtual void repeatTarget() {}
     // "Close" arrived, or the tracker vanished: any motion stops at once and
     // nothing more is sent until the next target.
     virtual void stopMotion() {}
@@ -45,14 +49,26 @@ class ServerFrame {
 public:
     ServerFrame(ServerIdentity identity, ServerHardware &hardware, QString socketFolder = {});
 
+    // A further topic that shares the connected and close-pending flags: its
+    // "ClientOn" and "Close" act as on the rotor topic ("Close" after
+    // beforeClose), every other first line goes to command. Add before start().
+    struct SharedTopic {
+        QString name;
+        std::function<void(const QString &command)> command;
+        std::function<void()> beforeClose;
+    };
+    void addSharedTopic(SharedTopic topic) { m_sharedTopics.push_back(std::move(topic)); }
+
     enum class Start { Serving, AlreadyRunning, NoService };
     // Serves the topic. AlreadyRunning: another process serves this service
     // (and holds its port); NoService: see errorString().
     Start start();
     QString errorString() const { return m_dde.errorString(); }
 
-    // One executed macro, split into lines.
+    // One executed macro on the rotor topic, split into lines.
     void execute(const QStringList &lines);
+    // One executed macro on a shared topic.
+    void executeShared(const SharedTopic &topic, const QStringList &lines);
     // The quit procedure: writes the window position; while connected it
     // refuses (false) and the program runs on; otherwise it shuts the
     // hardware down and asks the program to end.
@@ -75,6 +91,8 @@ public:
     std::function<void()> onEnd;
 
 private:
+    void clientOn();
+    void close();
     void closeTick();
     void conversationClosed(quint64 conversation);
     void setConnected(bool connected);
@@ -90,6 +108,7 @@ private:
     bool m_closePending = false;
     quint64 m_client = 0; // the conversation that sent "ClientOn"
     WindowPlace m_place;
+    std::vector<SharedTopic> m_sharedTopics;
 };
 
 inline constexpr const char *kRotorServerTopic = "RotServConv";

@@ -8,6 +8,8 @@ namespace velkora::rotorservers {
 
 namespace {
 
+constexpr int kLocaleElevationChars = 6;
+
 QString withPoint(QString text)
 {
     const qsizetype comma = text.indexOf(',');
@@ -24,6 +26,23 @@ std::optional<TargetTexts> parseTarget(const QString &command)
     if (blank < 0)
         return std::nullopt;
     return TargetTexts{withPoint(command.left(blank)), withPoint(command.mid(blank + 1))};
+}
+
+TargetTexts parseWholeTarget(const QString &command, TargetSeparator separator)
+{
+    const qsizetype blank = command.indexOf(' ');
+    TargetTexts texts{blank < 0 ? command : command.left(blank), blank < 0 ? QString() : command.mid(blank + 1)};
+    if (separator == TargetSeparator::Point)
+        return {withPoint(texts.azimuth), withPoint(texts.elevation)};
+    texts.elevation.truncate(kLocaleElevationChars);
+    return texts;
+}
+
+double localeTargetValue(const QString &text, const QLocale &locale)
+{
+    bool ok = false;
+    const double value = locale.toDouble(text.trimmed(), &ok);
+    return ok && std::isfinite(value) ? value : 0;
 }
 
 double targetValue(const QString &text)

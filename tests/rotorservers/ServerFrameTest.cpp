@@ -15,9 +15,11 @@ namespace {
 
 struct RecordingHardware : ServerHardware {
     void target(const QString &command) override { targets << command; }
+    void repeatTarget() override { ++repeats; }
     void stopMotion() override { ++stops; }
     void shutDown() override { ++shutdowns; }
     QStringList targets;
+    int repeats = 0;
     int stops = 0;
     int shutdowns = 0;
 };
@@ -51,6 +53,7 @@ TEST_F(Frame, ConnectedServerRefusesToQuitUntilCloseEndsIt)
     frame.execute({"123.4 045.0", "ignored second line"});
     frame.execute({});
     EXPECT_EQ(hardware.targets, QStringList{"123.4 045.0"});
+    EXPECT_EQ(hardware.repeats, 1);
 
     frame.execute({"Close"});
     EXPECT_EQ(hardware.stops, 1);
@@ -64,6 +67,45 @@ TEST_F(Frame, ConnectedServerRefusesToQuitUntilCloseEndsIt)
     EXPECT_EQ(states, (std::vector<bool>{true, false}));
     EXPECT_EQ(frame.readWindowPlace().left, 12);
     EXPECT_EQ(frame.readWindowPlace().top, 34);
+}
+
+TEST_F(Frame, SharedTopicSharesTheFlagsAndClosesAfterItsOwnStep)
+{
+    QStringList heard;
+    ServerFrame::SharedTopic cat{"CatServConv", [&](const QString &c) { heard << c; }, [&] { heard << "<off>"; }};
+    frame.executeShared(cat, {"ClientOn"});
+    EXPECT_TRUE(frame.connected());
+    frame.executeShared(cat, {"SF0145800.000"});
+    frame.executeShared(cat, {});
+    frame.executeShared(cat, {"Close"});
+    EXPECT_EQ(heard, (QStringList{"SF0145800.000", "<off>"}));
+    EXPECT_FALSE(frame.connected());
+    EXPECT_TRUE(frame.closePending());
+    EXPECT_EQ(hardware.stops, 1);
+    EXPECT_TRUE(hardware.targets.isEmpty());
+}
+
+TEST(TargetCommand, WholeTargetsOfTheMotorServers)
+{
+    struct Case {
+        const char *command;
+        TargetSeparator separator;
+        const char *azimuth;
+        const char *elevation;
+    };
+    for (const Case &c : {Case{"123,5 045,0", TargetSeparator::Point, "123.5", "045.0"},
+                          Case{"123,5", TargetSeparator::Point, "123.5", ""},
+                          Case{"123,5 045,0", TargetSeparator::Locale, "123,5", "045,0"},
+                          Case{"200 12.34567", TargetSeparator::Locale, "200", "12.345"},
+                          Case{"", TargetSeparator::Locale, "", ""}}) {
+        const TargetTexts texts = parseWholeTarget(c.command, c.separator);
+        EXPECT_EQ(texts.azimuth, c.azimuth) << c.command;
+        EXPECT_EQ(texts.elevation, c.elevation) << c.command;
+    }
+    EXPECT_DOUBLE_EQ(targetValue(""), 0);
+    EXPECT_DOUBLE_EQ(localeTargetValue("123,5", QLocale(QLocale::German)), 123.5);
+    EXPECT_DOUBLE_EQ(localeTargetValue("123.5", QLocale::c()), 123.5);
+    EXPECT_DOUBLE_EQ(localeTargetValue("", QLocale::c()), 0);
 }
 
 TEST(TargetCommand, SplitsAtTheFirstBlankAndTakesDecimalCommas)

@@ -7,7 +7,7 @@
 #include "rotorservers/pelmira/PelmiraServer.h"
 #include "rotorservers/pelmira/ui/PelmiraSetupDialog.h"
 #include "rotorservers/ui/ManualInputDialog.h"
-#include "rotorservers/ui/ServerDialogs.h"
+#include "platform/ui/ProgramDialogs.h"
 #include "rotorservers/ui/ServerWindow.h"
 
 #include <QApplication>
@@ -41,7 +41,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName("Pelmira");
     QApplication::setQuitOnLastWindowClosed(false); // the frame decides when the program ends
-    const auto dialogsOwner = serverDialogs();
+    const auto dialogsOwner = platform::programDialogs();
     platform::DialogService &dialogs = *dialogsOwner;
 
     const QString base = serverBaseFolder();

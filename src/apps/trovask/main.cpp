@@ -7,7 +7,7 @@
 #include "rotorservers/trovask/TrovaskServer.h"
 #include "rotorservers/trovask/ui/TrovaskSetupDialog.h"
 #include "rotorservers/ui/ManualInputDialog.h"
-#include "rotorservers/ui/ServerDialogs.h"
+#include "platform/ui/ProgramDialogs.h"
 #include "rotorservers/ui/ServerWindow.h"
 
 #include <QApplication>
@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName("Trovask");
     QApplication::setQuitOnLastWindowClosed(false); // the frame decides when the program ends
-    const auto dialogsOwner = serverDialogs();
+    const auto dialogsOwner = platform::programDialogs();
     platform::DialogService &dialogs = *dialogsOwner;
 
     const QString base = serverBaseFolder();

@@ -1,10 +1,9 @@
 // The tracker Velkora.
 
-#include "platform/ConsoleDialogs.h"
 #include "platform/QuitSignals.h"
 #include "platform/SettingsFile.h"
 #include "platform/UserFolders.h"
-#include "platform/ui/MessageBoxDialogs.h"
+#include "platform/ui/ProgramDialogs.h"
 #include "platform/dde/DdeSocketFolder.h"
 #include "trackerapp/TrackerApp.h"
 #include "trackerapp/ui/MainWindow.h"
@@ -51,12 +50,8 @@ int main(int argc, char *argv[])
     // Nobody can answer a message box in an unattended run, nor without a
     // display (offscreen, on a small computer that only drives radio and rotor).
     const bool screenshotRun = options.isSet(screenshot);
-    const bool unattended = screenshotRun || QApplication::platformName() == "offscreen";
-    std::unique_ptr<platform::DialogService> dialogs;
-    if (unattended)
-        dialogs = std::make_unique<platform::ConsoleDialogs>();
-    else
-        dialogs = std::make_unique<platform::MessageBoxDialogs>();
+    const bool unattended = platform::messagesGoToConsole(screenshotRun);
+    const std::unique_ptr<platform::DialogService> dialogs = platform::programDialogs(unattended);
 
     tracker::SystemClock systemClock;
     tracker::TrackerApp tracker(*dialogs, systemClock, platform::ddeServiceNameOf(QString::fromLocal8Bit(argv[0])));

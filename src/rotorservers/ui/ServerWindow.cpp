@@ -51,20 +51,31 @@ ServerWindow::ServerWindow(ServerFrame &frame, ServerWindowTexts texts, platform
     m_notSteering->setMinimumWidth(m_notSteering->fontMetrics().averageCharWidth() * kReasonWidthChars);
     m_notSteering->hide();
     layout->addWidget(m_notSteering, 2, 0, 1, 2);
+    layout->addWidget(m_actualCaption = new QLabel("Actual:"), 3, 0);
+    layout->addWidget(m_actual = new QLabel, 3, 1);
+    m_actual->setObjectName("lblActual");
+    m_actualCaption->hide();
+    m_actual->hide();
 
     auto *minimize = new QPushButton(m_texts.minimizeCaption);
     m_quit = new QPushButton("Quit");
     m_quit->setObjectName("cmdEnd");
-    auto *manual = new QPushButton("man.Input");
+    auto *manual = new QPushButton(m_texts.manualCaption);
     auto *setup = new QPushButton("Setup");
     auto *help = new QPushButton("Help");
     m_focusSink = new QPushButton(this);
     m_focusSink->hide();
-    int row = 3;
+    int row = 4;
     for (QPushButton *button : {minimize, m_quit, manual, setup, help})
         layout->addWidget(button, row++, 0, 1, 2);
+    setup->setVisible(m_texts.hasSetup);
+    help->setVisible(!m_texts.readmeFile.isEmpty());
 
     connect(minimize, &QPushButton::clicked, this, [this] {
+        if (onCalibration) {
+            onCalibration();
+            return;
+        }
         m_focusSink->setFocus();
         showMinimized();
     });
@@ -119,6 +130,16 @@ void ServerWindow::showNotSteering(const QString &reason)
     m_notSteering->setText(reason);
     m_notSteering->setVisible(!reason.isEmpty());
     fitContents();
+}
+
+void ServerWindow::showActual(const QString &azimuth, const QString &elevation)
+{
+    m_actual->setText(azimuth + " / " + elevation);
+    if (m_actual->isHidden()) {
+        m_actualCaption->show();
+        m_actual->show();
+        fitContents();
+    }
 }
 
 void ServerWindow::closeEvent(QCloseEvent *event)

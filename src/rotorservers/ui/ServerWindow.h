@@ -17,9 +17,11 @@ class QPushButton;
 namespace velkora::rotorservers {
 
 struct ServerWindowTexts {
-    QString minimizeCaption;   // "Minimize" or "Symbol"
+    QString minimizeCaption;   // "Minimize" or "Symbol"; "Calibration" where onCalibration takes that place
     QString closeRefusal;      // shown when closing while connected; empty: refused silently
-    QString readmeFile;        // opened from the delivered data folder by "Help"
+    QString readmeFile;        // opened from the delivered data folder by "Help"; empty: no "Help"
+    QString manualCaption = "man.Input";
+    bool hasSetup = true;
 };
 
 // A delivered file of the servers (readme, icons).
@@ -33,9 +35,13 @@ public:
     void showTarget(const QString &azimuth, const QString &elevation, const QString &title);
     // Why the server does not steer; empty hides the line.
     void showNotSteering(const QString &reason);
+    // The position the server measures (servers that read one).
+    void showActual(const QString &azimuth, const QString &elevation);
 
     std::function<void()> onManualInput;
     std::function<void()> onSetup;
+    // Set, the minimise button's place opens the calibration instead.
+    std::function<void()> onCalibration;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -50,6 +56,8 @@ private:
     platform::DialogService &m_dialogs;
     QLabel *m_azimuth;
     QLabel *m_elevation;
+    QLabel *m_actualCaption;
+    QLabel *m_actual;
     QLabel *m_notSteering;
     QPushButton *m_quit;
     QPushButton *m_focusSink;
