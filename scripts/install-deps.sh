@@ -15,6 +15,7 @@ packages=(
   ca-certificates openssl
   clang libclang-rt-14-dev
   libhamlib-utils  # rigctld and rotctld: the network daemons the Hamlib tests talk to
+  libusb-1.0-0-dev  # the LabJack U3 on USB
 )
 
 # DPKG_ADMINDIR is dpkg's own variable for a database elsewhere.

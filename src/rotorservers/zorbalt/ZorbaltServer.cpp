@@ -1,0 +1,326 @@
+#include "rotorservers/zorbalt/ZorbaltServer.h"
+
+#include "platform/SettingsFile.h"
+#include "rotorservers/TargetCommand.h"
+
+#include <QDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace velkora::rotorservers::zorbalt {
+
+using namespace platform::labjack;
+
+namespace {
+
+constexpr int kAzimuthInput = 4;
+constexpr int kElevationInput = 5;
+constexpr int kElevationParts = kUp | kDown;
+constexpr int kAzimuthParts = kRight | kLeft;
+
+// Shown as received, or "000.0" when shorter than five characters.
+QString shownTarget(const QString &text)
+{
+    return text.size() < 5 ? formatFixed(targetValue(text), 1) : text;
+}
+
+} // namespace
+
+QString stallMessage()
+{
+    return "A rotator did not reach the target position within 90 seoconds.\n"
+           "Please check whether the rotator stalls.\n"
+           "Rotor steering will now be disabled. To enable it again\n"
+           "restart the program.";
+}
+
+QString directionIconFile(int state)
+{
+    const QString azimuth = state & kRight ? "Right" : state & kLeft ? "Left" : "";
+    const QString elevation = state & kUp ? "Up" : state & kDown ? "Dwn" : "";
+    if (azimuth.isEmpty() && elevation.isEmpty())
+        return "Dark.Ico";
+    if (azimuth.isEmpty() || elevation.isEmpty())
+        return azimuth + elevation + ".Ico";
+    return azimuth + "_" + elevation + ".Ico";
+}
+
+ZorbaltServer::ZorbaltServer(LabJack &labjack, platform::DialogService &dialogs) : m_labjack(labjack), m_dialogs(dialogs)
+{
+    m_timer.setInterval(kMotionTickMs);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+}
+
+void ZorbaltServer::readSettings(const QString &folder, const QString &baseFolder)
+{
+    m_calibrationFolder = folder;
+    try {
+        m_calibration = Calibration::read(folder);
+    } catch (const platform::SettingsError &e) {
+        m_calibration = {};
+        m_uncalibratedTold = true;
+        m_dialogs.warn(e.filePath() + ": " + e.reason() + "\nZorbalt steers nothing until the rotor is calibrated: "
+                       "click \"Calibration\" first.");
+    }
+    try {
+        m_options = RotorOptions::read(baseFolder);
+    } catch (const platform::SettingsError &e) {
+        m_options = {};
+        m_dialogs.warn(e.filePath() + ": " + e.reason() +
+                       "\nZorbalt takes the defaults: no flip mode, a 360-degree rotor turning in the north.");
+    }
+}
+
+void ZorbaltServer::open()
+{
+    int error = m_labjack.open(kDeviceU3, kConnectionUsb, "1", true);
+    for (int channel : {kAzimuthInput, kElevationInput})
+        if (error == kNoError)
+            error = m_labjack.ePut(kAnalogEnableBit, channel, 1);
+    for (int channel = kFioRight; channel <= kFioDown && error == kNoError; ++channel)
+        error = m_labjack.ePut(kAnalogEnableBit, channel, 0);
+    for (int channel = kFioRight; channel <= kFioDown && error == kNoError; ++channel)
+        error = m_labjack.ePut(kDigitalBitOutput, channel, 0);
+    if (error != kNoError) {
+        m_dialogs.warn("Zorbalt cannot use the LabJack U3: " + errorText(error) +
+                       ".\nIt shows the targets but switches nothing until it is restarted with the device ready.");
+        return;
+    }
+    m_open = true;
+    readAxis(kAzimuthInput, m_current.azimuth);
+    readAxis(kElevationInput, m_current.elevation);
+    showActual();
+}
+
+void ZorbaltServer::readAxis(int channel, int &reading)
+{
+    double volts = 0;
+    if (m_open && m_labjack.eGet(kDifferentialAnalogInput, channel, volts, kSecondChannelSpecial) == kNoError)
+        reading = readingOfVolts(volts);
+}
+
+Readings ZorbaltServer::readNow()
+{
+    readAxis(kAzimuthInput, m_current.azimuth);
+    readAxis(kElevationInput, m_current.elevation);
+    return m_current;
+}
+
+void ZorbaltServer::switchOutput(int channel, bool on)
+{
+    if (!m_open)
+        return;
+    const int error = m_labjack.ePut(kDigitalBitOutput, channel, on ? 1 : 0);
+    if (error != kNoError && !m_outputFailureTold) {
+        m_outputFailureTold = true;
+        m_dialogs.warn(QString("Zorbalt could not switch output FIO%1: %2.").arg(channel).arg(errorText(error)));
+    }
+}
+
+void ZorbaltServer::allOutputsOff()
+{
+    for (int channel = kFioRight; channel <= kFioDown; ++channel)
+        switchOutput(channel, false);
+}
+
+void ZorbaltServer::setState(int state)
+{
+    m_state = state;
+    if (onDirection)
+        onDirection(state);
+}
+
+void ZorbaltServer::target(const QString &command)
+{
+    const TargetTexts texts = parseWholeTarget(command, TargetSeparator::Point);
+    applyTarget(texts.azimuth, texts.elevation);
+}
+
+void ZorbaltServer::manualTarget(int azimuth, int elevation)
+{
+    applyTarget(QString::number(azimuth), QString::number(elevation));
+}
+
+void ZorbaltServer::repeatTarget()
+{
+    if (!m_haveTarget)
+        return;
+    m_previousTarget = {-1, -1}; // both axes drive towards it again
+    applyTarget(m_lastAzimuth, m_lastElevation);
+}
+
+void ZorbaltServer::applyTarget(const QString &azimuth, const QString &elevation)
+{
+    if (m_disabled)
+        return;
+    m_haveTarget = true;
+    m_lastAzimuth = azimuth;
+    m_lastElevation = elevation;
+    const QString shownAzimuth = shownTarget(azimuth);
+    const QString shownElevation = shownTarget(elevation);
+    if (onTargetShown)
+        onTargetShown(shownAzimuth, shownElevation, "LJ " + shownAzimuth + "/" + shownElevation);
+    if (!m_open)
+        return;
+    if (!m_calibration.usable()) {
+        if (!m_uncalibratedTold) {
+            m_uncalibratedTold = true;
+            m_dialogs.warn(QDir(m_calibrationFolder).filePath(Calibration::kFileName) +
+                           ": the calibration has a zero or negative span.\n"
+                           "Zorbalt steers nothing until the rotor is calibrated: click \"Calibration\" first.");
+        }
+        return;
+    }
+    const Readings wanted =
+        zorbalt::targetReadings(targetValue(azimuth), targetValue(elevation), m_calibration, m_options);
+    // A motor that starts now gets the whole stall time.
+    if (!(m_state & kElevationParts)) {
+        m_stallTicks.elevation = 0;
+        m_progressMark.elevation = m_current.elevation;
+    }
+    if (!(m_state & kAzimuthParts)) {
+        m_stallTicks.azimuth = 0;
+        m_progressMark.azimuth = m_current.azimuth;
+    }
+    int state = m_state;
+    if (wanted.elevation != m_previousTarget.elevation) {
+        int part = state & kElevationParts;
+        if (m_current.elevation < wanted.elevation)
+            part = kUp;
+        else if (m_current.elevation > wanted.elevation)
+            part = kDown;
+        // The opposite output goes off before the new one goes on.
+        if (part == kUp) {
+            switchOutput(kFioDown, false);
+            switchOutput(kFioUp, true);
+        } else if (part == kDown) {
+            switchOutput(kFioUp, false);
+            switchOutput(kFioDown, true);
+        }
+        state = (state & kAzimuthParts) | part;
+    }
+    if (wanted.azimuth != m_previousTarget.azimuth) {
+        int part = state & kAzimuthParts;
+        if (m_current.azimuth < wanted.azimuth)
+            part = kRight;
+        else if (m_current.azimuth > wanted.azimuth)
+            part = kLeft;
+        if (part == kRight) {
+            switchOutput(kFioLeft, false);
+            switchOutput(kFioRight, true);
+        } else if (part == kLeft) {
+            switchOutput(kFioRight, false);
+            switchOutput(kFioLeft, true);
+        }
+        state = (state & kElevationParts) | part;
+    }
+    m_target = wanted;
+    m_previousTarget = wanted;
+    setState(state);
+    m_timer.start();
+}
+
+bool ZorbaltServer::countStall()
+{
+    // Each moving axis counts until its reading progresses; a new target does not restart the count.
+    const auto count = [](bool moving, int reading, int &mark, int &ticks) {
+        if (!moving)
+            return false;
+        if (std::abs(reading - mark) > kReadingNoise) {
+            mark = reading;
+            ticks = 0;
+        }
+        return ++ticks > kStallTicks;
+    };
+    const bool elevationStalled = count(m_state & kElevationParts, m_current.elevation, m_progressMark.elevation,
+                                        m_stallTicks.elevation);
+    const bool azimuthStalled =
+        count(m_state & kAzimuthParts, m_current.azimuth, m_progressMark.azimuth, m_stallTicks.azimuth);
+    if (!elevationStalled && !azimuthStalled)
+        return false;
+    allOutputsOff();
+    m_timer.stop();
+    m_disabled = true;
+    setState(0);
+    std::fprintf(stderr, "%s\n", qPrintable(stallMessage()));
+    m_dialogs.warn(stallMessage());
+    return true;
+}
+
+void ZorbaltServer::tick()
+{
+    if (m_state == 0) {
+        stop();
+        return;
+    }
+    if (m_state & kElevationParts)
+        readAxis(kElevationInput, m_current.elevation);
+    if (m_state & kAzimuthParts)
+        readAxis(kAzimuthInput, m_current.azimuth);
+    if (countStall())
+        return;
+    int state = m_state;
+    if ((state & kUp && m_current.elevation >= m_target.elevation) ||
+        (state & kDown && m_target.elevation >= m_current.elevation)) {
+        switchOutput(state & kUp ? kFioUp : kFioDown, false);
+        state &= ~kElevationParts;
+    }
+    if ((state & kRight && m_current.azimuth >= m_target.azimuth) ||
+        (state & kLeft && m_target.azimuth >= m_current.azimuth)) {
+        switchOutput(state & kRight ? kFioRight : kFioLeft, false);
+        state &= ~kAzimuthParts;
+    }
+    if (state != m_state)
+        setState(state);
+    showActual();
+    if (m_state == 0)
+        stop();
+}
+
+void ZorbaltServer::stop()
+{
+    m_timer.stop();
+    setState(0);
+}
+
+void ZorbaltServer::showActual()
+{
+    if (!onActualShown || !m_calibration.usable())
+        return;
+    onActualShown(formatFixed(actualAzimuth(m_current.azimuth, m_calibration.azimuth, m_options), 1),
+                  formatFixed(actualElevation(m_current.elevation, m_calibration.elevation), 1));
+}
+
+void ZorbaltServer::stopMotion()
+{
+    allOutputsOff();
+    stop();
+}
+
+void ZorbaltServer::shutDown()
+{
+    stopMotion();
+}
+
+void ZorbaltServer::suspendSteering()
+{
+    m_timer.stop();
+}
+
+void ZorbaltServer::startCalibration()
+{
+    allOutputsOff();
+    stop();
+}
+
+void ZorbaltServer::storeCalibration(const Readings &zero, const Readings &middle, const Readings &end)
+{
+    m_calibration.elevation = {zero.elevation, middle.elevation, end.elevation};
+    m_calibration.azimuth = {zero.azimuth, middle.azimuth, end.azimuth};
+    m_calibration.write(m_calibrationFolder);
+    m_uncalibratedTold = false;
+    m_previousTarget = {-1, -1};
+}
+
+} // namespace velkora::rotorservers::zorbalt
