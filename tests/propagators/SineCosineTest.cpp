@@ -1,6 +1,7 @@
-// The turned sine-cosine pairs the models use instead of library calls must
-// match the library's sine and cosine of the summed angle to the last bits,
-// in each of their ranges (tiny and small series, library turn).
+// The sine-cosine pairs the models use instead of library calls, of an angle
+// and of an angle turned further, must match the library's sine and cosine to
+// the last bits, in each of their ranges (own reduction, tiny and small
+// series, large turns).
 
 #include "orbit/propagators/SineCosine.h"
 
@@ -8,6 +9,8 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace velkora::orbit {
 namespace {
@@ -41,6 +44,37 @@ TEST(SineCosineTest, TurnedMatchesTheSineAndCosineOfTheSum)
             EXPECT_NEAR(result.sin, expected.sin, kTolerance);
             EXPECT_NEAR(result.cos, expected.cos, kTolerance);
         }
+    }
+}
+
+TEST(SineCosineTest, SineCosineMatchesTheLongDoubleLibrary)
+{
+    // Quadrant edges, where the reduction cancels most; angles of decades of
+    // motion; both sides of the size handed to the library.
+    std::vector<double> angles = {0,       1e-300,      -1e-9, 0.7853981633974483, 0.7853981633974484,
+                                  1.5707963267948966, -3.141592653589793, 4.71238898038469, 6.283185307179586,
+                                  710.0 * 3.141592653589793, 355.0, -104348.0, kOwnReductionLimit,
+                                  -kOwnReductionLimit, std::nextafter(kOwnReductionLimit, 2e6), 3e7};
+    std::mt19937_64 generator(24);
+    for (double range : {1.0, 10.0, 1e4, kOwnReductionLimit}) {
+        std::uniform_real_distribution<double> distribution(-range, range);
+        for (int i = 0; i < 20000; ++i)
+            angles.push_back(distribution(generator));
+    }
+    for (double angle : angles) {
+        const SineCosine result = sineCosine(angle);
+        const Reference expected = referenceOfSum(angle, 0);
+        ASSERT_NEAR(result.sin, expected.sin, kTolerance) << angle;
+        ASSERT_NEAR(result.cos, expected.cos, kTolerance) << angle;
+        // Small sines keep their relative precision.
+        if (std::fabs(expected.sin) < 1e-3) {
+            ASSERT_NEAR(result.sin, expected.sin, 4 * std::numeric_limits<double>::epsilon() * std::fabs(expected.sin))
+                << angle;
+        }
+    }
+    for (double angle : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        EXPECT_TRUE(std::isnan(sineCosine(angle).sin)) << angle;
+        EXPECT_TRUE(std::isnan(sineCosine(angle).cos)) << angle;
     }
 }
 
