@@ -317,6 +317,8 @@ void DeepSpace::initialiseResonance(const SecularRates &rates)
     }
     xfact_ = bfact - xnq_;
     xli_ = xlamo_;
+    epochRates_ = resonanceRates();
+    rates_ = epochRates_;
 }
 
 bool DeepSpace::secular(double t, DeepSpaceElements &el)
@@ -386,10 +388,11 @@ DeepSpace::Rates DeepSpace::resonanceRates() const
 
 void DeepSpace::integrationStep(double delt)
 {
-    const Rates r = resonanceRates();
+    const Rates &r = rates_;
     xli_ = xli_ + r.xldot * delt + r.xndot * kHalfStepSquared;
     xni_ = xni_ + r.xndot * delt + r.xnddt * kHalfStepSquared;
     atime_ = atime_ + delt;
+    rates_ = resonanceRates();
 }
 
 bool DeepSpace::integrateResonance(double t, double &xn, double &xl)
@@ -403,6 +406,7 @@ bool DeepSpace::integrateResonance(double t, double &xn, double &xl)
             atime_ = 0;
             xni_ = xnq_;
             xli_ = xlamo_;
+            rates_ = epochRates_;
             break;
         }
         if (std::fabs(t) >= std::fabs(atime_))
@@ -414,7 +418,7 @@ bool DeepSpace::integrateResonance(double t, double &xn, double &xl)
         integrationStep(delt);
 
     const double ft = t - atime_;
-    const Rates r = resonanceRates();
+    const Rates &r = rates_;
     xn = xni_ + r.xndot * ft + r.xnddt * ft * ft * 0.5;
     xl = xli_ + r.xldot * ft + r.xndot * ft * ft * 0.5;
     return true;

@@ -99,8 +99,11 @@ private:
     double d5220_ = 0, d5232_ = 0, d5421_ = 0, d5433_ = 0;
     double del1_ = 0, del2_ = 0, del3_ = 0;
     double xlamo_ = 0, xfact_ = 0;
-    // Integrator state: time reached, mean longitude and mean motion there.
+    // Integrator state: time reached, mean longitude and mean motion there,
+    // and the rates there (each state's are computed once: calls a few
+    // minutes apart all start from the same state).
     double atime_ = 0, xli_ = 0, xni_ = 0;
+    Rates rates_{}, epochRates_{};
 };
 
 } // namespace velkora::orbit
