@@ -13,10 +13,11 @@ ModelResult checkedState(const ModelState &state)
 {
     const Vector &p = state.position;
     const Vector &v = state.velocity;
-    // All six tested at once, without a branch each.
-    const bool finite = std::isfinite(p.x) & std::isfinite(p.y) & std::isfinite(p.z) & std::isfinite(v.x)
-                        & std::isfinite(v.y) & std::isfinite(v.z);
-    if (!finite)
+    // All six tested at once: a bitwise and of the flags as integers, on
+    // purpose, where a logical and would take a branch each.
+    const int finite = int{std::isfinite(p.x)} & int{std::isfinite(p.y)} & int{std::isfinite(p.z)}
+                       & int{std::isfinite(v.x)} & int{std::isfinite(v.y)} & int{std::isfinite(v.z)};
+    if (finite == 0)
         return std::nullopt;
     return state;
 }
