@@ -1,6 +1,7 @@
-// Draws Pelmira's direction icons into the delivered data folder: an arrow
-// for each way the rotor is told to turn (Left.Ico, Right.Ico, Up.Ico,
-// Dwn.Ico) and a dark disc when nothing moves (Dark.Ico).
+// Draws the rotor servers' direction icons into the delivered data folder:
+// an arrow for each way the rotor is told to turn (Left.Ico, Right.Ico,
+// Up.Ico, Dwn.Ico, and for both axes at once Right_Up.Ico, Right_Dwn.Ico,
+// Left_Up.Ico, Left_Dwn.Ico) and a dark disc when nothing moves (Dark.Ico).
 // Usage: velkora_servericons <data folder>
 
 #include <QCoreApplication>
@@ -63,6 +64,8 @@ int main(int argc, char *argv[])
     const std::pair<const char *, QImage> icons[] = {
         {"Left.Ico", arrow(180)}, {"Right.Ico", arrow(0)}, {"Up.Ico", arrow(-90)},
         {"Dwn.Ico", arrow(90)},   {"Dark.Ico", idle()},
+        {"Right_Up.Ico", arrow(-45)}, {"Right_Dwn.Ico", arrow(45)},
+        {"Left_Up.Ico", arrow(-135)}, {"Left_Dwn.Ico", arrow(135)},
     };
     for (const auto &[name, image] : icons) {
         QImageWriter writer(folder.filePath(name), "ico");

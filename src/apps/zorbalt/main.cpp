@@ -1,0 +1,103 @@
+// Zorbalt: the rotor server for a rotor control box read and switched by a
+// LabJack U3 (or its simulation, chosen in Labjack_U3/Device.SQF).
+
+#include "platform/DeviceChoice.h"
+#include "platform/QuitSignals.h"
+#include "platform/SettingsFile.h"
+#include "platform/dde/DdeSocketFolder.h"
+#include "platform/labjack/LabJackBackend.h"
+#include "platform/ui/ProgramDialogs.h"
+#include "rotorservers/ServerFolders.h"
+#include "rotorservers/ui/DegreesInputDialog.h"
+#include "rotorservers/ui/ServerWindow.h"
+#include "rotorservers/zorbalt/ZorbaltServer.h"
+#include "rotorservers/zorbalt/ui/ZorbaltCalibrationDialog.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <cstdio>
+
+using namespace velkora;
+using namespace velkora::rotorservers;
+
+namespace {
+
+platform::DeviceChoice deviceChoice(const QString &folder, platform::DialogService &dialogs)
+{
+    try {
+        return platform::readDeviceChoice(folder + "Device.SQF", "usb", true);
+    } catch (const platform::SettingsError &e) {
+        dialogs.warn(e.filePath() + ": " + e.reason() + "\nZorbalt looks for the LabJack U3 on USB.");
+        return {};
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Zorbalt");
+    QApplication::setQuitOnLastWindowClosed(false); // the frame decides when the program ends
+    const auto dialogsOwner = platform::programDialogs();
+    platform::DialogService &dialogs = *dialogsOwner;
+
+    const QString base = serverBaseFolder();
+    const QString folder = base + "Labjack_U3/";
+    platform::SteadyElapsedClock clock;
+    // The options decide the simulated box's scale; the server reads them again with its messages.
+    zorbalt::RotorOptions options;
+    try {
+        options = zorbalt::RotorOptions::read(base);
+    } catch (const platform::SettingsError &) {
+    }
+    // Nothing touches the device before this copy serves its service (open() below).
+    platform::labjack::LabJackBackend backend(deviceChoice(folder, dialogs), options.azimuthRange(), clock);
+    zorbalt::ZorbaltServer server(backend.device(), dialogs);
+    ServerIdentity identity{platform::ddeServiceNameOf(QString::fromLocal8Bit(argv[0])), "Zorbalt", folder,
+                            "RotServPos.SQF", zorbalt::kMotionTickMs, 8};
+    ServerFrame frame(identity, server);
+    switch (frame.start()) {
+    case ServerFrame::Start::AlreadyRunning:
+        dialogs.warn(alreadyRunningMessage("Zorbalt"));
+        return 1;
+    case ServerFrame::Start::NoService:
+        std::fprintf(stderr, "Zorbalt serves no DDE link: %s\n", qPrintable(frame.errorString()));
+        break;
+    case ServerFrame::Start::Serving:
+        break;
+    }
+
+    ServerWindow window(frame,
+                        {"Calibration", "Zorbalt can be closed only by Velkora!", "Readme(Labjack_U3).txt",
+                         "man. Input", false},
+                        dialogs);
+    frame.onEnd = [] { QApplication::quit(); };
+    platform::QuitSignals quitSignals([&frame](int) { frame.quitNow(); });
+    server.onTargetShown = [&window](const QString &az, const QString &el, const QString &title) {
+        window.showTarget(az, el, title);
+    };
+    server.onActualShown = [&window](const QString &az, const QString &el) { window.showActual(az, el); };
+    server.onDirection = [](int state) {
+        QApplication::setWindowIcon(QIcon(deliveredServerFile(zorbalt::directionIconFile(state))));
+    };
+    window.onManualInput = [&] {
+        const zorbalt::RotorOptions &o = server.options();
+        if (const auto degrees = DegreesInputDialog::ask(&window, {"man. Input    ", {}, "enter only full degrees!"},
+                                                         int(o.azimuthRange()), int(o.elevationLimit()), dialogs))
+            server.manualTarget(degrees->azimuth, degrees->elevation);
+    };
+    window.onCalibration = [&] {
+        zorbalt::ZorbaltCalibrationDialog calibration(server, &window);
+        calibration.onStarted = [&window] { window.showTarget("---", "---", "Zorbalt"); };
+        calibration.placeBeside(window);
+        calibration.exec();
+    };
+
+    window.show();
+    server.readSettings(folder, base);
+    server.open();
+    // A signal handled in a message box's loop during start-up has ended the program already.
+    return quitSignals.quitting() ? 0 : app.exec();
+}

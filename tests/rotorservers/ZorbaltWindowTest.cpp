@@ -1,0 +1,130 @@
+// Zorbalt's forms offscreen: the main window's buttons, the manual input of
+// whole degrees, and a calibration run against the simulated U3 that writes
+// LabjackBin.SQF.
+
+#include "platform/SimulatedRotorBox.h"
+#include "platform/labjack/SimulatedU3.h"
+#include "rotorservers/ui/DegreesInputDialog.h"
+#include "rotorservers/ui/ServerWindow.h"
+#include "rotorservers/zorbalt/ZorbaltServer.h"
+#include "rotorservers/zorbalt/ui/ZorbaltCalibrationDialog.h"
+#include "support/DialogRecorder.h"
+#include "support/WithApplication.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace velkora;
+using namespace velkora::rotorservers;
+using namespace velkora::rotorservers::zorbalt;
+
+namespace {
+
+struct TestClock : platform::ElapsedClock {
+    qint64 ms = 0;
+    qint64 elapsedMs() const override { return ms; }
+};
+
+class ZorbaltForms : public testsupport::WithApplication<> {
+protected:
+    QTemporaryDir dir;
+    TestClock clock;
+    platform::SimulatedRotorBox box{{.startAzimuth = 0, .startElevation = 0}, clock};
+    platform::labjack::SimulatedU3 u3{box, false};
+    testsupport::DialogRecorder dialogs;
+    ZorbaltServer server{u3, dialogs};
+};
+
+TEST_F(ZorbaltForms, MainWindowHasCalibrationInPlaceOfMinimizeAndNoSetup)
+{
+    ServerFrame frame({"zorbaltwindowtest", "Zorbalt", dir.path() + "/", "RotServPos.SQF", 70, 8}, server);
+    ServerWindow window(frame,
+                        {"Calibration", "Zorbalt can be closed only by Velkora!", "Readme(Labjack_U3).txt",
+                         "man. Input", false},
+                        dialogs);
+    window.show();
+    int calibrations = 0;
+    window.onCalibration = [&] { ++calibrations; };
+    testsupport::childWithText<QPushButton>(window, "Calibration")->click();
+    EXPECT_EQ(calibrations, 1);
+    EXPECT_FALSE(window.isMinimized());
+    EXPECT_FALSE(testsupport::childWithText<QPushButton>(window, "Setup")->isVisible());
+    EXPECT_TRUE(testsupport::childWithText<QPushButton>(window, "man. Input")->isVisible());
+    EXPECT_TRUE(QFile::exists(deliveredServerFile("Readme(Labjack_U3).txt")));
+    for (const char *icon : {"Right_Up.Ico", "Right_Dwn.Ico", "Left_Up.Ico", "Left_Dwn.Ico"})
+        EXPECT_FALSE(QImageReader(deliveredServerFile(icon)).read().isNull()) << icon;
+
+    frame.execute({"ClientOn"});
+    window.close();
+    EXPECT_TRUE(dialogs.texts().contains("Zorbalt can be closed only by Velkora!"));
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(ZorbaltForms, ManualInputTakesOnlyWholeDegreesWithinTheRange)
+{
+    DegreesInputDialog dialog({"man. Input    ", {}, "enter only full degrees!"}, 360, 180, dialogs);
+    dialog.show();
+    EXPECT_TRUE(testsupport::childWithText<QLabel>(dialog, "(0-180)"));
+    auto *azimuth = dialog.findChild<QLineEdit *>("txtAzimuth");
+    auto *elevation = dialog.findChild<QLineEdit *>("txtElevation");
+    QTest::keyClicks(azimuth, "12.");
+    EXPECT_EQ(azimuth->text(), "12");
+    EXPECT_EQ(dialogs.texts(), QStringList{"enter only full degrees!"});
+    QTest::keyClicks(elevation, "181");
+    dialog.accept();
+    EXPECT_EQ(dialogs.texts().last(), "No valid value!");
+    EXPECT_TRUE(dialog.isVisible());
+    elevation->clear();
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.degrees().azimuth, 12);
+    EXPECT_EQ(dialog.degrees().elevation, 0);
+}
+
+TEST_F(ZorbaltForms, CalibrationTakesThreePositionsAndWritesTheFile)
+{
+    server.readSettings(dir.path(), dir.path());
+    server.open();
+    dialogs.shown.clear();
+    ZorbaltCalibrationDialog calibration(server);
+    calibration.show();
+    EXPECT_EQ(calibration.windowTitle(), "Zorbalt Rotor Calibration");
+    auto *zero = testsupport::childWithText<QPushButton>(calibration, "0-Pos.");
+    auto *middle = testsupport::childWithText<QPushButton>(calibration, "Middlepos.");
+    auto *end = testsupport::childWithText<QPushButton>(calibration, "Endpos.");
+    EXPECT_FALSE(zero->isEnabled());
+    testsupport::childWithText<QPushButton>(calibration, "Start")->click();
+    EXPECT_TRUE(zero->isEnabled());
+    EXPECT_FALSE(middle->isEnabled());
+    zero->click();
+    // The rotor is turned by hand (here: the box's motors) to the middle, then the end.
+    // At 6 degrees a second: elevation 90 degrees in 15 s, azimuth 180 degrees in 30 s.
+    const auto turn = [&] {
+        box.setAzimuthMotor(1);
+        box.setElevationMotor(1);
+        clock.ms += 15000;
+        box.setElevationMotor(0);
+        clock.ms += 15000;
+        box.setAzimuthMotor(0);
+    };
+    turn();
+    middle->click();
+    turn();
+    end->click();
+    EXPECT_EQ(calibration.result(), QDialog::Accepted);
+    const Calibration written = Calibration::read(dir.path());
+    EXPECT_EQ(written.azimuth.zero, 62);
+    EXPECT_EQ(written.azimuth.middle, 2048);
+    EXPECT_EQ(written.azimuth.end, 4034);
+    EXPECT_EQ(written.elevation.middle, 2048);
+    EXPECT_EQ(written.elevation.end, 4034);
+}
+
+} // namespace
