@@ -5,6 +5,7 @@
 #include "platform/SettingsFile.h"
 #include "platform/UserFolders.h"
 #include "support/DialogRecorder.h"
+#include "support/ProgramProcess.h"
 #include "support/PtyPeer.h"
 #include "support/FakeClock.h"
 #include "support/SettingsEditing.h"
@@ -23,28 +24,6 @@
 #include <csignal>
 
 using namespace velkora;
-
-namespace {
-
-// Other tests may run their own servers at the same time: this one is told by
-// the path it was started from.
-bool serverRunning(const QString &programPath)
-{
-    for (const QString &entry : QDir("/proc").entryList(QDir::Dirs)) {
-        QFile commandLine("/proc/" + entry + "/cmdline");
-        QFile stat("/proc/" + entry + "/stat");
-        if (!commandLine.open(QIODevice::ReadOnly) || !commandLine.readAll().startsWith(programPath.toLocal8Bit()))
-            continue;
-        // An ended server that its new parent has not reaped yet is a zombie ("Z").
-        const QByteArray state = stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
-        const qsizetype end = state.lastIndexOf(')');
-        if (end >= 0 && state.mid(end + 2, 1) != "Z")
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 TEST(RotorSteering, TrackerStartsTrovaskSteersAndClosesIt)
 {
@@ -90,11 +69,11 @@ TEST(RotorSteering, TrackerStartsTrovaskSteersAndClosesIt)
         const QString received = QString::fromLatin1(qubra.received());
         EXPECT_TRUE(received.contains(QRegularExpression("AZ\\d{3}\\.\\d EL0[2-9]\\d\\.\\d"))) << received.toStdString();
 
-        EXPECT_TRUE(serverRunning(server));
+        EXPECT_TRUE(testsupport::runningFrom(server));
         tracker::runShutdown(tracker.session(), tracker::QuitPath::QuitMenu, false, tracker.shutdownHooks());
     }
     QDeadlineTimer ended(4000);
-    while (serverRunning(server) && !ended.hasExpired())
+    while (testsupport::runningFrom(server) && !ended.hasExpired())
         QThread::msleep(50);
-    EXPECT_FALSE(serverRunning(server));
+    EXPECT_FALSE(testsupport::runningFrom(server));
 }

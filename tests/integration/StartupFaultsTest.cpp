@@ -2,41 +2,28 @@
 // short, delivered files that went missing, a settings root that cannot be
 // written, an instance-lock folder planted by someone else.
 
+#include "support/ProgramProcess.h"
 #include "support/TempXdg.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+using velkora::testsupport::ProgramRun;
 using velkora::testsupport::TempXdg;
+using velkora::testsupport::runToEnd;
 
 namespace {
 
 const QString kDefaults = VELKORA_SOURCE_DIR "/data/settings/Velkora";
 
-struct TrackerRun {
-    int exitCode = -1;
-    QString errors;
-};
-
-TrackerRun runTracker(const QString &screenshot)
+ProgramRun runTracker(const QString &screenshot)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    p.setProcessEnvironment(env);
-    p.start(VELKORA_BIN_DIR "/velkora", {"--screenshot", screenshot, "--ticks", "1"});
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-    }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardError())};
+    return runToEnd(VELKORA_BIN_DIR "/velkora", {"--screenshot", screenshot, "--ticks", "1"});
 }
 
 QStringList filesBelow(const QString &folder)
@@ -66,7 +53,7 @@ TEST(StartupFaults, InterruptedFirstStartIsCompletedOnTheNextStart)
     ASSERT_TRUE(QDir().mkpath(partial));
     ASSERT_TRUE(QFile::copy(kDefaults + "/AmsatNames.txt", partial + "/AmsatNames.txt"));
 
-    const TrackerRun run = runTracker(xdg.root() + "/shot.png");
+    const ProgramRun run = runTracker(xdg.root() + "/shot.png");
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_EQ(filesBelow(xdg.configHome() + "/Velkora"), filesBelow(kDefaults));
     EXPECT_FALSE(run.errors.contains("restored")) << run.errors.toStdString();
@@ -87,7 +74,7 @@ TEST(StartupFaults, MissingDeliveredFilesAreRestoredOnceAndOthersKept)
     station.write(changed);
     station.close();
 
-    const TrackerRun repaired = runTracker(xdg.root() + "/b.png");
+    const ProgramRun repaired = runTracker(xdg.root() + "/b.png");
     EXPECT_EQ(repaired.exitCode, 0) << repaired.errors.toStdString();
     EXPECT_EQ(repaired.errors.count("have been restored from the defaults"), 1) << repaired.errors.toStdString();
     for (const char *file : {"DivOptions.SQF", "Flip.SQF", "CfgII/SatIni.SQF", "Kepler/amateur.txt"}) {
@@ -96,7 +83,7 @@ TEST(StartupFaults, MissingDeliveredFilesAreRestoredOnceAndOthersKept)
     }
     EXPECT_EQ(contentOf(root + "SatIni.SQF"), changed);
 
-    const TrackerRun again = runTracker(xdg.root() + "/c.png");
+    const ProgramRun again = runTracker(xdg.root() + "/c.png");
     EXPECT_EQ(again.exitCode, 0);
     EXPECT_FALSE(again.errors.contains("restored")) << again.errors.toStdString();
 }
@@ -116,7 +103,7 @@ TEST(StartupFaults, UnwritableSettingsRootSaysTheDefaultsCouldNotBeInstalled)
     }
     qputenv("XDG_CONFIG_HOME", blocked.toLocal8Bit());
 
-    const TrackerRun run = runTracker(xdg.root() + "/shot.png");
+    const ProgramRun run = runTracker(xdg.root() + "/shot.png");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.errors.contains("The default settings could not be installed into " + blocked + "/Velkora/"))
         << run.errors.toStdString();
@@ -142,7 +129,7 @@ TEST(StartupFaults, PlantedLockFolderIsNamedInsteadOfAskingForASecondInstance)
     ASSERT_TRUE(QDir().mkpath(xdg.root() + "/elsewhere"));
     ASSERT_TRUE(QFile::link(xdg.root() + "/elsewhere", xdg.runtimeDir() + "/velkora-locks"));
 
-    const TrackerRun run = runTracker(xdg.root() + "/b.png");
+    const ProgramRun run = runTracker(xdg.root() + "/b.png");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.errors.contains("its instance lock cannot be used")) << run.errors.toStdString();
     EXPECT_TRUE(run.errors.contains(xdg.runtimeDir() + "/velkora-locks is not a folder")) << run.errors.toStdString();
@@ -158,7 +145,7 @@ TEST(StartupFaults, UnsafeGroupNameInSatFilesIsRefusedWithFileAndLine)
     groups.write("../../../../etc/passwd\r\nStandard\r\n");
     groups.close();
 
-    const TrackerRun run = runTracker(xdg.root() + "/b.png");
+    const ProgramRun run = runTracker(xdg.root() + "/b.png");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.errors.contains("Error while loading file SatFiles.SQF!")) << run.errors.toStdString();
     EXPECT_TRUE(run.errors.contains("line 1: \"../../../../etc/passwd\" is not a valid group name"))

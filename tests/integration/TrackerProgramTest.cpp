@@ -1,36 +1,20 @@
 // The tracker program itself, started as a process on temporary XDG folders.
 
+#include "support/ProgramProcess.h"
 #include "support/TempXdg.h"
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
+using velkora::testsupport::ProgramRun;
 using velkora::testsupport::TempXdg;
+using velkora::testsupport::runToEnd;
 
 namespace {
 
-struct ProgramRun {
-    int exitCode = -1;
-    QString errors;
-};
-
-ProgramRun runTracker(const QStringList &arguments)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    p.setProcessEnvironment(env);
-    p.start(VELKORA_BIN_DIR "/velkora", arguments);
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-    }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardError())};
-}
+ProgramRun runTracker(const QStringList &arguments) { return runToEnd(VELKORA_BIN_DIR "/velkora", arguments); }
 
 } // namespace
 

@@ -1,46 +1,19 @@
-#include "support/FakeIcomRadio.h"
+#include "StationFixture.h"
 
-#include "platform/SettingsFile.h"
 #include "radio/IcomCommands.h"
-#include "radio/RadioStation.h"
 #include "radio/RadioTexts.h"
-#include "StationTesting.h"
-#include "support/DialogRecorder.h"
-#include "support/SampleElements.h"
+#include "support/FakeIcomRadio.h"
 #include "tracker/StartupMessages.h"
 
-#include <QDir>
-#include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <thread>
 
 using namespace velkora;
 using namespace velkora::radio;
 using testsupport::FakeIcomRadio;
 
 namespace {
-
-// Plain delays pass at once; waits for a reply last until it is there or the time is up.
-struct TestWaiter : platform::Waiter {
-    int delayedMs = 0;
-    int timeouts = 0;
-    void wait(int milliseconds, const std::function<bool()> &done) override
-    {
-        if (!done) {
-            delayedMs += milliseconds;
-            return;
-        }
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-        while (!done() && std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        if (!done()) ++timeouts;
-    }
-};
 
 QString frame(int address, const QByteArray &command)
 {
@@ -60,43 +33,19 @@ const QStringList kDoppler{"; test entries", "RS-44,435640.000,145965.000,USB,LS
 
 } // namespace
 
-class IcomStationTest : public ::testing::Test {
+class IcomStationTest : public StationFixture {
 protected:
-    QTemporaryDir dir;
-    testsupport::PtyPeer peer;
     FakeIcomRadio bus{peer};
-    tracker::TrackerSession session;
-    testsupport::DialogRecorder dialogs;
-    TestWaiter waiter;
-    std::unique_ptr<RadioStation> station;
 
-    IcomStationTest()
-    {
-        session.folders.settingsRoot = dir.path() + "/";
-        session.folders.dataFolder = dir.path() + "/data/";
-        QDir().mkpath(session.folders.dataFolder + "Radio2");
-        for (RadioSettingsFile &file : RadioStation(session, dialogs, waiter).settingsReaders())
-            QFile::copy(VELKORA_SOURCE_DIR "/data/settings/Velkora/" + QString(file.fileName), data(file.fileName));
-        write(session.folders.settingsRoot + "ComPorts.SQF", {"5," + peer.slavePath()});
-        write(data(kDopplerFile), kDoppler);
-        write(data("TRX.SQF"), {"Icom"});
-        session.station.radio1Port = 5;
-        session.station.catDelayMs = 30;
-        session.switches.catControl.current = true;
-        session.switches.radioSatelliteMode = true;
-        testsupport::readSampleElements(session.elements);
-    }
+    IcomStationTest() : StationFixture(kDoppler) { write(data("TRX.SQF"), {"Icom"}); }
 
-    QString data(const QString &file) const { return session.folders.dataFolder + file; }
-    static void write(const QString &path, const QStringList &lines) { platform::SettingsWriter(path).list(lines).commit(); }
     int satellite(const char *name) const { return session.elements.indexOf(name); }
 
     void start(const QString &model, const QString &addresses = "$60,$60")
     {
         write(data("IcomName.SQF"), {model, "$D1", "$D0"});
         write(data("IcomPar.SQF"), {"19200", addresses});
-        station = std::make_unique<RadioStation>(session, dialogs, waiter);
-        openStation(*station, session.folders.dataFolder);
+        open();
     }
 
     // RS-44 tracked on an IC-910H at $60 past its priming ticks; the frames so far are dropped.
@@ -109,8 +58,6 @@ protected:
         tick(1.0);
         bus.newFrames();
     }
-
-    void tick(double rangeRate) { tickStation(*station, rangeRate); }
 
     // A retune of a satellite radio at one address: main band, receive, sub band, transmit, main band.
     static QStringList retune(int address, double rx, double tx)

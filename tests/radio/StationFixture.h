@@ -22,6 +22,7 @@ namespace velkora::radio {
 
 // Plain delays pass at once; waits for a reply last until it is there or the time is up.
 struct ReplyWaiter : platform::Waiter {
+    int timeouts = 0; // waits that ended without the reply
     void wait(int milliseconds, const std::function<bool()> &done) override
     {
         if (!done)
@@ -29,6 +30,8 @@ struct ReplyWaiter : platform::Waiter {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
         while (!done() && std::chrono::steady_clock::now() < end)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!done())
+            ++timeouts;
     }
 };
 
@@ -65,11 +68,16 @@ protected:
     void tick(double rangeRate) { tickStation(*station, rangeRate); }
     void select(const char *satellite) { station->prepareMainSatellite(session.elements.indexOf(satellite)); }
 
-    // Opens the port and switches CAT on as the tracker does at start with "C+".
-    void start()
+    // Opens the port as the tracker does at start.
+    void open()
     {
         station = std::make_unique<RadioStation>(session, dialogs, waiter);
         openStation(*station, session.folders.dataFolder);
+    }
+    // Opens the port and switches CAT on as the tracker does at start with "C+".
+    void start()
+    {
+        open();
         station->announceCatAtStart();
     }
 };

@@ -9,6 +9,7 @@
 #include "platform/UserFolders.h"
 #include "platform/dde/DdeConversation.h"
 #include "support/FakeIcomRadio.h"
+#include "support/ProgramProcess.h"
 #include "support/PtyPeer.h"
 #include "support/SettingsEditing.h"
 #include "support/TempXdg.h"
@@ -28,28 +29,13 @@
 using namespace velkora;
 using systemtest::RunningProgram;
 using systemtest::waitUntil;
+using testsupport::runningFrom;
 
 namespace {
 
 int g_argc = 1;
 char g_name[] = "test_system";
 char *g_argv[] = {g_name};
-
-bool runningFrom(const QString &programPath)
-{
-    for (const QString &entry : QDir("/proc").entryList(QDir::Dirs)) {
-        QFile commandLine("/proc/" + entry + "/cmdline");
-        QFile stat("/proc/" + entry + "/stat");
-        if (!commandLine.open(QIODevice::ReadOnly) || !commandLine.readAll().startsWith(programPath.toLocal8Bit()))
-            continue;
-        // An ended process that its new parent has not reaped yet is a zombie ("Z").
-        const QByteArray state = stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
-        const qsizetype end = state.lastIndexOf(')');
-        if (end >= 0 && state.mid(end + 2, 1) != "Z")
-            return true;
-    }
-    return false;
-}
 
 QDateTime modified(const QString &path) { return QFileInfo(path).lastModified(); }
 

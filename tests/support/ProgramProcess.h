@@ -1,0 +1,23 @@
+#pragma once
+// A program of the suite as a process seen by a test: run to its end on the
+// offscreen platform, or looked for among the running processes.
+
+#include <QString>
+#include <QStringList>
+
+namespace velkora::testsupport {
+
+struct ProgramRun {
+    int exitCode = -1; // -1 when the program crashed or had to be killed
+    QString errors;    // its standard error
+};
+
+// Runs the program offscreen until it ends (killed after a minute).
+ProgramRun runToEnd(const QString &program, const QStringList &arguments);
+
+// True while a process started from that path is alive. Other tests may run
+// the same program at the same time, so a test starts its own through a link
+// of its own and asks for that path.
+bool runningFrom(const QString &programPath);
+
+} // namespace velkora::testsupport
