@@ -4,11 +4,17 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace velkora::platform {
 
@@ -58,30 +64,85 @@ DefaultsResult copyMissing(const QString &from, const QString &to)
     return result;
 }
 
+// An install holds an exclusive lock on its temporary folder until the
+// rename, so a start beside it can tell a live install from a leftover: the
+// lock goes with the process that held it. Returns the open folder, or -1.
+int lockFolder(const QString &folder, int mode)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    if (::flock(fd, mode) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+const char *const kInstallSuffix = ".install-XXXXXX";
+
 } // namespace
+
+QStringList removeInterruptedInstalls(const QString &target)
+{
+    const QFileInfo targetInfo(target);
+    const QDir parent(targetInfo.absolutePath());
+    // QTemporaryDir fills the six places with letters and digits.
+    const QRegularExpression leftover("^" + QRegularExpression::escape(targetInfo.fileName()) +
+                                      "\\.install-[A-Za-z0-9]{6}$");
+    QStringList removed;
+    for (const QString &name : parent.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        if (!leftover.match(name).hasMatch())
+            continue;
+        const QString path = parent.filePath(name);
+        const int fd = lockFolder(path, LOCK_EX | LOCK_NB);
+        if (fd < 0)
+            continue; // a running install, a link, or nothing to open
+        struct stat info;
+        const bool ours = ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid();
+        if (ours && QDir(path).removeRecursively())
+            removed << path;
+        ::close(fd);
+    }
+    return removed;
+}
 
 DefaultsResult installDefaultSettings(const QString &defaults, const QString &target)
 {
     const QString parent = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(parent))
         return {false, QString("cannot create the folder %1").arg(parent), {}};
-    QTemporaryDir temporary(target + ".install-XXXXXX");
+    removeInterruptedInstalls(target);
+    QTemporaryDir temporary(target + kInstallSuffix);
     if (!temporary.isValid())
         return {false, QString("cannot write in %1: %2").arg(parent, temporary.errorString()), {}};
+    // Held until the rename; a file system without locks only loses the
+    // clean-up of leftovers.
+    const int lock = lockFolder(temporary.path(), LOCK_EX);
     DefaultsResult copied = copyMissing(defaults, temporary.path());
+    int renamed = -1;
+    int renameError = 0;
+    if (copied.ok) {
+        renamed = std::rename(QFile::encodeName(temporary.path()).constData(), QFile::encodeName(target).constData());
+        renameError = errno;
+    }
+    if (lock >= 0)
+        ::close(lock);
     if (!copied.ok)
         return copied;
-    if (std::rename(QFile::encodeName(temporary.path()).constData(), QFile::encodeName(target).constData()) == 0) {
+    if (renamed == 0) {
         temporary.setAutoRemove(false);
         return {};
     }
-    if (errno != EEXIST && errno != ENOTEMPTY)
+    errno = renameError;
+    if (renameError != EEXIST && renameError != ENOTEMPTY)
         return {false, QString("cannot rename %1 to %2: %3").arg(temporary.path(), target, systemReason()), {}};
     return restoreMissingDefaults(defaults, target);
 }
 
 DefaultsResult restoreMissingDefaults(const QString &defaults, const QString &target)
 {
+    removeInterruptedInstalls(target);
     return copyMissing(defaults, target);
 }
 

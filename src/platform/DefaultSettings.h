@@ -21,7 +21,12 @@ struct DefaultsResult {
 DefaultsResult installDefaultSettings(const QString &defaults, const QString &target);
 
 // Copies every delivered file that `target` lacks; existing files are never
-// touched.
+// touched. Leftovers of interrupted installs beside it are removed first.
 DefaultsResult restoreMissingDefaults(const QString &defaults, const QString &target);
+
+// Removes the temporary folders "<target>.install-XXXXXX" that installs killed
+// before their rename left beside `target`: only real folders of this user
+// that no running install holds. Returns the paths removed.
+QStringList removeInterruptedInstalls(const QString &target);
 
 } // namespace velkora::platform

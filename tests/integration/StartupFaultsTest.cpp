@@ -8,9 +8,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 using velkora::testsupport::ProgramRun;
@@ -57,6 +60,43 @@ TEST(StartupFaults, InterruptedFirstStartIsCompletedOnTheNextStart)
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_EQ(filesBelow(xdg.configHome() + "/Velkora"), filesBelow(kDefaults));
     EXPECT_FALSE(run.errors.contains("restored")) << run.errors.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(partial)); // the leftover went
+}
+
+TEST(StartupFaults, OnlyLeftoversOfInterruptedInstallsAreRemoved)
+{
+    TempXdg xdg;
+    const QString config = xdg.configHome() + "/";
+    const QString elsewhere = xdg.root() + "/elsewhere";
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(QFile(elsewhere + "/mine.txt").open(QIODevice::WriteOnly));
+    for (const char *name : {"Velkora.install-Ab12Cd", "Velkora.install-Ab12C", "Velkora.install-Ab12Cd7",
+                             "Velkora.install-Ab.2Cd", "Velkora.backup-Ab12Cd", "Other.install-Ab12Cd",
+                             "Velkora.install-Live01"})
+        ASSERT_TRUE(QDir().mkpath(config + name + "/Kepler")) << name;
+    ASSERT_TRUE(QFile::link(elsewhere, config + "Velkora.install-Link01"));
+    // An install still running in another process holds its folder locked.
+    const int live = ::open(QFile::encodeName(config + "Velkora.install-Live01").constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(live, 0);
+    ASSERT_EQ(::flock(live, LOCK_EX), 0);
+
+    const ProgramRun first = runTracker(xdg.root() + "/a.png");
+    EXPECT_EQ(first.exitCode, 0) << first.errors.toStdString();
+    QStringList kept = QDir(config).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    kept.sort();
+    EXPECT_EQ(kept, QStringList({"Other.install-Ab12Cd", "Velkora", "Velkora.backup-Ab12Cd",
+                                 "Velkora.install-Ab.2Cd", "Velkora.install-Ab12C", "Velkora.install-Ab12Cd7",
+                                 "Velkora.install-Link01", "Velkora.install-Live01"}));
+    EXPECT_TRUE(QFile::exists(elsewhere + "/mine.txt"));
+
+    // Once that install's process is gone, a later start (settings in place)
+    // takes its folder away too.
+    ::close(live);
+    const ProgramRun later = runTracker(xdg.root() + "/b.png");
+    EXPECT_EQ(later.exitCode, 0) << later.errors.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(config + "Velkora.install-Live01"));
+    EXPECT_TRUE(QFileInfo(config + "Velkora.install-Link01").isSymLink());
+    EXPECT_EQ(filesBelow(config + "Velkora"), filesBelow(kDefaults));
 }
 
 TEST(StartupFaults, MissingDeliveredFilesAreRestoredOnceAndOthersKept)
