@@ -67,6 +67,9 @@ public:
     // The RX/TX switch: the radio to transmit or back to receive.
     virtual void setTransmit(bool transmit) = 0;
     virtual DialReading readDial(const QString &transponder) = 0;
+    // The FT-847's transmit VFO, read one CAT delay after the receive dial, in
+    // the text form of frequencyText; nothing from a radio without one to read.
+    virtual std::optional<QString> readTransmitDial() { return std::nullopt; }
     // Shutdown step 4.
     virtual void closeDown(tracker::QuitPath path, bool catOn) = 0;
 };

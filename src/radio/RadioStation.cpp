@@ -314,6 +314,19 @@ bool RadioStation::readBack()
     if (m_catServer || !s.passbandTuning || !s.sentSinceSelection)
         return false;
     s.dialMoved = true;
+    bool moved = readReceiveDial();
+    // The transmit dial is compared with the last uplink sent: none sent, nothing to compare.
+    if (hasUplink() && !s.lastTxText.isEmpty()) {
+        if (const auto transmitText = m_driver->readTransmitDial())
+            moved = followTransmitDial(*transmitText, moved) || moved;
+    }
+    s.dialMoved = moved;
+    return moved;
+}
+
+bool RadioStation::readReceiveDial()
+{
+    TuningState &s = m_engine.state();
     const DialReading reading = m_driver->readDial(m_active.transponder);
     if (reading.adoptedModes) {
         m_active.downlinkMode = reading.adoptedModes->downlink;
@@ -336,6 +349,24 @@ bool RadioStation::readBack()
     }
     return m_engine.applyDialReading(*reading.receiveText, m_active,
                                      m_driver->readBackSubtractsReceiveCorrection());
+}
+
+bool RadioStation::followTransmitDial(const QString &text, bool receiveMoved)
+{
+    TuningState &s = m_engine.state();
+    if (text == s.lastTxText)
+        return false;
+    // A turned transmit dial moves the satellite's uplink calibration by as
+    // much; the tick sends nothing, the next one sends the new uplink.
+    const QString previous = std::exchange(s.lastTxText, text);
+    const double value = text.toDouble() + m_active.uplinkConverterKHz;
+    if (receiveMoved || !m_active.uplinkInWindow(value))
+        return true;
+    m_engine.changeUplinkCalibration(m_satellite, int(std::lround((text.toDouble() - previous.toDouble()) * 1000)));
+    m_engine.recomputeForStep(m_active, m_satellite);
+    refreshLabels();
+    drawFirstLine();
+    return true;
 }
 
 SendRequest RadioStation::sides(bool singleReceiver)

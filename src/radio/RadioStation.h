@@ -144,6 +144,9 @@ private:
     void selectCurrentEntry();
     void primeRadio();
     bool readBack();
+    bool readReceiveDial();
+    // The FT-847's transmit dial; true while it moved.
+    bool followTransmitDial(const QString &text, bool receiveMoved);
     void sendIfDue();
     void sendReceiveNow();
     SendRequest sides(bool singleReceiver);

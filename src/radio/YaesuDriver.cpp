@@ -99,8 +99,7 @@ SendResult YaesuDriver::send(const SendRequest &request)
     }
     // Without satellite mode both sides would share one VFO and the receiver
     // would leave the downlink: only the receive side goes then.
-    const bool oneVfo = dualReceiver() && !m_satelliteMode;
-    if (!request.txKHz || m_hasRadio2 || oneVfo)
+    if (!request.txKHz || m_hasRadio2 || oneVfo())
         return result;
     m_link.delay();
     if (singleReceiver()) {
@@ -128,10 +127,7 @@ DialReading YaesuDriver::readDial(const QString &transponder)
     DialReading reading;
     if (m_params.model == "FT-736R") // cannot report its dial
         return reading;
-    m_link.clearInput();
-    sendCommand(yaesu::readReceiveVfoOpcode(m_params.model, m_satelliteMode));
-    m_link.waitForInput(yaesu::kReplyLength - 1, 2);
-    const auto answer = yaesu::readReply(m_link.readAll());
+    const auto answer = readVfo(yaesu::readReceiveVfoOpcode(m_params.model, m_satelliteMode));
     if (!answer)
         return reading;
     reading.receiveText = answer->frequencyText;
@@ -144,6 +140,24 @@ DialReading YaesuDriver::readDial(const QString &transponder)
         reading.transmitted = std::exchange(m_transmissionSeen, false);
     }
     return reading;
+}
+
+std::optional<yaesu::Reading> YaesuDriver::readVfo(std::uint8_t opcode)
+{
+    m_link.clearInput();
+    sendCommand(opcode);
+    m_link.waitForInput(yaesu::kReplyLength - 1, 2);
+    return yaesu::readReply(m_link.readAll());
+}
+
+std::optional<QString> YaesuDriver::readTransmitDial()
+{
+    // Only the FT-847 reports its transmit VFO, and only one the tracker tunes.
+    if (m_params.model != "FT-847" || m_hasRadio2 || oneVfo())
+        return std::nullopt;
+    m_link.delay();
+    const auto answer = readVfo(yaesu::kReadTransmitVfo);
+    return answer ? std::optional<QString>(answer->frequencyText) : std::nullopt;
 }
 
 void YaesuDriver::closeDown(tracker::QuitPath, bool)

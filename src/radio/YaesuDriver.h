@@ -31,10 +31,15 @@ public:
     SendResult send(const SendRequest &request) override;
     void setTransmit(bool transmit) override;
     DialReading readDial(const QString &transponder) override;
+    std::optional<QString> readTransmitDial() override;
     void closeDown(tracker::QuitPath path, bool catOn) override;
 
 private:
     bool dualReceiver() const { return !singleReceiver(); }
+    // A dual-receiver radio without satellite mode tunes both sides on one
+    // VFO: only its receive side is sent then.
+    bool oneVfo() const { return dualReceiver() && !m_satelliteMode; }
+    std::optional<yaesu::Reading> readVfo(std::uint8_t opcode);
     void sendCommand(std::uint8_t opcode);
     void sendMode(const QString &mode, std::uint8_t &code, std::uint8_t opcode);
     void sendFrequency(double kHz, std::uint8_t opcode);

@@ -43,8 +43,8 @@ TEST_F(YaesuStationTest, Ft847CatOnPrimingRetuneAndReadBack)
     EXPECT_EQ(radio.newCommands(), QStringList({"4356385511", "1459654921"}));
     EXPECT_DOUBLE_EQ(radio.state().kHz[FakeYaesuRadio::SatelliteTx], 145965.49);
 
-    tick(1.0); // modes with the satellite opcodes, then the receive dial read back: unchanged
-    EXPECT_EQ(radio.newCommands(), QStringList({"0100000017", "0000000027", "0000000013"}));
+    tick(1.0); // modes with the satellite opcodes, then both dials read back: unchanged
+    EXPECT_EQ(radio.newCommands(), QStringList({"0100000017", "0000000027", "0000000013", "0000000023"}));
     EXPECT_EQ(radio.state().mode[FakeYaesuRadio::SatelliteRx], 0x01);
     EXPECT_EQ(radio.state().mode[FakeYaesuRadio::SatelliteTx], 0x00);
 }
@@ -54,11 +54,32 @@ TEST_F(YaesuStationTest, TurnedDialMovesThePassbandAndTheNextTickFollows)
     trackRs44();
     radio.setVfo(FakeYaesuRadio::SatelliteRx, 435639.55, 0x01); // the knob turned up 1.003 kHz
     tick(1.0);
-    EXPECT_EQ(radio.newCommands(), QStringList({"0000000013"}));
+    EXPECT_EQ(radio.newCommands(), QStringList({"0000000013", "0000000023"}));
     EXPECT_NEAR(station->engine().state().passbandOffsetHz, 1003, 0.5);
 
     tick(1.0); // inverting transponder: the uplink goes down by as much
-    EXPECT_EQ(radio.newCommands(), QStringList({"0000000013", "4356395511", "1459644821"}));
+    EXPECT_EQ(radio.newCommands(), QStringList({"0000000013", "0000000023", "4356395511", "1459644821"}));
+}
+
+TEST_F(YaesuStationTest, TurnedTransmitDialMovesTheUplinkCalibration)
+{
+    trackRs44();
+    const int rs44 = session.elements.indexOf("RS-44");
+    radio.setVfo(FakeYaesuRadio::SatelliteTx, 145966.69, 0x00); // the transmit knob turned up 1.2 kHz
+    tick(1.0);
+    EXPECT_EQ(radio.newCommands(), QStringList({"0000000013", "0000000023"})); // nothing sent this tick
+    EXPECT_EQ(station->engine().uplinkCalibration(rs44).hz, 1200);
+    EXPECT_EQ(station->panel().transmitCorrectionLabel, "  1200");
+    EXPECT_EQ(station->engine().state().passbandOffsetHz, 0); // the receive side stays
+
+    tick(1.0); // the next tick sends the new uplink, the downlink as before
+    EXPECT_EQ(radio.newCommands(), QStringList({"0000000013", "0000000023", "4356385511", "1459666921"}));
+
+    // A transmit dial far outside the uplink window is no calibration.
+    radio.setVfo(FakeYaesuRadio::SatelliteTx, 435000, 0x00);
+    tick(1.0);
+    tick(1.0);
+    EXPECT_EQ(station->engine().uplinkCalibration(rs44).hz, 1200);
 }
 
 TEST_F(YaesuStationTest, ModeSetOnTheRadioIsAdoptedAndPrimed)
