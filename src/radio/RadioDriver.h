@@ -64,6 +64,10 @@ public:
     virtual bool transmitting() = 0;
     // Only a frequency the radio accepted is on its dial.
     virtual SendResult send(const SendRequest &request) = 0;
+    // The Escape key: whether this radio swaps its VFO A and B on it (the
+    // single-receiver Yaesu models), and the swap itself.
+    virtual bool escapeSwapsVfos() const { return false; }
+    virtual void swapVfos() {}
     // The RX/TX switch: the radio to transmit or back to receive.
     virtual void setTransmit(bool transmit) = 0;
     virtual DialReading readDial(const QString &transponder) = 0;

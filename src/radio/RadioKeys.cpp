@@ -35,6 +35,10 @@ constexpr TuningKey kKeys[] = {
 
 bool handleTuningKey(RadioStation &station, int key, bool keypad)
 {
+    if (key == Qt::Key_Escape) {
+        station.escapeKey();
+        return true;
+    }
     for (const TuningKey &k : kKeys) {
         if (k.key != key || k.keypad != keypad)
             continue;

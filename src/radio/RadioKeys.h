@@ -1,5 +1,5 @@
 #pragma once
-// The main window's tuning keys: passband steps and corrections.
+// The main window's tuning keys: passband steps, corrections and Escape.
 
 namespace velkora::radio {
 

@@ -571,6 +571,21 @@ void RadioStation::changeCorrection(int deltaHz)
         changeUplinkCalibration(deltaHz);
 }
 
+void RadioStation::escapeKey()
+{
+    if (!m_driver || !m_driver->escapeSwapsVfos() || !m_link.isOpen() || m_lost)
+        return;
+    switchCatOff();
+    guarded([this] {
+        m_driver->swapVfos();
+        m_link.delay();
+    });
+    if (m_lost)
+        return;
+    switchCatOn();
+    m_engine.state().sendCounter = 0;
+}
+
 void RadioStation::changeUplinkCalibration(int deltaHz)
 {
     m_engine.changeUplinkCalibration(m_calibrationSatellite, deltaHz);

@@ -109,6 +109,8 @@ public:
     // "+"/"-" keys: the receive correction on single-receiver radios, else the uplink calibration.
     void changeCorrection(int deltaHz);
     void changeUplinkCalibration(int deltaHz);
+    // Escape: a radio that swaps its VFOs on it does so between CAT off and CAT on.
+    void escapeKey();
 
     // CAT tuning dialog.
     void openTuningDialog() { m_calibrationSatellite = m_satellite; }

@@ -29,6 +29,8 @@ public:
     void primeModes(const ModePair &modes, bool hasUplink) override;
     bool transmitting() override;
     SendResult send(const SendRequest &request) override;
+    bool escapeSwapsVfos() const override { return singleReceiver(); }
+    void swapVfos() override { toggleVfo(); }
     void setTransmit(bool transmit) override;
     DialReading readDial(const QString &transponder) override;
     std::optional<QString> readTransmitDial() override;

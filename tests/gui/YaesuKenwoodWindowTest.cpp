@@ -1,0 +1,123 @@
+// Yaesu and Kenwood radios under the running tracker, worked from the main
+// window as a user works them: keys pressed into the window, the File menu.
+
+#include "platform/SettingsFile.h"
+#include "platform/UserFolders.h"
+#include "support/DialogRecorder.h"
+#include "support/FakeClock.h"
+#include "support/FakeKenwoodRadio.h"
+#include "support/FakeYaesuRadio.h"
+#include "support/SettingsEditing.h"
+#include "support/TempXdg.h"
+#include "support/WithApplication.h"
+#include "trackerapp/TrackerApp.h"
+#include "trackerapp/ui/MainWindow.h"
+#include "trackerapp/ui/SwitchLabel.h"
+
+#include <QAction>
+#include <QTest>
+
+#include <memory>
+
+using namespace velkora;
+using testsupport::FakeKenwoodRadio;
+using testsupport::FakeYaesuRadio;
+
+namespace {
+
+class RadioWindow : public testsupport::WithApplication<> {
+protected:
+    testsupport::TempXdg xdg;
+    testsupport::PtyPeer peer;
+    testsupport::DialogRecorder dialogs;
+    testsupport::FakeClock clock;
+    tracker::TrackerApp tracker{dialogs, clock, "VelkoraRadioWindowTest"};
+    std::unique_ptr<tracker::MainWindow> window;
+
+    // The tracker started on the delivered settings with this radio on COM5,
+    // CAT on, the satellite chosen and tracked past its priming.
+    void start(const QString &brand, const QString &parameterFile, const QStringList &parameters,
+               const char *satellite)
+    {
+        const QString root = xdg.configHome() + "/Velkora/";
+        ASSERT_TRUE(platform::copyTree(VELKORA_SOURCE_DIR "/data/settings/Velkora", root));
+        platform::SettingsWriter(root + "ComPorts.SQF").text("5," + peer.slavePath()).commit();
+        testsupport::setLine(root + "SatIni.SQF", 5, "5");   // radio 1 on COM5
+        testsupport::setLine(root + "SatIni.SQF", 6, "10");  // CAT delay
+        testsupport::setLine(root + "SatStart.SQF", 2, "+"); // CAT on at start
+        platform::SettingsWriter(root + "TRX.SQF").text(brand).commit();
+        platform::SettingsWriter(root + parameterFile).list(parameters).commit();
+
+        ASSERT_TRUE(tracker.beforeWindow(xdg.root(), VELKORA_SOURCE_DIR "/data/settings/Velkora", xdg.root(), 2026));
+        ASSERT_TRUE(tracker.createWindow(96));
+        window = std::make_unique<tracker::MainWindow>(tracker, dialogs, tracker::ShutdownHooks{});
+        window->show();
+        ASSERT_TRUE(tracker.showWindow());
+        window->showSession();
+        ASSERT_TRUE(tracker.radio().portOpen()) << dialogs.texts().join(' ').toStdString();
+        tracker.chooseMainSatellite(satellite);
+        for (int i = 0; i < 3; ++i) {
+            clock.advanceSeconds(1);
+            window->tick();
+        }
+        ASSERT_TRUE(tracker.radio().catOn());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    // Where a key the user presses goes: the focused widget of the active window.
+    void press(Qt::Key key)
+    {
+        QWidget *target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        ASSERT_EQ(target->window(), window.get());
+        QTest::keyClick(target, key);
+    }
+
+    QString catLabel()
+    {
+        for (tracker::SwitchLabel *label : window->findChildren<tracker::SwitchLabel *>())
+            if (label->text() == "C+" || label->text() == "C-")
+                return label->text();
+        return {};
+    }
+
+    QAction *action(const QString &text)
+    {
+        for (QAction *a : window->findChildren<QAction *>())
+            if (a->text() == text)
+                return a;
+        return nullptr;
+    }
+
+    const radio::TuningState &tuning() { return tracker.radio().engine().state(); }
+};
+
+} // namespace
+
+TEST_F(RadioWindow, Ft817EscapeSwapsTheVfosAndPlusMinusMoveTheReceiveCorrection)
+{
+    FakeYaesuRadio radio{peer, true};
+    start("Yaesu", "YaesuPar.SQF", {"$01", "$01", "4800", "FT-817"}, "AO-73");
+    ASSERT_TRUE(tuning().passbandTuning);
+    radio.newCommands();
+
+    // "+" and "-": the receive correction of a single-receiver radio, sent at once on VFO A.
+    press(Qt::Key_Plus);
+    EXPECT_EQ(tuning().rxCorrection.hz, 10);
+    EXPECT_EQ(tracker.radio().engine().uplinkCalibration(tracker.radio().calibrationSatellite()).hz, 0);
+    EXPECT_EQ(radio.newCommands().size(), 1); // the receive frequency alone, once it has arrived
+    EXPECT_NEAR(radio.state().kHz[FakeYaesuRadio::Main], tuning().rxKHz, 0.005);
+    press(Qt::Key_Minus);
+    EXPECT_EQ(tuning().rxCorrection.hz, 0);
+    radio.newCommands();
+
+    // Escape: CAT off, VFO A/B swapped, CAT on again with the send counter at 0.
+    const bool onVfoB = radio.state().vfoB;
+    press(Qt::Key_Escape);
+    const QStringList commands = radio.newCommands();
+    EXPECT_EQ(commands.mid(0, 2), QStringList({"8080808080", "0000000081"})) << commands.join(' ').toStdString();
+    EXPECT_NE(radio.state().vfoB, onVfoB);
+    EXPECT_EQ(catLabel(), "C+");
+    EXPECT_TRUE(tracker.radio().catOn());
+    EXPECT_EQ(tuning().sendCounter, 0);
+}
