@@ -60,6 +60,8 @@ public:
     // What the priming of a radio with a trace function needs besides the modes.
     virtual void setPrimingInputs(bool /*passbandTuning*/, const QString & /*transponder*/) {}
     virtual void primeModes(const ModePair &modes, bool hasUplink) = 0;
+    // Whether priming with an uplink restarts the single-receiver send counter.
+    virtual bool primingRestartsSendCounter() const { return false; }
     // Single-receiver radios: whether the radio transmits now (nothing is sent then).
     virtual bool transmitting() = 0;
     // Only a frequency the radio accepted is on its dial.

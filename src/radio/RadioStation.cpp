@@ -239,7 +239,11 @@ void RadioStation::primeRadio()
         reloadCorrectionMode();
     m_panel.correctionStatus = correctionModeStatus(m_engine.correction().mode);
     m_driver->setPrimingInputs(m_engine.state().passbandTuning, m_active.transponder);
-    guarded([this] { m_driver->primeModes({m_active.downlinkMode, m_active.uplinkMode}, hasUplink()); });
+    guarded([this] {
+        m_driver->primeModes({m_active.downlinkMode, m_active.uplinkMode}, hasUplink());
+        if (hasUplink() && m_driver->primingRestartsSendCounter())
+            m_engine.state().sendCounter = 0;
+    });
 }
 
 void RadioStation::computeDoppler(const tracker::TrackState &state)

@@ -27,6 +27,7 @@ public:
     void useBand(BandConfig) override {}
     void bandCheck(double) override {}
     void primeModes(const ModePair &modes, bool hasUplink) override;
+    bool primingRestartsSendCounter() const override { return singleReceiver() && !m_hasRadio2; }
     bool transmitting() override;
     SendResult send(const SendRequest &request) override;
     bool escapeSwapsVfos() const override { return singleReceiver(); }

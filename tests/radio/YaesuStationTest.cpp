@@ -188,3 +188,20 @@ TEST_F(YaesuStationTest, AFrequencyTheBytesCannotCarryIsNeverSentAndTheUserToldO
     ASSERT_EQ(dialogs.texts().size(), 1);
     EXPECT_TRUE(dialogs.texts()[0].startsWith("The frequency 2400")) << dialogs.texts()[0].toStdString();
 }
+
+TEST_F(Ft817StationTest, PrimingRestartsTheSendCounter)
+{
+    // 435 MHz down, 145 MHz up: the uplink goes only every third send, and
+    // always with the first send after the modes were set.
+    start();
+    select("RS-44");
+    tick(1.0); // first send: both sides
+    radio.newCommands();
+    tick(1.3); // the modes are set, then the next send
+    const QStringList commands = radio.newCommands();
+    EXPECT_EQ(station->engine().state().sendCounter, 1);
+    // The uplink on VFO B, between two toggles.
+    EXPECT_EQ(commands.mid(commands.size() - 3), QStringList({"0000000081", "1459656301", "0000000081"}))
+        << commands.join(' ').toStdString();
+    EXPECT_DOUBLE_EQ(radio.state().kHz[FakeYaesuRadio::SatelliteTx], 145965.63);
+}
