@@ -121,3 +121,21 @@ TEST_F(RadioWindow, Ft817EscapeSwapsTheVfosAndPlusMinusMoveTheReceiveCorrection)
     EXPECT_TRUE(tracker.radio().catOn());
     EXPECT_EQ(tuning().sendCounter, 0);
 }
+
+TEST_F(RadioWindow, Ts790PassbandStepReturnsToTheReceiveSideFirst)
+{
+    FakeKenwoodRadio radio{peer, true};
+    start("Kenwood", "KenwoodPar.SQF", {"TS-790", "4800", "0", "TraceOff"}, "AO-73");
+    ASSERT_TRUE(tuning().passbandTuning);
+    radio.newCommands();
+    const double uplink = radio.state().kHz[0];
+    radio.setSide(0); // control left on the transmit side
+
+    press(Qt::Key_Up);
+    const QStringList commands = radio.newCommands();
+    ASSERT_EQ(commands.size(), 2) << commands.join(' ').toStdString() << dialogs.texts().join(' ').toStdString();
+    EXPECT_EQ(commands[0], "DC1;");
+    EXPECT_TRUE(commands[1].startsWith("FA0014596")) << commands[1].toStdString();
+    EXPECT_NEAR(radio.state().kHz[1], tuning().rxKHz, 0.010); // the receive band took the step
+    EXPECT_DOUBLE_EQ(radio.state().kHz[0], uplink);          // the transmit band kept its frequency
+}

@@ -35,6 +35,13 @@ public:
         m_state.kHz[index] = kHz;
     }
 
+    // The side whose band "FA" sets, as the operator or a command left it.
+    void setSide(int dcSide)
+    {
+        std::lock_guard lock(m_mutex);
+        m_state.dcSide = dcSide;
+    }
+
     // The commands received since the last call ("FA00145950000;"); waits
     // until nothing more arrives for a moment, so bytes on their way count.
     QStringList newCommands()
