@@ -1,8 +1,10 @@
 #pragma once
 // A Kenwood radio at the far end of a pseudo-terminal, as a TS-2000 (VFO A and
 // B, "TS1;" swaps them) or a TS-790 (the "DC" command chooses the band "FA"
-// sets and reads). Answers "FA;" and "ID;", and keeps every command.
+// sets and reads). Answers "FA;" and "ID;", keeps every command and reads
+// back the line settings.
 
+#include "support/PtyLineSettings.h"
 #include "support/PtyPeer.h"
 
 #include <QByteArray>
@@ -41,6 +43,9 @@ public:
         std::lock_guard lock(m_mutex);
         m_state.dcSide = dcSide;
     }
+
+    // The baud rate and stop bits the tracker set on its end of the line.
+    LineSettings lineSettings() const { return lineSettingsOf(m_peer.slavePath()); }
 
     // The commands received since the last call ("FA00145950000;"); waits
     // until nothing more arrives for a moment, so bytes on their way count.

@@ -4,8 +4,9 @@
 // the 5-byte commands, answers 03/13/23 with the VFO's frequency and mode and
 // F7 with the TX state, and keeps every command for the test to read. As an
 // FT-817 it has VFO A (the main slot) and VFO B (the transmit slot), and 81
-// toggles which of them 01, 03 and 07 reach.
+// toggles which of them 01, 03 and 07 reach. It reads back the line settings.
 
+#include "support/PtyLineSettings.h"
 #include "support/PtyPeer.h"
 
 #include <QByteArray>
@@ -44,6 +45,9 @@ public:
         m_state.kHz[vfo] = kHz;
         m_state.mode[vfo] = mode;
     }
+
+    // The baud rate and stop bits the tracker set on its end of the line.
+    LineSettings lineSettings() const { return lineSettingsOf(m_peer.slavePath()); }
 
     // The operator keys the radio.
     void setTransmitting(bool on)
