@@ -1,6 +1,7 @@
 #include "radio/RadioConfig.h"
 
 #include "platform/SettingsFile.h"
+#include "platform/hamlib/HamlibConnection.h"
 
 
 namespace velkora::radio {
@@ -31,6 +32,7 @@ QString brandName(Brand brand)
     case Brand::Yaesu: return "Yaesu";
     case Brand::Icom: return "Icom";
     case Brand::Kenwood: return "Kenwood";
+    case Brand::Hamlib: return "Hamlib";
     case Brand::None: break;
     }
     return "None";
@@ -56,8 +58,11 @@ void RadioConfig::readBrand(const QString &path)
 {
     platform::SettingsReader reader(path);
     const QString text = reader.text().trimmed();
-    brand = text == "Yaesu" ? Brand::Yaesu : text == "Icom" ? Brand::Icom : text == "Kenwood" ? Brand::Kenwood
-                                                                                               : Brand::None;
+    brand = Brand::None;
+    for (const Brand b : {Brand::Yaesu, Brand::Icom, Brand::Kenwood, Brand::Hamlib}) {
+        if (text == brandName(b))
+            brand = b;
+    }
 }
 
 void RadioConfig::readLines(const QString &path)
@@ -116,6 +121,15 @@ void RadioConfig::readKenwood(const QString &path)
     kenwood.trace = reader.text().trimmed() == "TraceOn";
 }
 
+void RadioConfig::readHamlib(const QString &path)
+{
+    platform::SettingsReader reader(path);
+    const QString address = reader.text().trimmed();
+    if (!platform::hamlib::parseAddress(address))
+        throw platform::SettingsError(path, "expected HOST:PORT of the Hamlib daemon");
+    hamlib.address = address;
+}
+
 void RadioConfig::readRadio2(const QString &path)
 {
     platform::SettingsReader reader(path);
@@ -156,6 +170,9 @@ void RadioConfig::write(const QString &dataFolder) const
             .text(kenwood.trace ? "TraceOn" : "TraceOff")
             .commit();
         break;
+    case Brand::Hamlib:
+        platform::SettingsWriter(dataFolder + HamlibRigParameters::kFileName).text(hamlib.address).commit();
+        break;
     case Brand::None: break;
     }
 }
@@ -168,6 +185,7 @@ int RadioConfig::baudRate() const
     case Brand::Yaesu: return yaesu.baudRate;
     case Brand::Icom: return icom.baudRate;
     case Brand::Kenwood: return kenwood.baudRate;
+    case Brand::Hamlib:
     case Brand::None: break;
     }
     return 4800;

@@ -9,7 +9,7 @@
 
 namespace velkora::radio {
 
-enum class Brand { None, Yaesu, Icom, Kenwood };
+enum class Brand { None, Yaesu, Icom, Kenwood, Hamlib };
 
 struct YaesuParameters {
     int receiveOpcode = 0x11;
@@ -46,6 +46,12 @@ struct IcomParameters {
     bool satelliteRadio() const { return model == "IC-910H" || model == "IC-9100"; }
 };
 
+// A radio behind Hamlib's network daemon rigctld.
+struct HamlibRigParameters {
+    QString address = "localhost:4532"; // HOST:PORT
+    static constexpr const char *kFileName = "HamlibRig.SQF";
+};
+
 struct RadioConfig {
     Brand brand = Brand::None;
     bool rtsHigh = false, dtrHigh = false;             // radio 1
@@ -53,6 +59,7 @@ struct RadioConfig {
     YaesuParameters yaesu;
     KenwoodParameters kenwood;
     IcomParameters icom;
+    HamlibRigParameters hamlib;
     // Radio 2 is configured elsewhere; these say whether one is in use.
     bool hasRadio2 = false;
     bool autoRxTxChange = false;
@@ -69,6 +76,7 @@ struct RadioConfig {
     void readIcom(const QString &path);
     void readIcomName(const QString &path);
     void readKenwood(const QString &path);
+    void readHamlib(const QString &path);
     // Radio2/TRX_Semi.SQF: whether a second radio is in use, and the automatic RX/TX change.
     void readRadio2(const QString &path);
 

@@ -1,5 +1,7 @@
 #include "radio/RadioSetup.h"
 
+#include "platform/hamlib/HamlibConnection.h"
+
 #include <algorithm>
 
 namespace velkora::radio {
@@ -22,6 +24,7 @@ QStringList RadioSetup::kinds(Brand brand)
     case Brand::Yaesu: return {"Model", "Baudrate"};
     case Brand::Kenwood: return {"Modell", "Baudrate", "S-Store", "Trace"};
     case Brand::Icom: return {"Model", "Baudrate", "Addresses"};
+    case Brand::Hamlib: // host and port in a field of their own
     case Brand::None: break;
     }
     return {};
@@ -46,6 +49,7 @@ QStringList RadioSetup::values(Brand brand, const QString &kind)
             return {};
         return model ? QStringList{"IC-910H", "IC-820H", "IC-821H", "IC-9100", "IC-706MKIIG", "IC-7000", "Others"}
                      : QStringList{"1200", "4800", "9600", "19200", "57600"};
+    case Brand::Hamlib:
     case Brand::None: break;
     }
     return {};
@@ -81,6 +85,7 @@ void RadioSetup::choose(const QString &kind, const QString &value)
             config.icom.baudRate = baudOf(value);
         }
         break;
+    case Brand::Hamlib:
     case Brand::None: break;
     }
 }
@@ -102,6 +107,14 @@ void RadioSetup::setAddress(int row, std::optional<int> rx, std::optional<int> t
         pair.rx = std::uint8_t(std::clamp(*rx, 0, 255));
     if (tx)
         pair.tx = std::uint8_t(std::clamp(*tx, 0, 255));
+}
+
+bool RadioSetup::setHamlibAddress(const QString &text)
+{
+    if (!platform::hamlib::parseAddress(text))
+        return false;
+    config.hamlib.address = text.trimmed();
+    return true;
 }
 
 bool RadioSetup::edit(SetupField field, const QString &text)

@@ -33,6 +33,8 @@ public:
     // The address pairs as the list shows them: " $60    $62".
     QStringList addressRows() const;
     void setAddress(int row, std::optional<int> rx, std::optional<int> tx);
+    // The Hamlib daemon's HOST:PORT; false (nothing taken) for anything else.
+    bool setHamlibAddress(const QString &text);
 
     // The edit field: a whole port number 0..99, a delay ending in a digit;
     // empty counts as "0". False: beep and "Errpor!", the old value stays.

@@ -2,6 +2,7 @@
 
 #include "radio/CatServerDriver.h"
 #include "radio/FrequencyStore.h"
+#include "radio/HamlibDriver.h"
 #include "radio/IcomDriver.h"
 #include "radio/KenwoodDriver.h"
 #include "radio/NumberFormat.h"
@@ -25,6 +26,9 @@ constexpr double kDrawRangeRate = 0.001; // km/s
 constexpr int kRefusalRun = 5;
 constexpr int kBlankFirstLine = 27;  // entering preview or MA
 constexpr int kBlankSecondLine = 25;
+// The daemon's replies are waited for one CAT delay, but never less than
+// this: a CAT delay of 0 would leave no time for any answer.
+constexpr int kLeastHamlibWaitMs = 20;
 
 double readInterval(const QString &path)
 {
@@ -110,6 +114,10 @@ void RadioStation::openPort()
         m_driver = std::move(driver);
         return;
     }
+    if (m_config.brand == Brand::Hamlib) {
+        openHamlib();
+        return;
+    }
     const int port = m_session.radio1Port();
     if (port == 0 || m_config.brand == Brand::None)
         return;
@@ -134,6 +142,28 @@ void RadioStation::openPort()
         m_session.station.radio1Port = 0;
     }
 }
+
+void RadioStation::openHamlib()
+{
+    try {
+        m_config.readHamlib(m_session.folders.dataFolder + HamlibRigParameters::kFileName);
+    } catch (const platform::SettingsError &error) {
+        m_dialogs.error(error.fileName() + ": " + error.reason());
+        return;
+    }
+    auto driver = std::make_unique<HamlibDriver>(
+        *platform::hamlib::parseAddress(m_config.hamlib.address),
+        std::max(m_session.station.catDelayMs, kLeastHamlibWaitMs), m_session.switches.radioSatelliteMode,
+        [this](const QString &text) { m_dialogs.warn(text); },
+        [this](const QString &text) {
+            m_session.switches.catControl.current = false;
+            m_dialogs.error(text);
+        });
+    m_hamlib = driver.get();
+    m_driver = std::move(driver);
+}
+
+bool RadioStation::portOpen() const { return m_link.isOpen() || (m_hamlib && m_hamlib->connected()); }
 
 void RadioStation::announceCatAtStart()
 {
@@ -293,7 +323,7 @@ void RadioStation::tuneRadio(bool displayArmed)
 void RadioStation::setTransmit(bool transmit)
 {
     m_transmit = transmit;
-    if (m_driver && m_link.isOpen() && !m_lost)
+    if (m_driver && portOpen() && !m_lost)
         guarded([this] { m_driver->setTransmit(m_transmit); });
 }
 
@@ -535,7 +565,7 @@ void RadioStation::toggleCw()
 void RadioStation::satelliteModeOff()
 {
     switchCatOff();
-    if (m_driver && m_link.isOpen())
+    if (m_driver && portOpen())
         guarded([this] { m_driver->satelliteModeOff(); });
 }
 
@@ -704,7 +734,7 @@ void RadioStation::chooseAddressPair(int row)
 
 bool RadioStation::mayOpenCalibration()
 {
-    if (!catOn() || !m_link.isOpen()) {
+    if (!catOn() || !portOpen()) {
         m_dialogs.inform(texts::kNeedsCat);
         return false;
     }
@@ -772,7 +802,7 @@ void RadioStation::correctActualDeviation()
         m_dialogs.inform(texts::kSsbOnlyStore);
         return;
     }
-    if (!catOn() || !m_link.isOpen()) {
+    if (!catOn() || !portOpen()) {
         m_dialogs.inform(texts::kNeedsCat);
         return;
     }

@@ -26,6 +26,7 @@ namespace velkora::radio {
 
 class IcomDriver;
 class CatServerDriver;
+class HamlibDriver;
 
 // A radio settings file and its reader (full path in; platform::SettingsError out).
 struct RadioSettingsFile {
@@ -63,6 +64,8 @@ public:
     void installReaders(tracker::Startup &startup);
     std::vector<RadioSettingsFile> settingsReaders();
     void openPort();
+    // Radio 1 behind rigctld: HamlibRig.SQF names the daemon; it connects at CAT on.
+    void openHamlib();
     // Executes a macro on the CAT-server link; set before openPort when CAT
     // goes through the server.
     void setCatServerMacro(Macro execute) { m_catServerMacro = std::move(execute); }
@@ -87,7 +90,8 @@ public:
     const FrequencyTable &table() const { return m_table; }
     const DopplerEngine &engine() const { return m_engine; }
     const RadioConfig &config() const { return m_config; }
-    bool portOpen() const { return m_link.isOpen(); }
+    // Radio 1's serial port, or its connection to the Hamlib daemon, is open.
+    bool portOpen() const;
     bool catOn() const { return m_session.switches.catControl.current; }
     bool radioLost() const { return m_lost; }
     bool cwOn() const { return m_cw; }
@@ -180,6 +184,7 @@ private:
     std::unique_ptr<RadioDriver> m_driver;
     IcomDriver *m_icom = nullptr;
     CatServerDriver *m_catServer = nullptr;
+    HamlibDriver *m_hamlib = nullptr;
     Macro m_catServerMacro;
     int m_satellite = 0;
     int m_calibrationSatellite = 0;

@@ -31,8 +31,8 @@ TSatSetupRad::TSatSetupRad(RadioSetup setup, tracker::TrackerSession &session, p
     auto *brandBox = new QGroupBox(" Radio 1 ", this);
     auto *bl = new QVBoxLayout(brandBox);
     m_brand = new QButtonGroup(brandBox);
-    for (const Brand b : {Brand::Yaesu, Brand::Icom, Brand::Kenwood}) {
-        auto *button = new QRadioButton(brandName(b), brandBox);
+    for (const Brand b : {Brand::Yaesu, Brand::Icom, Brand::Kenwood, Brand::Hamlib}) {
+        auto *button = new QRadioButton(b == Brand::Hamlib ? QString("Hamlib (network)") : brandName(b), brandBox);
         m_brand->addButton(button, int(b));
         bl->addWidget(button);
     }
@@ -55,6 +55,11 @@ TSatSetupRad::TSatSetupRad(RadioSetup setup, tracker::TrackerSession &session, p
     m_rxAddress->setToolTip("RX");
     m_txAddress->setToolTip("TX");
     layout->addLayout(addresses, 1, 2);
+    // Where rigctld listens; the Hamlib brand's only parameter.
+    m_hamlibAddress = new QLineEdit(m_setup.config.hamlib.address, this);
+    m_hamlibAddress->setObjectName("hamlibAddress");
+    m_hamlibAddress->setToolTip("Host and port of rigctld, e.g. localhost:4532");
+    layout->addWidget(m_hamlibAddress, 0, 2);
 
     auto *portCaption = new QLabel("COM-Port (0 - 99)\nCAT Delay", this);
     m_fields = new QListWidget(this);
@@ -101,6 +106,12 @@ TSatSetupRad::TSatSetupRad(RadioSetup setup, tracker::TrackerSession &session, p
         m_setup.config.brand = Brand(id);
         showBrand();
     });
+    connect(m_hamlibAddress, &QLineEdit::textEdited, this, [this](const QString &text) {
+        const bool ok = m_setup.setHamlibAddress(text);
+        m_error->setVisible(!ok);
+        if (!ok)
+            QApplication::beep();
+    });
     connect(m_kind, &QComboBox::currentTextChanged, this, [this] { showValues(); });
     connect(m_value, &QComboBox::currentIndexChanged, this, [this] { showAddressPair(); });
     connect(m_rxAddress, &QSpinBox::valueChanged, this, [this](int v) { changeAddress(false, v); });
@@ -137,6 +148,10 @@ TSatSetupRad::TSatSetupRad(RadioSetup setup, tracker::TrackerSession &session, p
 
 void TSatSetupRad::showBrand()
 {
+    const bool hamlib = m_setup.config.brand == Brand::Hamlib;
+    m_hamlibAddress->setVisible(hamlib);
+    m_kind->setVisible(!hamlib);
+    m_value->setVisible(!hamlib);
     const QSignalBlocker block(m_kind);
     m_kind->clear();
     m_kind->addItems(RadioSetup::kinds(m_setup.config.brand));

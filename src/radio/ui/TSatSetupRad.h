@@ -36,6 +36,7 @@ private:
     QSpinBox *m_rxAddress, *m_txAddress; // the ICOM address pair of the chosen row
     QListWidget *m_fields;
     QLineEdit *m_edit;
+    QLineEdit *m_hamlibAddress;
     QLabel *m_error;
 };
 

@@ -1,0 +1,1 @@
+localhost:4532

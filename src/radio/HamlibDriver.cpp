@@ -1,0 +1,158 @@
+#include "radio/HamlibDriver.h"
+
+#include "radio/NumberFormat.h"
+
+namespace velkora::radio {
+
+namespace hl = platform::hamlib;
+
+namespace {
+
+// Replies missed in a row that count as a daemon gone: two, so one slow
+// answer is forgiven and a dead link is found within two ticks.
+constexpr int kSilentRepliesLost = 2;
+// The daemon's codes for a command the radio does not have.
+constexpr int kNotImplemented = -4;
+constexpr int kNotAvailable = -11;
+constexpr int kOutOfDomain = -17;
+
+bool refusal(int code) { return code == hl::kInvalidArgument || code == hl::kRejected || code == kOutOfDomain; }
+
+} // namespace
+
+std::optional<QString> hamlibMode(const QString &mode)
+{
+    if (mode == "FM" || mode == "FMN")
+        return "FM";
+    if (mode == "FMD" || mode == "PKT")
+        return "PKTFM";
+    if (mode == "CW" || mode == "CWN")
+        return "CW";
+    if (mode == "USB" || mode == "LSB")
+        return mode;
+    return std::nullopt;
+}
+
+HamlibDriver::HamlibDriver(const hl::Address &address, int waitMs, bool satelliteMode, Report tell, Report lost)
+    : m_connection(address, waitMs), m_satelliteMode(satelliteMode), m_tell(std::move(tell)), m_lost(std::move(lost))
+{
+}
+
+QString HamlibDriver::frequencyText(double kHz) const { return radio::frequencyText(kHz); }
+
+void HamlibDriver::lose(const QString &reason)
+{
+    m_connection.close();
+    m_silentReplies = 0;
+    if (m_lost)
+        m_lost(QString("No connection to the Hamlib daemon rigctld at %1 (%2).\n"
+                       "CAT control is off; click \"C\" to try again.")
+                   .arg(m_connection.address().text(), reason));
+}
+
+void HamlibDriver::tellOnce(const QString &kind, const QString &text)
+{
+    if (m_told.insert(kind).second && m_tell)
+        m_tell(text);
+}
+
+std::optional<hl::Reply> HamlibDriver::command(const QString &name, const QStringList &arguments, bool optional)
+{
+    if (!m_connection.isOpen())
+        return std::nullopt;
+    const hl::Exchange exchange = m_connection.request(name, arguments);
+    switch (exchange.outcome) {
+    case hl::Outcome::Broken: lose(m_connection.errorText()); return std::nullopt;
+    case hl::Outcome::NoAnswer:
+        if (++m_silentReplies >= kSilentRepliesLost)
+            lose("no answer");
+        return std::nullopt;
+    case hl::Outcome::Malformed:
+        m_silentReplies = 0;
+        tellOnce("malformed", QString("The Hamlib daemon at %1 sent a reply to \"%2\" that cannot be read.")
+                                  .arg(m_connection.address().text(), name));
+        return std::nullopt;
+    case hl::Outcome::Answered: break;
+    }
+    m_silentReplies = 0;
+    const int code = exchange.reply.code;
+    const bool unsupported = code == kNotImplemented || code == kNotAvailable;
+    const bool frequency = name == "set_freq" || name == "set_split_freq";
+    if (code != 0 && !(optional && unsupported) && !(frequency && refusal(code)))
+        tellOnce(QString::number(code), QString("The Hamlib daemon at %1 answered \"%2\" with the error RPRT %3.")
+                                            .arg(m_connection.address().text(), name)
+                                            .arg(code));
+    return exchange.reply;
+}
+
+void HamlibDriver::catOn()
+{
+    if (!m_connection.isOpen() && !m_connection.open()) {
+        lose(m_connection.errorText());
+        return;
+    }
+    m_silentReplies = 0;
+    // A satellite radio in satellite mode takes the split frequency on its sub band.
+    if (m_satelliteMode)
+        command("set_func", {"SATMODE", "1"}, true);
+    command("set_split_vfo", {"1", "TX"});
+}
+
+void HamlibDriver::satelliteModeOff() { command("set_func", {"SATMODE", "0"}, true); }
+
+void HamlibDriver::primeModes(const ModePair &modes, bool hasUplink)
+{
+    // Passband 0: the radio's normal passband of the mode.
+    if (const auto down = hamlibMode(modes.downlink))
+        command("set_mode", {*down, "0"});
+    if (!hasUplink)
+        return;
+    if (const auto up = hamlibMode(modes.uplink))
+        command("set_split_mode", {*up, "0"});
+}
+
+std::optional<Acknowledgement> HamlibDriver::sendFrequency(const QString &name, double kHz)
+{
+    const auto reply = command(name, {hl::hertzText(kHz)});
+    if (!reply)
+        return Acknowledgement::Missing;
+    if (reply->ok())
+        return Acknowledgement::Accepted;
+    if (refusal(reply->code) && !std::exchange(m_refusalTold, true) && m_tell)
+        m_tell(QString("The radio behind the Hamlib daemon at %1 refused the frequency %2 kHz (RPRT %3).")
+                   .arg(m_connection.address().text(), frequencyText(kHz))
+                   .arg(reply->code));
+    // Told here, once per entry; to the tuning it is a frequency not taken, tried again at the next tick.
+    return Acknowledgement::Missing;
+}
+
+SendResult HamlibDriver::send(const SendRequest &request)
+{
+    SendResult result;
+    if (request.rxKHz)
+        result.rx = sendFrequency("set_freq", *request.rxKHz);
+    if (request.txKHz)
+        result.tx = sendFrequency("set_split_freq", *request.txKHz);
+    return result;
+}
+
+void HamlibDriver::setTransmit(bool transmit) { command("set_ptt", {transmit ? "1" : "0"}); }
+
+DialReading HamlibDriver::readDial(const QString &)
+{
+    DialReading reading;
+    const auto reply = command("get_freq", {});
+    if (!reply || !reply->ok() || reply->values.isEmpty())
+        return reading;
+    bool ok = false;
+    const double hz = reply->values.first().toDouble(&ok);
+    if (!ok || hz <= 0) {
+        tellOnce("malformed", QString("The Hamlib daemon at %1 sent a reply to \"get_freq\" that cannot be read.")
+                                  .arg(m_connection.address().text()));
+        return reading;
+    }
+    reading.receiveText = frequencyText(hz / 1000);
+    return reading;
+}
+
+} // namespace velkora::radio
