@@ -198,6 +198,16 @@ bool RadioConfig::yaesuSingleReceiver() const
     return yaesu.model == "FT-817" || yaesu.model == "FT-857" || yaesu.model == "FT-897";
 }
 
+bool RadioConfig::satelliteModeOffOffered() const
+{
+    switch (brand) {
+    case Brand::Icom: return icom.satelliteRadio();
+    case Brand::Kenwood: return kenwood.model == "TS-2000";
+    case Brand::Yaesu: return yaesu.model != "FT-736R";
+    default: return true;
+    }
+}
+
 void applyYaesuModelDefaults(YaesuParameters &yaesu)
 {
     if (yaesu.model == "FT-736R") {

@@ -88,6 +88,10 @@ struct RadioConfig {
     int baudRate() const;
     int stopBits() const;
     bool yaesuSingleReceiver() const;
+    // The "&Sat mode off" menu: off for the ICOM models other than the
+    // IC-910H and IC-9100, the Kenwood models other than the TS-2000 and
+    // the FT-736R; on otherwise.
+    bool satelliteModeOffOffered() const;
 };
 
 QString brandName(Brand brand);

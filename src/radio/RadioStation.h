@@ -102,6 +102,8 @@ public:
     void toggleV();
     void toggleCw();
     void satelliteModeOff();
+    // Whether the "&Sat mode off" menu is enabled (Part 3.3, decided from the radio files).
+    bool satelliteModeOffOffered() const { return m_config.satelliteModeOffOffered(); }
     // The RX/TX switch; the command goes out only on an open radio-1 port.
     void setTransmit(bool transmit);
     bool transmitOn() const { return m_transmit; }

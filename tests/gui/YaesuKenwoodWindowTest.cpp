@@ -139,3 +139,28 @@ TEST_F(RadioWindow, Ts790PassbandStepReturnsToTheReceiveSideFirst)
     EXPECT_NEAR(radio.state().kHz[1], tuning().rxKHz, 0.010); // the receive band took the step
     EXPECT_DOUBLE_EQ(radio.state().kHz[0], uplink);          // the transmit band kept its frequency
 }
+
+TEST_F(RadioWindow, SatModeOffMenuSwitchesCatOffAndTheRadioOutOfSatelliteMode)
+{
+    FakeKenwoodRadio radio{peer, false};
+    radio.setFrequency(0, 145900);
+    start("Kenwood", "KenwoodPar.SQF", {"TS-2000", "9600", "0", "TraceOff"}, "AO-73");
+    QAction *satelliteModeOff = action("&Sat mode off");
+    ASSERT_NE(satelliteModeOff, nullptr);
+    ASSERT_TRUE(satelliteModeOff->isEnabled());
+    radio.newCommands();
+
+    satelliteModeOff->trigger();
+    EXPECT_EQ(radio.newCommands(), QStringList({"SA0010000;"}));
+    EXPECT_FALSE(tracker.radio().catOn());
+    EXPECT_EQ(catLabel(), "C-");
+}
+
+TEST_F(RadioWindow, SatModeOffMenuIsDisabledForAnFt736r)
+{
+    FakeYaesuRadio radio{peer};
+    start("Yaesu", "YaesuPar.SQF", {"$1E", "$2E", "4800", "FT-736R"}, "AO-73");
+    QAction *satelliteModeOff = action("&Sat mode off");
+    ASSERT_NE(satelliteModeOff, nullptr);
+    EXPECT_FALSE(satelliteModeOff->isEnabled());
+}

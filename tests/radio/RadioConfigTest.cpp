@@ -51,6 +51,26 @@ TEST_F(RadioFilesTest, LinkSettingsOfTheSlowModels)
     EXPECT_EQ(c.stopBits(), 1);
 }
 
+TEST(RadioConfigRules, SatelliteModeOffMenuPerModel)
+{
+    const struct {
+        Brand brand;
+        const char *model;
+        bool offered;
+    } cases[] = {
+        {Brand::Yaesu, "FT-847", true},    {Brand::Yaesu, "FT-817", true},   {Brand::Yaesu, "FT-736R", false},
+        {Brand::Kenwood, "TS-2000", true}, {Brand::Kenwood, "TS-790", false}, {Brand::Kenwood, "Others", false},
+        {Brand::Icom, "IC-910H", true},    {Brand::Icom, "IC-9100", true},   {Brand::Icom, "IC-821H", false},
+        {Brand::Icom, "IC-7000", false},   {Brand::None, "", true},
+    };
+    for (const auto &c : cases) {
+        RadioConfig config;
+        config.brand = c.brand;
+        config.yaesu.model = config.kenwood.model = config.icom.model = c.model;
+        EXPECT_EQ(config.satelliteModeOffOffered(), c.offered) << c.model;
+    }
+}
+
 TEST_F(RadioFilesTest, WrittenFilesReadBack)
 {
     RadioConfig c;

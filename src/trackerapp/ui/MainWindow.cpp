@@ -24,6 +24,7 @@
 #include "trackerapp/ui/SwitchPanel.h"
 #include "trackerapp/ui/TMAInp.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -578,6 +579,8 @@ void MainWindow::showStation()
 void MainWindow::showSession()
 {
     showStation();
+    if (auto *satelliteModeOff = findChild<QAction *>("mnuSatModeOff"))
+        satelliteModeOff->setEnabled(m_tracker.radio().satelliteModeOffOffered());
     if (!m_session.sourceFile.isEmpty())
         m_catalogue->selection().start(m_session.currentGroup, m_session.sourceFile);
     setWindowTitle(m_session.currentGroup.isEmpty() ? QString(" Velkora") : m_session.windowTitle());

@@ -74,10 +74,11 @@ void MainWindow::createMenus()
 {
     QMenu *file = menuBar()->addMenu("&File");
     file->addAction("O&pen", this, &MainWindow::openElementFile);
-    file->addAction("&Sat mode off", this, [this] {
+    QAction *satelliteModeOff = file->addAction("&Sat mode off", this, [this] {
         m_tracker.radio().satelliteModeOff();
         refresh();
     });
+    satelliteModeOff->setObjectName("mnuSatModeOff"); // enabled by showSession once the radio files are read
     file->addAction("&Quit", this, &MainWindow::quit);
     QMenu *tracking = menuBar()->addMenu("&Tracking");
     tracking->addAction("&Real Time", this, &MainWindow::returnToRealTime);
