@@ -94,3 +94,28 @@ TEST(YaesuCommands, TxStateAndAdoptedModes)
     EXPECT_EQ(*yaesu::adoptedModes(136, "REV"), (ModePair{"FMN", "FMN"}));
     EXPECT_FALSE(yaesu::adoptedModes(0x0C, "NOR"));
 }
+
+TEST(YaesuCommands, ReplyReadsAsTheNumberSent)
+{
+    // The reply's text is read as a number (kHz) for the downlink window, and
+    // compared as text with the frequency last sent.
+    const struct {
+        const char *reply;
+        const char *text;
+        double kHz;
+    } cases[] = {
+        {"1459500008", "0145950.00", 145950.00},   {"4359876501", "0435987.65", 435987.65},
+        {"0500000000", "0050000.00", 50000.00},    {"C960000001", "1296000.00", 1296000.00},
+        {"C000000001", "1200000.00", 1200000.00},  {"C999999901", "1299999.99", 1299999.99},
+        {"C926012301", "1292601.23", 1292601.23},
+    };
+    for (const auto &c : cases) {
+        const auto reading = yaesu::readReply(hex(c.reply));
+        ASSERT_TRUE(reading) << c.reply;
+        EXPECT_EQ(reading->frequencyText, c.text) << c.reply;
+        EXPECT_DOUBLE_EQ(reading->frequencyText.toDouble(), c.kHz) << c.reply;
+        EXPECT_EQ(reading->frequencyText, *yaesu::frequencyText(c.kHz)) << c.reply;
+    }
+    EXPECT_FALSE(yaesu::readReply(hex("1C60000001"))); // C only as the first digit
+    EXPECT_FALSE(yaesu::readReply(hex("A960000001"))); // no other letter
+}
