@@ -29,6 +29,7 @@ struct SendResult {
 struct DialReading {
     std::optional<QString> receiveText;   // nothing: no usable reply
     std::optional<ModePair> adoptedModes; // the radio runs another mode
+    bool modeDiffers = false;             // the radio's mode is not the downlink mode last set
     bool cwReported = false;              // that mode is CW
     bool transmitted = false;             // a single-receiver radio transmitted since the last check
 };

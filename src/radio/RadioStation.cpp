@@ -362,6 +362,21 @@ bool RadioStation::readReceiveDial()
 {
     TuningState &s = m_engine.state();
     const DialReading reading = m_driver->readDial(m_active.transponder);
+    if (m_driver->singleReceiver() && reading.receiveText) {
+        // A radio that transmitted since the last check, or that shows a
+        // frequency outside the downlink window, may still stand on its
+        // transmit VFO: its dial and mode say nothing of the downlink. The
+        // next tick retunes it and a mode left from the uplink is set again.
+        const double value = reading.receiveText->toDouble() + m_active.downlinkConverterKHz;
+        if (reading.transmitted || std::fabs(value - m_active.downlinkKHz) > kAcceptanceWindowKHz) {
+            s.lastSentReferenceKHz = 0;
+            s.sendCounter = 0;
+            s.dialMoved = false;
+            if (reading.modeDiffers && m_active.downlinkMode != m_active.uplinkMode)
+                primeRadio();
+            return false;
+        }
+    }
     if (reading.adoptedModes) {
         m_active.downlinkMode = reading.adoptedModes->downlink;
         m_active.uplinkMode = reading.adoptedModes->uplink;
@@ -371,15 +386,6 @@ bool RadioStation::readReceiveDial()
     if (!reading.receiveText) {
         s.dialMoved = false; // no usable reply: this tick sends as usual
         return false;
-    }
-    if (m_driver->singleReceiver()) {
-        const double value = reading.receiveText->toDouble() + m_active.downlinkConverterKHz;
-        if (reading.transmitted || std::fabs(value - m_active.downlinkKHz) > kAcceptanceWindowKHz) {
-            s.lastSentReferenceKHz = 0;
-            s.sendCounter = 0;
-            s.dialMoved = false;
-            return false;
-        }
     }
     return m_engine.applyDialReading(*reading.receiveText, m_active,
                                      m_driver->readBackSubtractsReceiveCorrection());

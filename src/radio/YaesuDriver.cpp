@@ -131,10 +131,10 @@ DialReading YaesuDriver::readDial(const QString &transponder)
     if (!answer)
         return reading;
     reading.receiveText = answer->frequencyText;
-    if (answer->modeCode != m_downlinkCode) {
+    // An adopted CW leaves the CW switch at "CW-" on a Yaesu.
+    reading.modeDiffers = answer->modeCode != m_downlinkCode;
+    if (reading.modeDiffers)
         reading.adoptedModes = yaesu::adoptedModes(answer->modeCode, transponder);
-        reading.cwReported = reading.adoptedModes && reading.adoptedModes->downlink.startsWith("CW");
-    }
     if (singleReceiver()) {
         transmitting();
         reading.transmitted = std::exchange(m_transmissionSeen, false);

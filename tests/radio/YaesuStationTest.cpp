@@ -92,6 +92,13 @@ TEST_F(YaesuStationTest, ModeSetOnTheRadioIsAdoptedAndPrimed)
     const QStringList commands = radio.newCommands();
     EXPECT_TRUE(commands.contains("0000000017"));
     EXPECT_TRUE(commands.contains("0100000027"));
+
+    radio.setVfo(FakeYaesuRadio::SatelliteRx, 435638.55, 0x02); // CW: adopted, the CW switch stays "CW-"
+    tick(1.0);
+    EXPECT_EQ(station->active().downlinkMode, "CW");
+    EXPECT_EQ(station->active().uplinkMode, "CW");
+    EXPECT_FALSE(station->cwOn());
+    EXPECT_TRUE(radio.newCommands().contains("0200000027"));
 }
 
 TEST_F(YaesuStationTest, ShortReplyIsNoReply)
@@ -171,6 +178,25 @@ TEST_F(Ft817StationTest, PrimingTogglesToVfoBAndATransmittingRadioGetsNoFrequenc
     tick(1.3);
     tick(1.6);
     EXPECT_TRUE(radio.newCommands().filter(QRegularExpression("01$")).size() > 0);
+}
+
+TEST_F(Ft817StationTest, AfterATransmissionAModeLeftFromTheUplinkIsSetAgainNotAdopted)
+{
+    start();
+    select("RS-44");
+    tick(1.0);
+    tick(1.0);
+    radio.setTransmitting(true);
+    tick(1.0);
+    radio.newCommands();
+    // Back to receive, the radio still shows the uplink's LSB.
+    radio.setTransmitting(false);
+    radio.setVfo(FakeYaesuRadio::Main, radio.state().kHz[FakeYaesuRadio::Main], 0x00);
+    tick(1.0);
+    EXPECT_EQ(station->active().downlinkMode, "USB");
+    EXPECT_EQ(station->active().uplinkMode, "LSB");
+    EXPECT_TRUE(radio.newCommands().contains("0100000007"));
+    EXPECT_EQ(radio.state().mode[FakeYaesuRadio::Main], 0x01);
 }
 
 TEST_F(YaesuStationTest, AFrequencyTheBytesCannotCarryIsNeverSentAndTheUserToldOnce)
