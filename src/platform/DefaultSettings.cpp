@@ -66,18 +66,35 @@ DefaultsResult copyMissing(const QString &from, const QString &to)
 
 // An install holds an exclusive lock on its temporary folder until the
 // rename, so a start beside it can tell a live install from a leftover: the
-// lock goes with the process that held it. Returns the open folder, or -1.
-int lockFolder(const QString &folder, int mode)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    if (::flock(fd, mode) != 0) {
-        ::close(fd);
-        return -1;
+// lock goes with the process that held it.
+class FolderLock {
+public:
+    FolderLock(const QString &folder, bool wait)
+        : m_fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC))
+    {
+        if (m_fd >= 0 && ::flock(m_fd, wait ? LOCK_EX : LOCK_EX | LOCK_NB) != 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
     }
-    return fd;
-}
+    ~FolderLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
+
+    // The locked folder is a real folder of this user.
+    bool heldOnOwnFolder() const
+    {
+        struct stat info;
+        return m_fd >= 0 && ::fstat(m_fd, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid();
+    }
+
+private:
+    int m_fd;
+};
 
 const char *const kInstallSuffix = ".install-XXXXXX";
 
@@ -95,14 +112,10 @@ QStringList removeInterruptedInstalls(const QString &target)
         if (!leftover.match(name).hasMatch())
             continue;
         const QString path = parent.filePath(name);
-        const int fd = lockFolder(path, LOCK_EX | LOCK_NB);
-        if (fd < 0)
-            continue; // a running install, a link, or nothing to open
-        struct stat info;
-        const bool ours = ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid();
-        if (ours && QDir(path).removeRecursively())
+        // Not held: a running install, a link, or nothing to open.
+        const FolderLock lock(path, false);
+        if (lock.heldOnOwnFolder() && QDir(path).removeRecursively())
             removed << path;
-        ::close(fd);
     }
     return removed;
 }
@@ -116,26 +129,17 @@ DefaultsResult installDefaultSettings(const QString &defaults, const QString &ta
     QTemporaryDir temporary(target + kInstallSuffix);
     if (!temporary.isValid())
         return {false, QString("cannot write in %1: %2").arg(parent, temporary.errorString()), {}};
-    // Held until the rename; a file system without locks only loses the
-    // clean-up of leftovers.
-    const int lock = lockFolder(temporary.path(), LOCK_EX);
-    DefaultsResult copied = copyMissing(defaults, temporary.path());
-    int renamed = -1;
-    int renameError = 0;
-    if (copied.ok) {
-        renamed = std::rename(QFile::encodeName(temporary.path()).constData(), QFile::encodeName(target).constData());
-        renameError = errno;
-    }
-    if (lock >= 0)
-        ::close(lock);
+    // Held while this install lasts; on a file system without locks only the
+    // clean-up of leftovers is lost.
+    const FolderLock lock(temporary.path(), true);
+    const DefaultsResult copied = copyMissing(defaults, temporary.path());
     if (!copied.ok)
         return copied;
-    if (renamed == 0) {
+    if (std::rename(QFile::encodeName(temporary.path()).constData(), QFile::encodeName(target).constData()) == 0) {
         temporary.setAutoRemove(false);
         return {};
     }
-    errno = renameError;
-    if (renameError != EEXIST && renameError != ENOTEMPTY)
+    if (errno != EEXIST && errno != ENOTEMPTY)
         return {false, QString("cannot rename %1 to %2: %3").arg(temporary.path(), target, systemReason()), {}};
     return restoreMissingDefaults(defaults, target);
 }
