@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -21,9 +22,11 @@ struct CommandResult {
     QString output;
 };
 
-CommandResult runCommand(const QString &program, const QStringList &arguments)
+CommandResult runCommand(const QString &program, const QStringList &arguments,
+                         const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
+    p.setProcessEnvironment(environment);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program, arguments);
     const bool finished = p.waitForFinished(300000);
@@ -45,8 +48,15 @@ protected:
     static void SetUpTestSuite()
     {
         s_prefix = new QTemporaryDir;
-        const CommandResult install = runCommand("cmake", {"--install", VELKORA_BINARY_DIR, "--prefix", s_prefix->path()});
-        ASSERT_TRUE(install.ok) << install.output.toStdString();
+        const QStringList install{"--install", VELKORA_BINARY_DIR, "--prefix", s_prefix->path(), "--component"};
+        const CommandResult copied = runCommand("cmake", install + QStringList{"Unspecified"});
+        ASSERT_TRUE(copied.ok) << copied.output.toStdString();
+        // The map pictures (240 MB drawn at build time) go in by their own
+        // rules, as links to the build tree's files instead of copies.
+        QProcessEnvironment links = QProcessEnvironment::systemEnvironment();
+        links.insert("CMAKE_INSTALL_MODE", "ABS_SYMLINK");
+        const CommandResult maps = runCommand("cmake", install + QStringList{"maps"}, links);
+        ASSERT_TRUE(maps.ok) << maps.output.toStdString();
     }
     static void TearDownTestSuite()
     {
@@ -65,7 +75,11 @@ TEST_F(Installed, ProgramsDataEntriesAndDocumentsAreInTheirPlaces)
     for (const char *program : {"velkora", "trovask", "pelmira", "tessaly", "velkora-dde"})
         EXPECT_TRUE(QFileInfo(path(QString("bin/") + program)).isExecutable()) << program;
     EXPECT_TRUE(QFile::exists(path("share/velkora/settings/Velkora/SatIni.SQF")));
-    EXPECT_FALSE(QDir(path("share/velkora/Maps2D")).isEmpty());
+    for (const char *folder : {"Maps2D", "BM_Maps2D", "Maps3D", "Maps3D_2", "BM_Maps3D", "BM_Maps3D_2"}) {
+        const QStringList pictures = QDir(path("share/velkora/") + folder).entryList(QDir::Files);
+        EXPECT_FALSE(pictures.isEmpty()) << folder;
+        EXPECT_EQ(pictures, QDir(VELKORA_BINARY_DIR "/share/velkora/" + QString(folder)).entryList(QDir::Files));
+    }
     EXPECT_TRUE(QFile::exists(path("share/doc/velkora/README.md")));
     EXPECT_TRUE(QFile(path("share/doc/velkora/LICENSE")).size() > 30000);
 
