@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang into build-fuzz/ and runs each a few
-# seconds (FUZZ_SECONDS, default 5) from its seed corpus. New inputs go to a
-# scratch folder, so the seeds in git stay as they are. Without clang there is
-# nothing to do.
+# seconds (FUZZ_SECONDS, default 5) from its seed corpus, one target to a
+# core. New inputs go to a scratch folder, so the seeds in git stay as they
+# are. Without clang there is nothing to do. With --build-only the targets are
+# built and not run.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${FUZZ_SECONDS:-5}
@@ -15,13 +16,35 @@ if [ ! -f build-fuzz/CMakeCache.txt ]; then
     -DVELKORA_FUZZ=ON -DVELKORA_TESTS=OFF -DVELKORA_BENCH=OFF >/dev/null
 fi
 cmake --build build-fuzz --target velkora_fuzz --parallel "$(nproc)"
+[ "${1:-}" = --build-only ] && exit 0
+
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-for target in build-fuzz/fuzz/fuzz_*; do
-  name=$(basename "$target")
+# fuzz <target>: runs it; its log is printed when it fails.
+fuzz() {
+  local name
+  name=$(basename "$1")
   mkdir -p "$scratch/$name"
-  echo "Fuzzing $name for ${seconds}s"
-  "$target" -max_total_time="$seconds" -print_final_stats=1 "$scratch/$name" "tests/fuzz/corpus/$name" \
-    2>"$scratch/$name.log" || { cat "$scratch/$name.log"; exit 1; }
-  grep -E "stat::number_of_executed_units" "$scratch/$name.log" || true
+  if "$1" -max_total_time="$seconds" -print_final_stats=1 "$scratch/$name" "tests/fuzz/corpus/$name" \
+    2>"$scratch/$name.log"; then
+    echo "Fuzzed $name for ${seconds}s: $(grep -oE "number_of_executed_units: *[0-9]+" "$scratch/$name.log" | grep -oE "[0-9]+$") runs"
+  else
+    echo "Fuzzing $name failed:"
+    cat "$scratch/$name.log"
+    return 1
+  fi
+}
+running=()
+failed=0
+for target in build-fuzz/fuzz/fuzz_*; do
+  if [ "${#running[@]}" -ge "$(nproc)" ]; then
+    wait "${running[0]}" || failed=1
+    running=("${running[@]:1}")
+  fi
+  fuzz "$target" &
+  running+=("$!")
 done
+for pid in "${running[@]}"; do
+  wait "$pid" || failed=1
+done
+exit "$failed"
