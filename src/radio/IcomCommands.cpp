@@ -15,9 +15,17 @@ constexpr int kModeReplyHex = 28;
 constexpr int kAccepted = 0xFB;
 constexpr int kRefused = 0xFA;
 
-QString replyHeader(std::uint8_t address, int command)
+// The count bytes after the header FE FE 00 <address> <command> in a reply of
+// at least minimumHex hex digits. The header is looked for byte by byte: in the
+// hex text a match could start in the middle of a byte.
+std::optional<QByteArray> payload(const QByteArray &reply, std::uint8_t address, int command, int count,
+                                  int minimumHex)
 {
-    return hexText(QByteArray{"\xFE\xFE", 2} + char(kController) + char(address) + char(command));
+    const QByteArray header = QByteArray{"\xFE\xFE", 2} + char(kController) + char(address) + char(command);
+    const qsizetype at = reply.indexOf(header);
+    if (reply.size() * 2 < minimumHex || at < 0 || reply.size() < at + header.size() + count)
+        return std::nullopt;
+    return reply.mid(at + header.size(), count);
 }
 
 } // namespace
@@ -69,13 +77,10 @@ QString hexText(const QByteArray &bytes) { return QString::fromLatin1(bytes.toHe
 
 std::optional<QString> frequencyFromReply(const QByteArray &reply, std::uint8_t address)
 {
-    const QString text = hexText(reply);
-    const QString header = replyHeader(address, 0x03);
-    const int at = text.indexOf(header);
-    if (text.size() < kFrequencyReplyHex || at < 0 || text.size() < at + header.size() + 10)
+    const auto digits = payload(reply, address, 0x03, 5, kFrequencyReplyHex);
+    if (!digits)
         return std::nullopt;
-    const QString ordered = unpackDigitPairs(QByteArray::fromHex(text.mid(at + header.size(), 10).toLatin1()),
-                                             PairOrder::LeastSignificantFirst);
+    const QString ordered = unpackDigitPairs(*digits, PairOrder::LeastSignificantFirst);
     for (const QChar c : ordered) {
         if (!c.isDigit())
             return std::nullopt;
@@ -97,14 +102,8 @@ Acknowledgement acknowledgement(const QByteArray &reply, std::uint8_t address)
 
 std::optional<int> modeFromReply(const QByteArray &reply, std::uint8_t address)
 {
-    const QString text = hexText(reply);
-    const QString header = replyHeader(address, 0x04);
-    const int at = text.indexOf(header);
-    if (text.size() < kModeReplyHex || at < 0 || text.size() < at + header.size() + 2)
-        return std::nullopt;
-    bool ok = false;
-    const int code = text.mid(at + header.size(), 2).toInt(&ok, 16);
-    return ok ? std::optional<int>(code) : std::nullopt;
+    const auto code = payload(reply, address, 0x04, 1, kModeReplyHex);
+    return code ? std::optional<int>(quint8(code->at(0))) : std::nullopt;
 }
 
 std::optional<ModePair> adoptedModes(int code, const QString &transponder)

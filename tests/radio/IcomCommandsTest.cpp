@@ -30,6 +30,9 @@ TEST(IcomReplies, FrequencyReplyNeedsAddressAndLength)
     EXPECT_FALSE(icom::frequencyFromReply(echo + reply.left(8), 0x60));
     EXPECT_EQ(icom::modeFromReply(hex("FEFE600004FD FEFE0060040302FD"), 0x60), 3);
     EXPECT_FALSE(icom::modeFromReply(hex("FEFE0060040302FD"), 0x60));
+    // Line noise whose hex text shows "FEFE006003" from the middle of a byte
+    // (0F EF E0 06 00 31 ...) is no reply: the header is found byte by byte.
+    EXPECT_EQ(icom::frequencyFromReply(hex("0FEFE00600314159265358") + reply, 0x60), "0145950.000");
 }
 
 TEST(IcomReplies, AdoptedModesFollowTheTransponder)
