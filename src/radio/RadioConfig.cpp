@@ -18,6 +18,17 @@ std::uint8_t hexLine(platform::SettingsReader &reader, const QString &path)
     return value;
 }
 
+// The baud rates of Part 3.3; anything else in a parameter file is a fault of the file.
+int baudLine(platform::SettingsReader &reader, const QString &path)
+{
+    const int rate = reader.integer();
+    for (const int known : {1200, 4800, 9600, 19200, 38400, 57600}) {
+        if (rate == known)
+            return rate;
+    }
+    throw platform::SettingsError(path, QString("%1 is not a baud rate of the radio link").arg(rate));
+}
+
 bool slowLink(const RadioConfig &c)
 {
     return (c.brand == Brand::Kenwood && c.kenwood.model == "TS-790") ||
@@ -79,7 +90,7 @@ void RadioConfig::readYaesu(const QString &path)
     platform::SettingsReader reader(path);
     yaesu.receiveOpcode = hexLine(reader, path);
     yaesu.transmitOpcode = hexLine(reader, path);
-    yaesu.baudRate = reader.integer();
+    yaesu.baudRate = baudLine(reader, path);
     yaesu.model = reader.text().trimmed();
 }
 
@@ -116,8 +127,10 @@ void RadioConfig::readKenwood(const QString &path)
 {
     platform::SettingsReader reader(path);
     kenwood.model = reader.text().trimmed();
-    kenwood.baudRate = reader.integer();
+    kenwood.baudRate = baudLine(reader, path);
     kenwood.satelliteMemory = reader.flag();
+    if (kenwood.satelliteMemory < '0' || kenwood.satelliteMemory > '2')
+        throw platform::SettingsError(path, "the satellite memory is 0, 1 or 2");
     kenwood.trace = reader.text().trimmed() == "TraceOn";
 }
 

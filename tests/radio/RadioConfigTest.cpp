@@ -36,6 +36,12 @@ TEST_F(RadioFilesTest, IcomAddressPairsAndModelCodes)
     EXPECT_THROW(c.readIcom(file("IcomPar.SQF", {"9600", "60,62"})), platform::SettingsError);
     EXPECT_THROW(c.readIcomName(file("IcomName.SQF", {"IC-910H", "D1"})), platform::SettingsError);
     EXPECT_THROW(c.readYaesu(file("YaesuPar.SQF", {"$11", "$21", "fast"})), platform::SettingsError);
+    EXPECT_THROW(c.readYaesu(file("YaesuPar.SQF", {"$11", "$21", "4801", "FT-847"})), platform::SettingsError);
+    EXPECT_THROW(c.readYaesu(file("YaesuPar.SQF", {"11", "$21", "4800", "FT-847"})), platform::SettingsError);
+    EXPECT_THROW(c.readKenwood(file("KenwoodPar.SQF", {"TS-2000", "0", "1", "TraceOn"})), platform::SettingsError);
+    EXPECT_THROW(c.readKenwood(file("KenwoodPar.SQF", {"TS-2000", "9600", "7", "TraceOn"})), platform::SettingsError);
+    c.readYaesu(file("YaesuPar.SQF", {"$11", "$21", "57600", "FT-1000"})); // an unknown model: the generic rules
+    EXPECT_EQ(c.yaesu.baudRate, 57600);
 }
 
 TEST_F(RadioFilesTest, LinkSettingsOfTheSlowModels)
