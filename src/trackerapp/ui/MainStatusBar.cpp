@@ -1,5 +1,7 @@
 #include "trackerapp/ui/MainStatusBar.h"
 
+#include "trackerapp/ui/StyleSheets.h"
+
 #include <QLabel>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -44,13 +46,13 @@ QString MainStatusBar::panel(Panel panel) const
 
 void MainStatusBar::setRed(bool red)
 {
-    setStyleSheet(red ? "QStatusBar { background-color: red; }" : QString());
+    setStyleSheetIfChanged(this, red ? "QStatusBar { background-color: red; }" : QString());
 }
 
 void MainStatusBar::showTransmit(bool transmitting)
 {
     m_transmitButton->setText(transmitting ? "TX" : "RX");
-    m_transmitButton->setStyleSheet(transmitting ? "background-color: red;" : "background-color: lime;");
+    setStyleSheetIfChanged(m_transmitButton, transmitting ? "background-color: red;" : "background-color: lime;");
 }
 
 bool MainStatusBar::transmitButtonShown() const

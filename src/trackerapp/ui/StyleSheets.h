@@ -1,0 +1,17 @@
+#pragma once
+// Setting a style sheet polishes the widget and its children again and
+// repaints them, even when the sheet is the one it has: what the tick shows
+// again unchanged must cost nothing.
+
+#include <QString>
+#include <QWidget>
+
+namespace velkora::tracker {
+
+inline void setStyleSheetIfChanged(QWidget *widget, const QString &sheet)
+{
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}
+
+} // namespace velkora::tracker
