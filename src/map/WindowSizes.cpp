@@ -1,5 +1,6 @@
 #include "map/WindowSizes.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -45,6 +46,8 @@ WindowLayout windowLayout(WindowSize size, int dotsPerInch, bool atStartup)
                         r.fontPoints};
     if (size == WindowSize::W5 && atStartup)
         layout.content.rheight() += kW5StartupExtraHeight;
+    // Fonts at 120 dots per inch are already a quarter larger.
+    layout.controlScale = std::max(1.0, r.scale / row(WindowSize::W3).scale * 96 / (large ? 120 : 96));
     return layout;
 }
 

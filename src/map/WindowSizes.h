@@ -16,6 +16,10 @@ struct WindowLayout {
     QSize mapFrame;          // the frame around the visible map
     QSize content;           // the window's content area
     int listFontPoints = 10; // at 96 dots per inch
+    // The top row's controls (frequency panel, clock box) grow with the map
+    // beyond W3 at 96 dots per inch, so the larger windows keep W3's
+    // proportions.
+    double controlScale = 1;
 };
 
 // atStartup: W5 is 25 pixels taller at start-up than after a change of size.

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <utility>
 
 using namespace velkora;
 
@@ -137,8 +138,9 @@ namespace {
 
 TEST_F(MainWindowMapTest, StepHeaderStandsOverItsButtonsClearOfUplink)
 {
-    for (int dpi : {96, 120}) {
-        start(tracker::WindowSize::W2, dpi);
+    for (const auto &[size, dpi] : {std::pair{tracker::WindowSize::W2, 96}, {tracker::WindowSize::W2, 120},
+                                    {tracker::WindowSize::W4, 120}, {tracker::WindowSize::W5, 96}}) {
+        start(size, dpi);
         QWidget *steps = named<QWidget>("StepHeader");
         ASSERT_NE(steps, nullptr);
         QList<QLabel *> figures = steps->findChildren<QLabel *>();
@@ -150,8 +152,15 @@ TEST_F(MainWindowMapTest, StepHeaderStandsOverItsButtonsClearOfUplink)
             const int centre = figures[i]->geometry().center().x();
             EXPECT_GE(centre, pair->x()) << pairs[i];
             EXPECT_LE(centre, pair->x() + pair->width()) << pairs[i];
-            // The figure's text fits its label.
-            EXPECT_LE(figures[i]->fontMetrics().horizontalAdvance(figures[i]->text()), figures[i]->width());
+            // The figure's text fits its label and stands clear of the one before.
+            const int advance = figures[i]->fontMetrics().horizontalAdvance(figures[i]->text());
+            EXPECT_LE(advance, figures[i]->width());
+            if (i > 0) {
+                const QLabel *before = figures[i - 1];
+                const int beforeRight = before->geometry().center().x() +
+                                        before->fontMetrics().horizontalAdvance(before->text()) / 2;
+                EXPECT_GE(centre - advance / 2 - beforeRight, 2) << pairs[i];
+            }
         }
         QLabel *uplink = nullptr;
         for (QLabel *l : named<QWidget>("panUeberRxTx")->findChildren<QLabel *>())
@@ -160,7 +169,46 @@ TEST_F(MainWindowMapTest, StepHeaderStandsOverItsButtonsClearOfUplink)
         ASSERT_NE(uplink, nullptr);
         const int uplinkRight = uplink->mapTo(window.get(), QPoint(uplink->width(), 0)).x();
         const int headerLeft = figures[0]->mapTo(window.get(), QPoint(0, 0)).x();
-        EXPECT_GE(headerLeft - uplinkRight, 3) << dpi;
+        EXPECT_GE(headerLeft - uplinkRight, 3) << map::windowSizeLabel(size).toStdString() << " " << dpi;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The top row's groups from left to right, in window coordinates.
+QRect inWindow(const QWidget &window, const QWidget &widget)
+{
+    return QRect(widget.mapTo(&window, QPoint(0, 0)), widget.size());
+}
+
+TEST_F(MainWindowMapTest, TopRowGroupsMeetAcrossTheWholeWidth)
+{
+    const QString folder = VELKORA_BINARY_DIR "/screenshots";
+    QDir().mkpath(folder);
+    using W = tracker::WindowSize;
+    constexpr int kMostGap = 6;
+    for (int dpi : {96, 120}) {
+        for (W size : {W::W2, W::W3, W::W4, W::W5}) {
+            start(size, dpi);
+            const std::string what = (map::windowSizeLabel(size) + QString(" at %1 dpi").arg(dpi)).toStdString();
+            const QRect switches = inWindow(*window, *named<QWidget>("PanSchalter"));
+            const QRect frequencies = inWindow(*window, *named<QWidget>("panRxTx"));
+            const QRect clock = inWindow(*window, *named<QWidget>("ClockBox"));
+            const QRect map = inWindow(*window, *mapView(*window));
+            EXPECT_LE(switches.left() - map.left(), kMostGap) << what;
+            EXPECT_LE(frequencies.left() - switches.right(), kMostGap) << what;
+            EXPECT_LE(clock.left() - frequencies.right(), kMostGap) << what;
+            EXPECT_LE(map.right() - clock.right(), kMostGap) << what;
+            // In order, none over another.
+            EXPECT_LT(switches.right(), frequencies.left()) << what;
+            EXPECT_LT(frequencies.right(), clock.left()) << what;
+            if (size >= W::W4) {
+                const QString name = "top_" + map::windowSizeLabel(size) + QString("_%1dpi.png").arg(dpi);
+                EXPECT_TRUE(window->grab().toImage().save(folder + "/" + name)) << name.toStdString();
+            }
+        }
     }
 }
 

@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace velkora::tracker {
 
 namespace {
@@ -24,20 +26,20 @@ constexpr StepButton kSteps[] = {
 
 constexpr int kStepButtonWidth = 15, kStepButtonHeight = 14;
 
-// "Courier New" of 15 pixels at 96 dots per inch.
-QFont lineFont(int dotsPerInch, bool bold)
+// "Courier New" of 15 pixels at 96 dots per inch, in the smaller windows.
+QFont lineFont(int dotsPerInch, bool bold, double scale)
 {
     QFont font = fixedFont(10, dotsPerInch, bold);
-    font.setPixelSize((15 * dotsPerInch + 48) / 96);
+    font.setPixelSize(static_cast<int>(std::lround(15 * scale * dotsPerInch / 96)));
     return font;
 }
 
-QLabel *frequencyLine(const char *name, bool framed, int dotsPerInch, QWidget *parent)
+int scaled(int size, double scale) { return static_cast<int>(std::lround(size * scale)); }
+
+QLabel *frequencyLine(const char *name, bool framed, QWidget *parent)
 {
     auto *line = new QLabel(parent);
     line->setObjectName(name);
-    line->setFont(lineFont(dotsPerInch, framed));
-    line->setMinimumWidth(line->fontMetrics().horizontalAdvance(QString(kLineCharacters, '0')) + 2);
     if (framed) {
         line->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         line->setAutoFillBackground(true);
@@ -55,9 +57,8 @@ QString stepHeader(int layoutState)
 
 FrequencyPanelView::FrequencyPanelView(int layoutState, int dotsPerInch, std::function<void(int hz)> step,
                                        QWidget *parent)
-    : QWidget(parent), m_receiveCorrection(new QLabel(this)), m_transmitCorrection(new QLabel(this)),
-      m_firstLine(frequencyLine("ptbRxTx", true, dotsPerInch, this)),
-      m_secondLine(frequencyLine("ptbRxTx2", false, dotsPerInch, this))
+    : QWidget(parent), m_dotsPerInch(dotsPerInch), m_receiveCorrection(new QLabel(this)), m_transmitCorrection(new QLabel(this)),
+      m_firstLine(frequencyLine("ptbRxTx", true, this)), m_secondLine(frequencyLine("ptbRxTx2", false, this))
 {
     setObjectName("panRxTx");
     auto *layout = new QGridLayout(this);
@@ -70,10 +71,9 @@ FrequencyPanelView::FrequencyPanelView(int layoutState, int dotsPerInch, std::fu
     auto *headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(0, 0, 0, 0);
     headerRow->setSpacing(2);
-    const QFont headerFont = fixedFont(7, dotsPerInch);
     for (QLabel *label : {new QLabel("Downlink", header), m_receiveCorrection, new QLabel("Corr.(+/-)", header),
                           m_transmitCorrection, new QLabel("Uplink", header)}) {
-        label->setFont(headerFont);
+        m_headerLabels << label;
         headerRow->addWidget(label);
     }
     layout->addWidget(header, 0, 0);
@@ -84,14 +84,14 @@ FrequencyPanelView::FrequencyPanelView(int layoutState, int dotsPerInch, std::fu
     auto *steps = new QWidget(this);
     steps->setObjectName("StepHeader");
     auto *stepGrid = new QGridLayout(steps);
+    m_stepGrid = stepGrid;
     stepGrid->setContentsMargins(0, 0, 0, 0);
-    stepGrid->setHorizontalSpacing(1);
     stepGrid->setVerticalSpacing(0);
     const QStringList figures = stepHeader(layoutState).split(' ', Qt::SkipEmptyParts);
     for (int i = 0; i < static_cast<int>(std::size(kSteps)); ++i) {
         const StepButton &s = kSteps[i];
         auto *figure = new QLabel(figures.value(i), steps);
-        figure->setFont(headerFont);
+        m_headerLabels << figure;
         figure->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         stepGrid->addWidget(figure, 0, i);
         auto *pair = new QWidget(steps);
@@ -102,7 +102,7 @@ FrequencyPanelView::FrequencyPanelView(int layoutState, int dotsPerInch, std::fu
         for (int sign : {+1, -1}) {
             auto *arrow = new QToolButton(pair);
             arrow->setArrowType(sign > 0 ? Qt::UpArrow : Qt::DownArrow);
-            arrow->setFixedSize(kStepButtonWidth, kStepButtonHeight);
+            m_stepArrows << arrow;
             const int hz = sign * s.hz;
             connect(arrow, &QToolButton::clicked, this, [step, hz] { step(hz); });
             column->addWidget(arrow);
@@ -110,6 +110,24 @@ FrequencyPanelView::FrequencyPanelView(int layoutState, int dotsPerInch, std::fu
         stepGrid->addWidget(pair, 1, i, Qt::AlignHCenter | Qt::AlignTop);
     }
     layout->addWidget(steps, 0, 1, 3, 1, Qt::AlignTop);
+    setScale(1);
+}
+
+void FrequencyPanelView::setScale(double scale)
+{
+    const QFont headerFont = fixedFont(scaled(7, scale), m_dotsPerInch);
+    for (QLabel *label : m_headerLabels)
+        label->setFont(headerFont);
+    for (QLabel *line : {m_firstLine, m_secondLine}) {
+        line->setFont(lineFont(m_dotsPerInch, line == m_firstLine, scale));
+        line->setMinimumWidth(line->fontMetrics().horizontalAdvance(QString(kLineCharacters, '0')) + 2);
+    }
+    for (QToolButton *arrow : m_stepArrows)
+        arrow->setFixedSize(scaled(kStepButtonWidth, scale), scaled(kStepButtonHeight, scale));
+    // The figures over the buttons grow faster than the buttons: keep them
+    // apart (two pixels at the smallest font).
+    const double fontGrowth = scale * m_dotsPerInch / 96 - 1;
+    m_stepGrid->setHorizontalSpacing(2 + scaled(12, fontGrowth));
 }
 
 void FrequencyPanelView::show(const radio::FrequencyPanel &panel)

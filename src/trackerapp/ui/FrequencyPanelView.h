@@ -2,11 +2,14 @@
 // panRxTx with its header row panUeberRxTx: the two frequency lines, the
 // correction labels and the five passband step buttons.
 
+#include <QList>
 #include <QWidget>
 
 #include <functional>
 
+class QGridLayout;
 class QLabel;
+class QToolButton;
 
 namespace velkora::radio {
 struct FrequencyPanel;
@@ -25,8 +28,14 @@ public:
     FrequencyPanelView(int layoutState, int dotsPerInch, std::function<void(int hz)> step, QWidget *parent);
 
     void show(const radio::FrequencyPanel &panel);
+    // Fonts and button sizes times the window size's control scale.
+    void setScale(double scale);
 
 private:
+    int m_dotsPerInch;
+    QList<QLabel *> m_headerLabels;
+    QList<QToolButton *> m_stepArrows;
+    QGridLayout *m_stepGrid;
     QLabel *m_receiveCorrection;
     QLabel *m_transmitCorrection;
     QLabel *m_firstLine;

@@ -21,6 +21,7 @@
 #include "trackerapp/ui/FrequencyPanelView.h"
 #include "trackerapp/ui/MainStatusBar.h"
 #include "trackerapp/ui/MainWindowFonts.h"
+#include "trackerapp/ui/StyleSheets.h"
 #include "trackerapp/ui/SwitchPanel.h"
 #include "trackerapp/ui/TMAInp.h"
 
@@ -40,6 +41,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace velkora::tracker {
 
@@ -169,7 +172,9 @@ QWidget *MainWindow::createTopRow()
     m_switches = new SwitchPanel(m_tracker, *m_mapDisplay, [this] { return screen()->availableGeometry().size(); }, row);
     connect(m_switches, &SwitchPanel::switched, this, &MainWindow::refresh);
     connect(m_switches, &SwitchPanel::windowSizeChanged, this, [this] { applyWindowSize(false); });
-    layout->addWidget(m_switches);
+    // The switch labels widen into what the row has to spare, so the groups
+    // meet without gaps in every window size.
+    layout->addWidget(m_switches, 1);
 
     // The preview's spinner sits beside the switches while the preview steps.
     m_previewSpinner = new QWidget(row);
@@ -187,30 +192,22 @@ QWidget *MainWindow::createTopRow()
         });
         spinner->addWidget(arrow);
     }
+    m_previewSpinner->hide(); // until a preview starts; laid out without it from the first showing
     layout->addWidget(m_previewSpinner);
 
     const WindowSize size = m_session.switches.effectiveWindowSize(m_session.dotsPerInch);
     m_frequencies = new FrequencyPanelView(map::windowLayout(size, m_session.dotsPerInch, true).layoutState,
                                            m_session.dotsPerInch, [this](int hz) { stepPassband(hz); }, row);
-    // The frequency panel in the middle, the clock at the right edge.
-    layout->addStretch(1);
+    // The frequency panel, then the clock at the right edge.
     layout->addWidget(m_frequencies);
-    layout->addStretch(1);
 
-    // The clock box is 85 x 38 pixels at 96 dots per inch; the illumination
-    // label above it is as wide and holds its longest text.
-    const QSize clockSize = QSize(85, 38) * m_session.dotsPerInch / 96;
     auto *clockColumn = new QVBoxLayout;
     clockColumn->setSpacing(1);
     m_illumination->setObjectName("lblIllumination");
-    m_illumination->setFont(fixedFont(7, m_session.dotsPerInch, true));
     m_illumination->setAlignment(Qt::AlignCenter);
-    m_illumination->setFixedWidth(clockSize.width());
     clockColumn->addWidget(m_illumination);
     m_clock->setObjectName("ClockBox");
-    m_clock->setFont(fixedFont(9, m_session.dotsPerInch));
     m_clock->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_clock->setFixedSize(clockSize);
     clockColumn->addWidget(m_clock);
     clockColumn->addStretch(1);
     layout->addLayout(clockColumn);
@@ -299,6 +296,16 @@ void MainWindow::applyWindowSize(bool atStartup)
     m_listLine->setFont(fixedFont(layout.listFontPoints, m_session.dotsPerInch, true));
     // The switch captions grow with the list font: 8 points in W1 and W2, 10 in W4 and W5.
     m_switches->setFontPoints(SwitchPanel::kSmallestPoints + layout.listFontPoints - 10);
+    // The clock box is 85 x 38 pixels at 96 dots per inch in the smaller
+    // windows; the illumination label above it is as wide and holds its
+    // longest text.
+    const double scale = layout.controlScale;
+    m_frequencies->setScale(scale);
+    const QSize clockSize = QSize(85, 38) * m_session.dotsPerInch / 96 * scale;
+    m_illumination->setFont(fixedFont(static_cast<int>(std::lround(7 * scale)), m_session.dotsPerInch, true));
+    m_illumination->setFixedWidth(clockSize.width());
+    m_clock->setFont(fixedFont(static_cast<int>(std::lround(9 * scale)), m_session.dotsPerInch));
+    m_clock->setFixedSize(clockSize);
     m_mapDisplay->selectMapSet();
     m_mapDisplay->setStretched(false);
     m_mapDisplay->refresh();
@@ -621,9 +628,9 @@ void MainWindow::refresh()
         const LetterView &letter = view.letters[k];
         m_letters[k]->setEnabled(letter.enabled);
         m_letters[k]->setToolTip(letter.hint);
-        m_letters[k]->setStyleSheet("QToolButton { " +
-                                    background(letter.colour == LetterColour::White ? kWhite : kSilver) +
-                                    " } QToolButton:disabled { color: gray; }");
+        setStyleSheetIfChanged(m_letters[k], "QToolButton { " +
+                                                 background(letter.colour == LetterColour::White ? kWhite : kSilver) +
+                                                 " } QToolButton:disabled { color: gray; }");
     }
     m_switches->refresh();
     const ClockModes &modes = m_tracker.clockModes();
@@ -632,14 +639,14 @@ void MainWindow::refresh()
     m_illumination->setVisible(illumination.has_value());
     if (illumination) {
         m_illumination->setText(illumination->text);
-        m_illumination->setStyleSheet(QString("color: %1; background-color: %2;")
-                                          .arg(illumination->foreground.name(), illumination->background.name()));
+        setStyleSheetIfChanged(m_illumination, QString("color: %1; background-color: %2;")
+                                                   .arg(illumination->foreground.name(), illumination->background.name()));
     }
     const radio::RadioStation &radio = m_tracker.radio();
     m_frequencies->show(radio.panel());
     m_listHeader->setText(view.listHeader);
     m_listLine->setText(view.listLine);
-    m_listLine->setStyleSheet(background(view.mainAboveHorizon ? kWhite : kSilver));
+    setStyleSheetIfChanged(m_listLine, background(view.mainAboveHorizon ? kWhite : kSilver));
     m_statusBar->setPanel(MainStatusBar::Correction, radio.panel().correctionStatus);
     m_statusBar->setRed(modes.statusRed());
     m_statusBar->showTransmit(radio.transmitOn());

@@ -2,6 +2,7 @@
 
 #include "trackerapp/TrackerApp.h"
 #include "trackerapp/ui/MainWindowFonts.h"
+#include "trackerapp/ui/StyleSheets.h"
 #include "trackerapp/ui/SwitchLabel.h"
 
 #include <QGridLayout>
@@ -63,7 +64,11 @@ SwitchLabel *SwitchPanel::addLabel(const QString &name, int row, int column)
 {
     auto *label = new SwitchLabel(name, this);
     setLabelFont(label, kSmallestPoints);
-    static_cast<QGridLayout *>(layout())->addWidget(label, row, column);
+    // The columns share the width the panel is given.
+    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *grid = static_cast<QGridLayout *>(layout());
+    grid->addWidget(label, row, column);
+    grid->setColumnStretch(column, 1);
     return label;
 }
 
@@ -96,7 +101,7 @@ void SwitchPanel::refresh()
         label->setVisible(stationSwitchVisible(which, modes));
     }
     const bool yellowRotor = m_tracker.rotor().steering().labelColour() == rotor::RotorLabelColour::Yellow;
-    m_stationLabels.front().second->setStyleSheet(yellowRotor ? "background-color: yellow;" : QString());
+    setStyleSheetIfChanged(m_stationLabels.front().second, yellowRotor ? "background-color: yellow;" : QString());
     for (const auto &[which, label] : m_mapLabels)
         show(label, map::mapSwitchLabel(which, m_tracker.session(), m_mapDisplay));
 }
