@@ -1,0 +1,107 @@
+// Quindar: the rotor and CAT server for the KCT card (or its simulation,
+// chosen in KCT/Device.SQF). It serves "RotServConv" and "CatServConv".
+
+#include "platform/DeviceChoice.h"
+#include "platform/QuitSignals.h"
+#include "platform/SettingsFile.h"
+#include "platform/Waiter.h"
+#include "platform/dde/DdeSocketFolder.h"
+#include "platform/portio/PortIoBackend.h"
+#include "platform/ui/ProgramDialogs.h"
+#include "rotorservers/ServerFolders.h"
+#include "rotorservers/quindar/QuindarServer.h"
+#include "rotorservers/ui/DegreesInputDialog.h"
+#include "rotorservers/ui/ServerWindow.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <cstdio>
+
+using namespace velkora;
+using namespace velkora::rotorservers;
+
+namespace {
+
+platform::DeviceChoice deviceChoice(const QString &folder, platform::DialogService &dialogs)
+{
+    try {
+        return platform::readDeviceChoice(folder + "Device.SQF", "port", false);
+    } catch (const platform::SettingsError &e) {
+        dialogs.warn(e.filePath() + ": " + e.reason() + "\nQuindar uses the KCT card's I/O ports.");
+        return {};
+    }
+}
+
+QString directionIconFile(int state)
+{
+    const QString azimuth = state & quindar::kRight ? "Right" : state & quindar::kLeft ? "Left" : "";
+    const QString elevation = state & quindar::kUp ? "Up" : state & quindar::kDown ? "Dwn" : "";
+    if (azimuth.isEmpty() && elevation.isEmpty())
+        return "Dark.Ico";
+    return azimuth.isEmpty() || elevation.isEmpty() ? azimuth + elevation + ".Ico" : azimuth + "_" + elevation + ".Ico";
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Quindar");
+    QApplication::setQuitOnLastWindowClosed(false); // the frame decides when the program ends
+    const auto dialogsOwner = platform::programDialogs();
+    platform::DialogService &dialogs = *dialogsOwner;
+
+    const QString base = serverBaseFolder();
+    const QString folder = base + "KCT/";
+    platform::SteadyElapsedClock clock;
+    platform::SleepingWaiter waiter;
+    quindar::TrackerOptions options;
+    try {
+        options = quindar::TrackerOptions::read(base);
+    } catch (const platform::SettingsError &) {
+        // The server reads them again and says what is wrong.
+    }
+    // Nothing touches the card before this copy serves its service (open() below).
+    platform::portio::PortIoBackend backend(deviceChoice(folder, dialogs), options.azimuthRange(), clock);
+    quindar::QuindarServer server(backend.device(), waiter, dialogs);
+    ServerIdentity identity{platform::ddeServiceNameOf(QString::fromLocal8Bit(argv[0])), "Quindar", folder,
+                            "CatServPos.SQF", quindar::kMotionTickMs, 8};
+    ServerFrame frame(identity, server);
+    frame.addSharedTopic({"CatServConv", [&server](const QString &command) { server.catCommand(command); },
+                          [&server] { server.catBeforeClose(); }});
+    switch (frame.start()) {
+    case ServerFrame::Start::AlreadyRunning:
+        dialogs.warn(alreadyRunningMessage("Quindar"));
+        return 1;
+    case ServerFrame::Start::NoService:
+        std::fprintf(stderr, "Quindar serves no DDE link: %s\n", qPrintable(frame.errorString()));
+        break;
+    case ServerFrame::Start::Serving:
+        break;
+    }
+
+    ServerWindow window(frame, {"Minimize", {}, {}, "man. Entries ", false}, dialogs);
+    frame.onEnd = [] { QApplication::quit(); };
+    platform::QuitSignals quitSignals([&frame](int) { frame.quitNow(); });
+    server.onTargetShown = [&window](const QString &az, const QString &el, const QString &title) {
+        window.showTarget(az, el, title);
+    };
+    server.onFrequenciesShown = [&window](const QString &rx, const QString &tx) { window.showActual(rx, tx); };
+    server.onDirection = [](int state) {
+        QApplication::setWindowIcon(QIcon(deliveredServerFile(directionIconFile(state))));
+    };
+    window.onManualInput = [&] {
+        const quindar::TrackerOptions &o = server.options();
+        if (const auto degrees =
+                DegreesInputDialog::ask(&window, {"man. Entries ", "Enter Position:", "nur ganzzahlige Werte zulässig!"},
+                                        int(o.azimuthRange()), o.flip ? 180 : 90, dialogs))
+            server.manualTarget(degrees->azimuth, degrees->elevation);
+    };
+
+    window.show();
+    server.readSettings(folder, base);
+    server.open();
+    // A signal handled in a message box's loop during start-up has ended the program already.
+    return quitSignals.quitting() ? 0 : app.exec();
+}

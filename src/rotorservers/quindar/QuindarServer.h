@@ -1,0 +1,99 @@
+#pragma once
+// Quindar's hardware side: the KCT card's rotor (8-bit readings, two-point
+// calibration, dead bands, the motion bits as one control byte, a 200 ms
+// motion tick) and its CAT topic, whose macros go out on the card's serial
+// ports.
+
+#include "platform/DialogService.h"
+#include "platform/Waiter.h"
+#include "platform/portio/PortIo.h"
+#include "rotorservers/ServerFrame.h"
+#include "rotorservers/quindar/KctCard.h"
+#include "rotorservers/quindar/KctCat.h"
+#include "rotorservers/quindar/KctSettings.h"
+
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace velkora::rotorservers::quindar {
+
+inline constexpr int kMotionTickMs = 200;
+inline constexpr int kStallTicks = 600;
+inline constexpr int kMaxReading = 255;
+
+enum Motion { kUp = 1, kDown = 2, kRight = 4, kLeft = 8 };
+
+struct KctReadings {
+    int azimuth = 0;
+    int elevation = 0;
+};
+
+// The scale factors, readings per degree; zero or negative means uncalibrated.
+double azimuthFactor(const KctCalibration &c, const TrackerOptions &o);
+double elevationFactor(const KctCalibration &c, const TrackerOptions &o);
+// Target readings, clamped to the card's 0..255.
+KctReadings kctTargetReadings(double azimuth, double elevation, const KctCalibration &c, const TrackerOptions &o);
+
+class QuindarServer : public ServerHardware {
+public:
+    QuindarServer(platform::portio::PortIo &io, platform::Waiter &waiter, platform::DialogService &dialogs);
+
+    // Reads every file; a missing or damaged one is reported and leaves its
+    // defaults, except that a damaged KCTIni2.SQF leaves the card untouched.
+    void readSettings(const QString &folder, const QString &baseFolder);
+    // Gains access to the card, sets up both serial ports, Yaesu start
+    // commands, reads both positions. No access: reported once; the server
+    // then shows targets and writes nothing.
+    void open();
+
+    void target(const QString &command) override;
+    void repeatTarget() override;
+    void stopMotion() override;
+    void shutDown() override;
+    void manualTarget(int azimuth, int elevation);
+    void tick();
+
+    // The CAT topic.
+    void catCommand(const QString &command);
+    void catBeforeClose();
+
+    const TrackerOptions &options() const { return m_options; }
+    const KctSettings &settings() const { return m_settings; }
+    int motion() const { return m_card ? m_card->motion() : 0; }
+    KctReadings current() const { return m_current; }
+    bool timerActive() const { return m_timer.isActive(); }
+
+    std::function<void(const QString &azimuth, const QString &elevation, const QString &title)> onTargetShown;
+    std::function<void(const QString &rx, const QString &tx)> onFrequenciesShown;
+    std::function<void(int state)> onDirection;
+
+private:
+    void applyTarget(const QString &azimuth, const QString &elevation);
+    void run(const std::vector<CatStep> &steps);
+    void setState(int state);
+
+    platform::portio::PortIo &m_io;
+    platform::Waiter &m_waiter;
+    platform::DialogService &m_dialogs;
+    QString m_folder;
+    KctSettings m_settings;
+    IcomAddresses m_icom;
+    KctCalibration m_calibration;
+    TrackerOptions m_options;
+    std::unique_ptr<KctCard> m_card;
+    std::unique_ptr<KctCat> m_cat;
+    QTimer m_timer;
+    bool m_uncalibratedTold = false;
+    bool m_cardAddressKnown = true;
+    KctReadings m_current;
+    KctReadings m_target;
+    KctReadings m_progressMark;
+    KctReadings m_stallTicks;
+    QString m_lastAzimuth;
+    QString m_lastElevation;
+    bool m_haveTarget = false;
+};
+
+} // namespace velkora::rotorservers::quindar

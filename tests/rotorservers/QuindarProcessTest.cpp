@@ -1,0 +1,123 @@
+// The real quindar program over the real DDE layer with the simulated KCT
+// card: one process serves the rotor topic and the CAT topic, and the CAT
+// topic's "Close" sends the Yaesu CAT-off command before the program ends.
+
+#include "ServerProcess.h"
+#include "platform/SettingsFile.h"
+#include "platform/dde/DdeConversation.h"
+#include "support/TempXdg.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using namespace velkora;
+using namespace velkora::rotorservers::test;
+
+namespace {
+
+class QuindarProcess : public ::testing::Test {
+protected:
+    QuindarProcess()
+    {
+        write("Flip.SQF", {"-", "-"});
+        write("SatIni.SQF", {"520", "JN58SD", "11.58", "48.14", "0", "0", "2", "10", "N"});
+        write("YaesuPar.SQF", {"$11", "$21", "57600", "FT-847"});
+        write("KCT/KCTIni2.SQF", {"Yaesu;", "$3E0;", "A;", "B;", "5;", "2;", "2;", "0;", "9600;", "N;", "8;", "1;",
+                                  "9600;", "N;", "8;", "1;"});
+        write("KCT/IcomAddresses.SQF", {"$60", "$60"});
+        write("KCT/KCTBin.SQF", {"5", "250", "5", "250"});
+        write("KCT/Device.SQF", {"sim", tracePath(), "60", "60", "10", "5", "-"});
+    }
+
+    QString base() const { return xdg.configHome() + "/Velkora/"; }
+    QString tracePath() const { return xdg.root() + "/trace.txt"; }
+    void write(const QString &file, const QStringList &lines)
+    {
+        QDir().mkpath(QFileInfo(base() + file).path());
+        platform::SettingsWriter(base() + file).list(lines).commit();
+    }
+    // The bytes written to one address, in order.
+    QByteArray written(const QString &address) const
+    {
+        QFile file(tracePath());
+        QByteArray bytes;
+        if (!file.open(QIODevice::ReadOnly))
+            return bytes;
+        for (const QString &line : QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts)) {
+            const QStringList f = line.split(' ');
+            if (f.value(1) == "out" && f.value(2) == address)
+                bytes.append(char(f.value(3).toInt(nullptr, 16)));
+        }
+        return bytes;
+    }
+    static bool waitUntil(const std::function<bool()> &done, int timeoutMs)
+    {
+        const QDeadlineTimer deadline(timeoutMs);
+        while (!done()) {
+            if (deadline.hasExpired())
+                return false;
+            QThread::msleep(20);
+        }
+        return true;
+    }
+
+    int argc = 1;
+    char name[18] = "test_rotorservers";
+    char *argv[1] = {name};
+    QCoreApplication app{argc, argv};
+    testsupport::TempXdg xdg;
+    QTemporaryDir programs;
+};
+
+TEST_F(QuindarProcess, ServesTheRotorAndTheCatTopicInOneProcess)
+{
+    ServerProcess quindar("quindar", programs.path());
+    ASSERT_TRUE(quindar.start());
+    const QByteArray off = QByteArray(5, char(0x80));
+    const QByteArray startCommands = off + QByteArray(5, '\0') + QByteArray::fromHex("000000000e");
+    // The set-up writes three bytes to port A, then the Yaesu start commands.
+    ASSERT_TRUE(waitUntil([&] { return written("03e2").size() >= 3 + 15; }, 5000));
+    EXPECT_EQ(written("03e2").mid(3), startCommands);
+
+    TrackerStandIn rotor;
+    ASSERT_TRUE(rotor.link("quindar"));
+    platform::DdeConversation cat;
+    ASSERT_TRUE(cat.connect("quindar", "CatServConv"));
+    cat.execute("ClientOn");
+    cat.execute("SF0145800.000 0435000.000");
+    ASSERT_TRUE(waitUntil([&] { return written("03e2").size() >= 18 + 10; }, 5000));
+    EXPECT_EQ(written("03e2").mid(18).toHex().toStdString(), "14580000114350000021");
+
+    rotor.send("100 030");
+    ASSERT_TRUE(waitUntil([&] { return written("03e0").contains(char(0x05)); }, 5000)); // right and up
+
+    cat.execute("Close");
+    ASSERT_TRUE(quindar.waitForEnd(5000));
+    EXPECT_EQ(written("03e2").right(5), off);
+    EXPECT_EQ(written("03e0").right(1), QByteArray(1, '\0')); // the motors are off
+    EXPECT_TRUE(QFile::exists(base() + "KCT/CatServPos.SQF"));
+}
+
+TEST_F(QuindarProcess, ALowBaseAddressIsRefusedAndNoAddressIsWritten)
+{
+    write("KCT/KCTIni2.SQF", {"Yaesu;", "$80;", "A;", "B;", "5;", "2;", "2;", "0;", "9600;", "N;", "8;", "1;",
+                              "9600;", "N;", "8;", "1;"});
+    ServerProcess quindar("quindar", programs.path());
+    ASSERT_TRUE(quindar.start());
+    const QString said = quindar.waitForMessage("$100");
+    EXPECT_TRUE(said.contains(base() + "KCT/KCTIni2.SQF")) << said.toStdString();
+    TrackerStandIn rotor;
+    ASSERT_TRUE(rotor.link("quindar"));
+    rotor.send("Close");
+    ASSERT_TRUE(quindar.waitForEnd(5000));
+    EXPECT_TRUE(written("0080").isEmpty() && written("0081").isEmpty());
+    EXPECT_TRUE(written("03e0").isEmpty() && written("03e1").isEmpty()) << "the default address was written";
+}
+
+} // namespace
