@@ -27,6 +27,16 @@ function(velkora_module name)
   endif()
 endfunction()
 
+# Test code is compiled without optimisation and from one shared precompiled
+# header of GoogleTest and QtCore: it is never shipped, most of the build's
+# time goes to compiling it, and the code under test keeps its own flags.
+function(velkora_test_build_options target)
+  target_compile_options(${target} PRIVATE -O0)
+  if(TARGET velkora_testsupport AND NOT target STREQUAL velkora_testsupport)
+    target_precompile_headers(${target} REUSE_FROM velkora_testsupport)
+  endif()
+endfunction()
+
 # One GoogleTest executable per test folder; every .cpp in it is part of it.
 # velkora_test(NAME LIBS <libraries>)
 function(velkora_test name)
@@ -35,6 +45,7 @@ function(velkora_test name)
   add_executable(test_${name} ${test_src})
   set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
   target_link_libraries(test_${name} PRIVATE ${T_LIBS} velkora_testsupport GTest::gtest GTest::gtest_main)
+  velkora_test_build_options(test_${name})
   target_compile_definitions(test_${name} PRIVATE
     VELKORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     VELKORA_BINARY_DIR="${PROJECT_BINARY_DIR}")
