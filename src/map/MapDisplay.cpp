@@ -87,8 +87,18 @@ void MapDisplay::selectMapSet()
     m_frame = MapFrame::forScale(layout.mapScale, zoomed());
     const MapFiles files = flatMapFiles(windowSize(), zoomed());
     const QString folder = m_mapFolder + "/" + flatMapFolder(kind());
-    m_light = loadPicture(findFile(folder, files.light), m_frame.size, QColor(70, 110, 170));
-    m_dark = loadPicture(findFile(folder, files.dark), m_frame.size, QColor(20, 30, 50));
+    const QString lightPath = findFile(folder, files.light);
+    const QString darkPath = findFile(folder, files.dark);
+    // Decoding the pictures is most of the start-up's drawing work: the window
+    // selects the set again when it lays itself out, and a switch that changes
+    // neither size nor pictures needs no new ones.
+    const QString loaded = lightPath + "|" + darkPath + QString("|%1x%2").arg(m_frame.size.width()).arg(m_frame.size.height());
+    if (loaded != m_flatLoaded) {
+        m_light = loadPicture(lightPath, m_frame.size, QColor(70, 110, 170));
+        m_dark = loadPicture(darkPath, m_frame.size, QColor(20, 30, 50));
+        m_flatLoaded = loaded;
+        ++m_flatPictureLoads;
+    }
     if (!globeAvailable() || (m_globe == GlobeMode::Large && !largeGlobeAllowed()))
         m_globe = GlobeMode::Flat;
     if (m_globe != GlobeMode::Flat && !loadGlobe(m_globe, globeBin(centre().latitude, centre().longitude)))

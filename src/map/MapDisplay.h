@@ -83,6 +83,8 @@ public:
     // Always from the station as it is now: start-up reads it after the window is made.
     QPoint stationMapPoint() const;
     QPoint viewOffset() const { return m_viewOffset; }
+    // How often a pair of flat map pictures was read and converted.
+    int flatPictureLoads() const { return m_flatPictureLoads; }
     // The other satellites' labels of the last redraw, in list order.
     const QStringList &satelliteLabels() const { return m_labels; }
 
@@ -110,6 +112,8 @@ private:
 
     MapFrame m_frame;
     QImage m_light, m_dark;             // flat pictures of the current set
+    QString m_flatLoaded;               // their paths and size
+    int m_flatPictureLoads = 0;
     QImage m_globeLight, m_globeDark;   // globe canvases
     QString m_globeLoaded;              // path of the globe pictures loaded last
     GlobeBin m_globeBin;

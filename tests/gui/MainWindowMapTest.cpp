@@ -84,6 +84,17 @@ TEST_F(MainWindowMapTest, ContentHasTheSizeOfEveryWindowSize)
     }
 }
 
+TEST_F(MainWindowMapTest, MapPicturesAreReadOnceAtStartAndAgainOnlyForANewSet)
+{
+    // The fixture's start: window built, shown, session shown, one tick.
+    const map::MapDisplay &display = mapView(*window)->display();
+    EXPECT_EQ(display.flatPictureLoads(), 1);
+    QTest::mouseClick(named<QLabel>("lblSun"), Qt::LeftButton);
+    EXPECT_EQ(display.flatPictureLoads(), 1);
+    QTest::mouseClick(named<QLabel>("lblBlueM"), Qt::LeftButton);
+    EXPECT_EQ(display.flatPictureLoads(), 2);
+}
+
 TEST_F(MainWindowMapTest, MapPictureIsShownPixelForPixel)
 {
     window->tick();
