@@ -15,7 +15,7 @@ constexpr double kSecondsPerDay = 86400;
 RotorControl::RotorControl(tracker::TrackerSession &session, platform::DialogService &dialogs,
                            RotorConversation &conversation, ProgramStarter &starter, Sleeper &sleeper,
                            QLocale locale)
-    : m_session(session), m_link(conversation, starter, sleeper, dialogs, std::move(locale)),
+    : m_session(session), m_dialogs(dialogs), m_link(conversation, starter, sleeper, dialogs, std::move(locale)),
       m_steering(m_settings, [this](double az, double el) { send(az, el); })
 {
 }
@@ -60,12 +60,23 @@ void RotorControl::startLink()
     syncOutputs();
     if (m_session.secondInstance || !m_session.switches.useRotorServer.effective)
         return;
+    if (const auto address = hamlibRotorAddress(m_serverPath)) {
+        m_hamlib = std::make_unique<HamlibRotorLink>(*address, [this](const QString &text) {
+            m_session.switches.rotorControl.current = false;
+            m_dialogs.error(text);
+        });
+        m_hamlib->start();
+        return;
+    }
     m_link.start(m_serverPath);
 }
 
 void RotorControl::send(double azimuth, double elevation)
 {
-    m_link.sendAngles(azimuth, elevation, m_settings.decimals);
+    if (m_hamlib)
+        m_hamlib->sendAngles(azimuth, elevation, m_settings.decimals);
+    else
+        m_link.sendAngles(azimuth, elevation, m_settings.decimals);
 }
 
 tracker::SatelliteCalculator &RotorControl::calculator()
@@ -100,6 +111,8 @@ void RotorControl::updatePlans(const tracker::TrackingEngine &engine)
 void RotorControl::tick(const tracker::TrackingEngine &engine)
 {
     syncOutputs();
+    if (m_hamlib)
+        m_hamlib->poll();
     updatePlans(engine);
     const int main = engine.mainSatellite();
     if (main != m_lastMain) {
@@ -150,6 +163,9 @@ void RotorControl::trackingListRebuilt()
 void RotorControl::toggleRotorSwitch()
 {
     m_session.switches.rotorControl.toggle();
+    // A rotor daemon that could not be reached is tried again.
+    if (m_session.switches.rotorControl.current && m_hamlib && !m_hamlib->start())
+        return;
     if (m_session.switches.rotorControl.current)
         m_steering.resetTickCounter();
 }
@@ -164,7 +180,10 @@ void RotorControl::closeLink()
 {
     if (m_session.secondInstance || !m_session.switches.useRotorServer.effective)
         return;
-    m_link.close();
+    if (m_hamlib)
+        m_hamlib->close();
+    else
+        m_link.close();
 }
 
 void RotorControl::manualPosition(double azimuth, double elevation)

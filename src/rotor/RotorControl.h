@@ -5,6 +5,7 @@
 // start-up, tick, selection and shutdown hooks.
 
 #include "rotor/CommandAngles.h"
+#include "rotor/HamlibRotorLink.h"
 #include "rotor/RotorLink.h"
 #include "rotor/RotorSettings.h"
 #include "rotor/RotorSteering.h"
@@ -14,6 +15,7 @@
 #include "tracker/TrackingEngine.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace velkora::rotor {
@@ -50,6 +52,8 @@ public:
     RotorSettings &settings() { return m_settings; }
     RotorSteering &steering() { return m_steering; }
     RotorLink &link() { return m_link; }
+    // The rotor behind rotctld, when RotorServer.SQF names one; its actual position for the display.
+    const HamlibRotorLink *hamlibLink() const { return m_hamlib.get(); }
     const std::vector<StandardDirection> &standardDirections() const { return m_directions; }
     PassPlan plan(int satellite) const;
     QString rotorLabel() const;
@@ -62,7 +66,9 @@ private:
 
     tracker::TrackerSession &m_session;
     RotorSettings m_settings;
+    platform::DialogService &m_dialogs;
     RotorLink m_link;
+    std::unique_ptr<HamlibRotorLink> m_hamlib;
     RotorSteering m_steering;
     std::vector<StandardDirection> m_directions;
     QString m_serverPath;

@@ -1,5 +1,7 @@
 #include "rotor/RotorSetupModel.h"
 
+#include "rotor/HamlibRotorLink.h"
+
 #include "platform/SettingsFile.h"
 #include "rotor/ParallelPorts.h"
 
@@ -97,6 +99,12 @@ void RotorSetupModel::load()
 {
     m_index = readInterfaceIndex(dataFolder());
     m_table = readInterfaceTable(dataFolder());
+    // A table from before the Hamlib link still offers it.
+    const bool hasHamlib = std::any_of(m_table.begin(), m_table.end(), [](const RotorInterface &entry) {
+        return hamlibRotorAddress(entry.serverPath).has_value();
+    });
+    if (!hasHamlib && static_cast<int>(m_table.size()) < kMaxInterfaces)
+        m_table.push_back({kHamlibInterfaceName, kHamlibDefaultPath});
     m_index = std::clamp(m_index, 0, std::max(0, static_cast<int>(m_table.size()) - 1));
     m_useServer = m_session.switches.useRotorServer.stored;
 }
@@ -121,6 +129,11 @@ void RotorSetupModel::chooseInterface(int index)
         m_useServer = false;
         return;
     }
+    // No program to start: the daemon is reached at the next start.
+    if (hamlibRotorAddress(entry.serverPath)) {
+        m_useServer = true;
+        return;
+    }
     const QString path = fullServerPath(entry.serverPath, m_session.folders.programFolder);
     m_useServer = QFileInfo(path).isFile();
     if (!m_useServer) {
@@ -141,6 +154,22 @@ void RotorSetupModel::serverFound(const std::optional<QString> &file)
     RotorInterface &entry = m_table.at(static_cast<std::size_t>(m_index));
     entry.serverPath = path;
     m_useServer = entry.name != "DDE" && entry.name != "None";
+}
+
+std::optional<QString> RotorSetupModel::hamlibAddress() const
+{
+    if (m_table.empty())
+        return std::nullopt;
+    const auto address = hamlibRotorAddress(m_table[static_cast<std::size_t>(m_index)].serverPath);
+    return address ? std::optional(address->text()) : std::nullopt;
+}
+
+bool RotorSetupModel::setHamlibAddress(const QString &hostAndPort)
+{
+    if (m_table.empty() || !hamlibAddress() || !platform::hamlib::parseAddress(hostAndPort))
+        return false;
+    m_table[static_cast<std::size_t>(m_index)].serverPath = kHamlibScheme + hostAndPort.trimmed();
+    return true;
 }
 
 bool RotorSetupModel::valuesShown() const

@@ -34,6 +34,10 @@ public:
     void chooseInterface(int index);
     // The file chosen by "Search", or nothing when it was cancelled.
     void serverFound(const std::optional<QString> &file);
+    // The chosen entry's rotctld HOST:PORT; nothing for a server program.
+    std::optional<QString> hamlibAddress() const;
+    // False (nothing taken) for anything but HOST:PORT, or when the entry is no Hamlib link.
+    bool setHamlibAddress(const QString &hostAndPort);
     bool valuesShown() const;
     QString valueText(ValueRow row) const;
     // False when the value is refused: the form beeps and shows "please, correct!".

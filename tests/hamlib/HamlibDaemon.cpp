@@ -139,6 +139,12 @@ FaultProxy::~FaultProxy()
     ::close(m_listener);
 }
 
+QStringList FaultProxy::requests() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_requests;
+}
+
 void FaultProxy::run(quint16 daemonPort)
 {
     while (!m_stop) {
@@ -154,7 +160,11 @@ void FaultProxy::run(quint16 daemonPort)
         ::connect(daemon, reinterpret_cast<sockaddr *>(&address), sizeof address);
         std::string fromClient, fromDaemon, line;
         while (readLine(client, fromClient, line, m_stop)) {
-            const QString canned = m_rule(QString::fromStdString(line));
+            {
+                const std::lock_guard lock(m_mutex);
+                m_requests << QString::fromStdString(line).trimmed();
+            }
+            const QString canned = m_rule ? m_rule(QString::fromStdString(line)) : QString();
             if (!canned.isEmpty()) {
                 writeAll(client, canned.toStdString());
                 continue;

@@ -10,6 +10,7 @@
 #include <thread>
 #include <functional>
 #include <atomic>
+#include <mutex>
 
 namespace velkora::hamlibtest {
 
@@ -50,6 +51,8 @@ public:
     ~FaultProxy();
     quint16 port() const { return m_port; }
     QString address() const { return "127.0.0.1:" + QString::number(m_port); }
+    // Every request line that came through, in order.
+    QStringList requests() const;
 
 private:
     void run(quint16 daemonPort);
@@ -58,6 +61,8 @@ private:
     quint16 m_port = 0;
     int m_listener = -1;
     std::atomic<bool> m_stop{false};
+    mutable std::mutex m_mutex;
+    QStringList m_requests;
     std::thread m_thread;
 };
 

@@ -138,6 +138,16 @@ QWidget *TSatSetupRot::interfacePart()
     layout->addWidget(help, 6, 1);
     layout->addWidget(store, 7, 0, 1, 2);
     m_search->setEnabled(false);
+    // rotctld's host and port, for the "Hamlib (network)" interface.
+    layout->addWidget(m_hamlibAddress = new QLineEdit, 8, 0, 1, 2);
+    m_hamlibAddress->setObjectName("hamlibAddress");
+    m_hamlibAddress->setToolTip("Host and port of rotctld, e.g. localhost:4533");
+    connect(m_hamlibAddress, &QLineEdit::textEdited, this, [this](const QString &text) {
+        const bool accepted = m_model.setHamlibAddress(text);
+        m_correct->setVisible(!accepted);
+        if (!accepted)
+            QApplication::beep();
+    });
 
     connect(m_interface, &QComboBox::activated, this, [this](int index) {
         m_model.chooseInterface(index);
@@ -202,6 +212,9 @@ void TSatSetupRot::refreshValues()
         m_values->setCurrentRow(0);
     }
     m_portAddress->setText("Port  address: " + m_model.portAddress());
+    const auto hamlib = m_model.hamlibAddress();
+    m_hamlibAddress->setVisible(hamlib.has_value());
+    m_hamlibAddress->setText(hamlib.value_or(QString()));
 }
 
 void TSatSetupRot::showEvent(QShowEvent *event)

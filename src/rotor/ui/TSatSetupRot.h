@@ -48,6 +48,7 @@ private:
     QLineEdit *m_value;
     QLabel *m_correct;
     QPushButton *m_search;
+    QLineEdit *m_hamlibAddress;
 };
 
 } // namespace velkora::rotor

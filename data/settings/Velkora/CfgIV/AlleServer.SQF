@@ -4,3 +4,4 @@ Qubra,trovask
 EGIS,pelmira
 Labjack,zorbalt
 KCTTracker,quindar
+Hamlib (network),hamlib://localhost:4533

@@ -1,0 +1,51 @@
+#pragma once
+// The rotor behind Hamlib's network daemon rotctld, chosen by the line
+// "hamlib://HOST:PORT" in RotorServer.SQF in place of a server program: each
+// rotor command becomes a set-position request, the actual position is asked
+// once a tick, and at quit the rotor is stopped.
+
+#include "platform/hamlib/HamlibConnection.h"
+#include "rotor/CommandAngles.h"
+
+#include <functional>
+#include <optional>
+
+namespace velkora::rotor {
+
+inline constexpr const char *kHamlibScheme = "hamlib://";
+inline constexpr const char *kHamlibInterfaceName = "Hamlib (network)";
+inline constexpr const char *kHamlibDefaultPath = "hamlib://localhost:4533";
+
+// The daemon's address of a "hamlib://HOST:PORT" server path; nothing for a server program's path.
+std::optional<platform::hamlib::Address> hamlibRotorAddress(const QString &serverPath);
+
+class HamlibRotorLink {
+public:
+    // The daemon answers at once; a reply that takes longer counts as missing.
+    static constexpr int kReplyWaitMs = 100;
+    using Report = std::function<void(const QString &text)>;
+
+    // lost: no connection (could not connect, broke or went silent); rotor control is to go off.
+    HamlibRotorLink(const platform::hamlib::Address &address, Report lost);
+
+    // Connects; false when the daemon cannot be reached (told through lost).
+    bool start();
+    bool connected() const { return m_connection.isOpen(); }
+    void sendAngles(double azimuth, double elevation, int decimals);
+    // Asks the daemon where the rotor stands now.
+    void poll();
+    // Stops the rotor and lets go of the daemon.
+    void close();
+    const std::optional<RotorTarget> &actualPosition() const { return m_actual; }
+
+private:
+    std::optional<platform::hamlib::Reply> command(const QString &name, const QStringList &arguments = {});
+    void lose(const QString &reason);
+
+    platform::hamlib::Connection m_connection;
+    Report m_lost;
+    std::optional<RotorTarget> m_actual;
+    int m_silentReplies = 0;
+};
+
+} // namespace velkora::rotor
