@@ -15,6 +15,7 @@ TrackerApp::TrackerApp(platform::DialogService &dialogs, const ClockSource &cloc
       m_startup(m_session, dialogs, startupHooks()), m_radio(m_session, dialogs, m_catWaiter),
       m_rotorConversation(ddeSocketFolder),
       m_rotor(m_session, dialogs, m_rotorConversation, m_programStarter, m_sleeper),
+      m_catConversation(ddeSocketFolder), m_catRoute(m_catConversation, m_programStarter, m_sleeper),
       m_preview(m_engine, m_session, clock), m_clockModes(m_session, m_engine, m_preview),
       m_countdown(m_session, m_engine, clock), m_secondObserver(m_session),
       m_talk(m_speech, dialogs, m_session, [this]() -> std::optional<QString> {
@@ -60,6 +61,11 @@ StartupHooks TrackerApp::startupHooks()
     hooks.openRadioPorts = [this](TrackerSession &) { m_radio.openPort(); };
     hooks.startServers = [this](TrackerSession &) {
         m_rotor.startLink();
+        // After the rotor server: a Quindar that serves as both is started once.
+        if (m_session.switches.catThroughServer.effective) {
+            m_catRoute.start(m_session.folders.programFolder);
+            m_radio.setCatServerMacro([this](const QString &macro) { m_catRoute.execute(macro); });
+        }
         m_radio.announceCatAtStart();
     };
     hooks.readElementFile = readElementFile;
@@ -80,7 +86,10 @@ ShutdownHooks TrackerApp::shutdownHooks()
     ShutdownHooks hooks;
     hooks.radioCloseDown = [this](QuitPath path) { m_radio.closeDown(path); };
     hooks.catOff = [this] { m_radio.catOffAtQuit(); };
-    hooks.closeCatLink = [this](TrackerSession &) { m_radio.closeCatLink(); };
+    hooks.closeCatLink = [this](TrackerSession &) {
+        m_radio.closeCatLink();
+        m_catRoute.close();
+    };
     hooks.closeRotorLink = [this](TrackerSession &) { m_rotor.closeLink(); };
     return hooks;
 }

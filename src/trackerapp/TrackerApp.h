@@ -15,6 +15,7 @@
 #include "tracker/Shutdown.h"
 #include "tracker/Startup.h"
 #include "tracker/TrackingEngine.h"
+#include "trackerapp/CatServerRoute.h"
 #include "trackerapp/ClockModes.h"
 
 #include <functional>
@@ -83,6 +84,8 @@ private:
     rotor::DetachedProgramStarter m_programStarter;
     rotor::ThreadSleeper m_sleeper;
     rotor::RotorControl m_rotor;
+    rotor::DdeRotorConversation m_catConversation;
+    CatServerRoute m_catRoute;
     preview::PassPreview m_preview;
     ClockModes m_clockModes;
     countdown::Countdown m_countdown;
