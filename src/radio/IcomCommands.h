@@ -23,7 +23,7 @@ QByteArray frame(std::uint8_t address, const QByteArray &command);
 // for 0 ... kHighestFrequencyKHz.
 QByteArray frequencyBytes(double kHz);
 // The mode bytes of a mode word; nothing for a word the radio has no code for.
-// The satellite radios (IC-910H, IC-9100) take a filter byte as well.
+// The satellite radios (IC-910H, IC-9100, IC-9700) take a filter byte as well.
 std::optional<QByteArray> modeBytes(const QString &mode, bool satelliteRadio);
 
 // The bytes as hex digit pairs ("FEFE0060...").

@@ -42,7 +42,7 @@ void IcomDriver::command(std::uint8_t address, const QByteArray &bytes) { m_link
 
 void IcomDriver::satelliteMode(bool on)
 {
-    if (m_params.model == "IC-9100")
+    if (m_params.newerSatelliteRadio())
         command(m_rx, bytes({0x16, 0x5A, on ? 1 : 0}));
     else
         command(m_rx, bytes({0x1A, 0x07, on ? 1 : 0}));
@@ -143,7 +143,7 @@ void IcomDriver::sendMode(std::uint8_t address, const QString &mode, QByteArray 
     if (const auto code = icom::modeBytes(mode, m_params.satelliteRadio()))
         built = *code;
     command(address, QByteArray(1, 0x06) + built);
-    if (mode == "FMD" && m_params.model == "IC-9100") {
+    if (mode == "FMD" && m_params.newerSatelliteRadio()) {
         m_link.delay();
         command(address, bytes({0x1A, 0x06, 0x01, 0x01}));
     }

@@ -236,6 +236,9 @@ void applyYaesuModelDefaults(YaesuParameters &yaesu)
 
 void applyIcomModelDefaults(IcomParameters &icom)
 {
+    // The IC-9700 answers at its own default address A2h.
+    if (icom.model == "IC-9700")
+        icom.addressPairs.front() = {0xA2, 0xA2};
     if (icom.satelliteRadio()) {
         icom.subCode = 0xD1;
         icom.mainCode = 0xD0;

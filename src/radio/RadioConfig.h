@@ -43,7 +43,9 @@ struct IcomParameters {
     static constexpr const char *kNameFileName = "IcomName.SQF";
 
     bool singleReceiver() const { return model == "IC-706MKIIG" || model == "IC-7000"; }
-    bool satelliteRadio() const { return model == "IC-910H" || model == "IC-9100"; }
+    bool satelliteRadio() const { return model == "IC-910H" || newerSatelliteRadio(); }
+    // The IC-9100 and the IC-9700: satellite mode by 16 5A, data mode by 1A 06.
+    bool newerSatelliteRadio() const { return model == "IC-9100" || model == "IC-9700"; }
 };
 
 // A radio behind Hamlib's network daemon rigctld.

@@ -47,7 +47,8 @@ QStringList RadioSetup::values(Brand brand, const QString &kind)
     case Brand::Icom:
         if (kind == "Addresses")
             return {};
-        return model ? QStringList{"IC-910H", "IC-820H", "IC-821H", "IC-9100", "IC-706MKIIG", "IC-7000", "Others"}
+        return model ? QStringList{"IC-910H", "IC-820H", "IC-821H", "IC-9100", "IC-9700", "IC-706MKIIG", "IC-7000",
+                                   "Others"}
                      : QStringList{"1200", "4800", "9600", "19200", "57600"};
     case Brand::Hamlib:
     case Brand::None: break;

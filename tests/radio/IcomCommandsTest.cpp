@@ -12,6 +12,10 @@ TEST(IcomFrames, FrequencyAndModeBytes)
 {
     EXPECT_EQ(icom::frame(0x60, "\x05" + icom::frequencyBytes(435123.456)), hex("FEFE60000556341235 04FD"));
     EXPECT_EQ(icom::frequencyBytes(145950), hex("0000954501"));
+    // The IC-9700's bands: 2 m, 70 cm and 23 cm (the GHz digit in the last byte).
+    EXPECT_EQ(icom::frame(0xA2, "\x05" + icom::frequencyBytes(145950.123)), hex("FEFEA2000523019545 01FD"));
+    EXPECT_EQ(icom::frame(0xA2, "\x05" + icom::frequencyBytes(435100.5)), hex("FEFEA2000500051035 04FD"));
+    EXPECT_EQ(icom::frame(0xA2, "\x05" + icom::frequencyBytes(1296100.007)), hex("FEFEA2000507001096 12FD"));
     EXPECT_EQ(icom::frame(0x60, "\x06" + *icom::modeBytes("CWN", true)), hex("FEFE6000060302FD"));
     EXPECT_EQ(icom::frame(0x4C, "\x06" + *icom::modeBytes("CWN", false)), hex("FEFE4C000603FD"));
     EXPECT_EQ(*icom::modeBytes("LSB", true), hex("00"));

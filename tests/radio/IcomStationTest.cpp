@@ -321,3 +321,38 @@ TEST_F(IcomStationTest, MalformedPortMapLineIsNamedInsteadOfTheGenericMessage)
                                            QDir::cleanPath(session.folders.settingsRoot + "ComPorts.SQF") +
                                            ", line 2 \"x,/dev/foo\": \"x\" is not a port number (1 or more)"});
 }
+
+TEST_F(IcomStationTest, Ic9700TunesTwoMetres70CentimetresAnd23CentimetresWithItsOwnCommands)
+{
+    write(data(kDopplerFile), {"RS-44,145950.000,435100.000,USB,LSB,REV,0,0",
+                               "AO-73,435100.000,145950.000,CW,CW,NOR,0,0",
+                               "SO-50,1296100.000,435100.000,FM,FMN,NOR,0,0"});
+    bus.addRadio(0xA2, 145900, 435600);
+    start("IC-9700", "$A2,$A2");
+    // Satellite mode on, as on the IC-9100.
+    EXPECT_EQ(bus.newFrames(), QStringList{frame(0xA2, bytes({0x16, 0x5A, 0x01}))});
+
+    struct Case {
+        const char *satellite;
+        QByteArray downlinkMode, uplinkMode; // mode bytes after 06
+    };
+    for (const Case &c : {Case{"RS-44", bytes({0x01}), bytes({0x00})}, Case{"AO-73", bytes({0x03, 0x01}), bytes({0x03, 0x01})},
+                          Case{"SO-50", bytes({0x05, 0x01}), bytes({0x05, 0x02})}}) {
+        SCOPED_TRACE(c.satellite);
+        select(c.satellite);
+        tick(1.0);
+        tick(1.0);
+        const QStringList frames = bus.newFrames();
+        const TuningState &s = station->engine().state();
+        // The radio decodes the ten BCD digits to what the tracker tuned, the 23-cm band's GHz digit included.
+        const FakeIcomRadio::Radio radio = bus.radio(0xA2);
+        EXPECT_NEAR(radio.bands[0].kHz, s.rxKHz, 0.0005);
+        EXPECT_NEAR(radio.bands[1].kHz, s.txKHz, 0.0005);
+        EXPECT_TRUE(frames.contains(frame(0xA2, "\x06" + c.downlinkMode))) << frames.join(" ").toStdString();
+        EXPECT_TRUE(frames.contains(frame(0xA2, "\x06" + c.uplinkMode))) << frames.join(" ").toStdString();
+        EXPECT_TRUE(frames.contains(frame(0xA2, bytes({0x07, 0xD1})))); // the sub band transmits
+    }
+    EXPECT_GT(bus.radio(0xA2).bands[0].kHz, 1290000); // the last case left the radio on 23 cm
+    station->satelliteModeOff();
+    EXPECT_TRUE(bus.newFrames().contains(frame(0xA2, bytes({0x16, 0x5A, 0x00}))));
+}

@@ -55,17 +55,17 @@ TSatSetupRad::TSatSetupRad(RadioSetup setup, tracker::TrackerSession &session, p
     m_rxAddress->setToolTip("RX");
     m_txAddress->setToolTip("TX");
     layout->addLayout(addresses, 1, 2);
-    // Where rigctld listens; the Hamlib brand's only parameter.
-    m_hamlibAddress = new QLineEdit(m_setup.config.hamlib.address, this);
-    m_hamlibAddress->setObjectName("hamlibAddress");
-    m_hamlibAddress->setToolTip("Host and port of rigctld, e.g. localhost:4532");
-    layout->addWidget(m_hamlibAddress, 0, 2);
 
     auto *portCaption = new QLabel("COM-Port (0 - 99)\nCAT Delay", this);
     m_fields = new QListWidget(this);
     m_fields->addItems({QString::number(m_setup.portNumber), QString::number(m_setup.catDelayMs)});
     m_edit = new QLineEdit(this);
     m_edit->setToolTip("Changes have to be done in this field");
+    // Where rigctld listens; the Hamlib brand's only parameter.
+    m_hamlibAddress = new QLineEdit(m_setup.config.hamlib.address, this);
+    m_hamlibAddress->setObjectName("hamlibAddress");
+    m_hamlibAddress->setToolTip("Host and port of rigctld, e.g. localhost:4532");
+    layout->addWidget(m_hamlibAddress, 0, 2);
     m_error = new QLabel(kSetupError, this);
     m_error->setStyleSheet("color: red");
     m_error->hide();
