@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace velkora;
 
 namespace {
@@ -203,4 +205,59 @@ TEST(FrequencyPanel, StepHeaderFollowsTheLayoutState)
         EXPECT_EQ(tracker::stepHeader(state), "20  100 500  1k   5k");
     for (int state : {2, 4, 6, 7})
         EXPECT_EQ(tracker::stepHeader(state), "20   100  500  1K    5K");
+}
+
+namespace {
+
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject {
+public:
+    void watch(QWidget *widget)
+    {
+        widget->installEventFilter(this);
+        counts[widget] = 0;
+    }
+    std::map<QWidget *, int> counts;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++counts[static_cast<QWidget *>(watched)];
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, ATickThatChangesNothingRepaintsNoLabel)
+{
+    PaintCounter counter;
+    QWidget *clockBox = named<QWidget>("ClockBox");
+    counter.watch(clockBox);
+    for (QLabel *label : window->findChildren<QLabel *>())
+        if (label->isVisible())
+            counter.watch(label);
+    for (QToolButton *button : window->findChildren<QToolButton *>())
+        if (button->isVisible())
+            counter.watch(button);
+    ASSERT_GT(counter.counts.size(), 30u);
+    window->tick(); // the Doppler line has its first value from the second tick on
+    QApplication::processEvents();
+
+    // The same moment again: every text, colour and state is as it was.
+    for (auto &entry : counter.counts)
+        entry.second = 0;
+    window->tick();
+    QApplication::processEvents();
+    for (const auto &[widget, paints] : counter.counts)
+        EXPECT_EQ(paints, 0) << widget->objectName().toStdString() << " " << widget->metaObject()->className() << " in "
+                             << widget->parentWidget()->objectName().toStdString() << " "
+                             << (qobject_cast<QLabel *>(widget) ? qobject_cast<QLabel *>(widget)->text().toStdString() : "");
+
+    // A second later the clock shows it (the counter sees paints).
+    clock.advanceSeconds(1);
+    window->tick();
+    QApplication::processEvents();
+    EXPECT_GT(counter.counts[clockBox], 0);
 }
