@@ -7,6 +7,7 @@
 #include "platform/TraceFile.h"
 #include "platform/labjack/SimulatedU3.h"
 #include "platform/labjack/TracingLabJack.h"
+#include "platform/labjack/U3Frames.h"
 #include "rotorservers/zorbalt/ZorbaltServer.h"
 #include "support/DialogRecorder.h"
 
@@ -210,6 +211,19 @@ TEST(ZorbaltWithoutDevice, ShowsTargetsSwitchesNothingAndSaysWhyOnce)
     ASSERT_EQ(dialogs.shown.size(), 2u); // the two tracker files, then the device
     EXPECT_TRUE(dialogs.texts()[0].contains("Flip.SQF"));
     EXPECT_TRUE(dialogs.texts()[1].contains("no LabJack U3 found"));
+}
+
+TEST(U3Frames, ChecksumsAndPaddingOfTheExtendedCommands)
+{
+    namespace u3 = platform::labjack::u3;
+    // ConfigIO with FIO4 and FIO5 analog: checksum16 0x0038, checksum8 folds 0x13E into 0x3F.
+    EXPECT_EQ(u3::configFioAnalog(0x30).toHex(' ').toStdString(), "3f f8 03 0b 38 00 08 00 00 00 30 00");
+    // Feedback switching FIO2 on: echo, BitStateWrite, padded to whole words.
+    EXPECT_EQ(u3::feedback(QByteArray::fromHex("0b82")).toHex(' ').toStdString(), "88 f8 02 00 8d 00 00 0b 82 00");
+    QByteArray reply = u3::feedback(QByteArray::fromHex("0000"));
+    EXPECT_TRUE(u3::replyValid(reply));
+    reply[6] = 1; // an error byte: the checksum no longer holds either
+    EXPECT_FALSE(u3::replyValid(reply));
 }
 
 TEST(ZorbaltIcons, NineDirectionStates)
