@@ -68,6 +68,56 @@ void IcomDriver::catOn()
     }
 }
 
+bool IcomDriver::hasTones() const { return m_params.satelliteRadio() || m_params.singleReceiver(); }
+
+void IcomDriver::sendToneFrequency(const Tone &tone)
+{
+    const bool newer = m_params.newerSatelliteRadio();
+    const QString digits = (newer ? "00" : "") + tone.tenthsDigits();
+    command(m_tx, bytes({0x1B, newer ? 0x00 : 0x01}) + QByteArray::fromHex(digits.toLatin1()));
+}
+
+void IcomDriver::switchTone(bool on)
+{
+    command(m_tx, bytes({0x16, m_params.newerSatelliteRadio() ? 0x42 : 0x43, on ? 1 : 0}));
+}
+
+template <typename Commands> void IcomDriver::onTransmitSide(Commands commands)
+{
+    if (!oneRadio()) {
+        commands();
+        return;
+    }
+    m_link.clearInput();
+    selectTransmitSide();
+    m_link.delay();
+    commands();
+    settleOnReceiveSide(1);
+}
+
+void IcomDriver::toneOn(const Tone &tone)
+{
+    if (!hasTones())
+        return;
+    onTransmitSide([&] {
+        sendToneFrequency(tone);
+        switchTone(true);
+    });
+    m_toneOn = tone;
+}
+
+void IcomDriver::toneOff()
+{
+    if (!hasTones() || !m_toneOn)
+        return;
+    onTransmitSide([&] {
+        if (!oneRadio())
+            sendToneFrequency(*m_toneOn);
+        switchTone(false);
+    });
+    m_toneOn.reset();
+}
+
 void IcomDriver::setTransmit(bool transmit)
 {
     command(m_tx, bytes({0x1C, 0x00, transmit ? 1 : 0}));

@@ -27,6 +27,9 @@ public:
     void primeModes(const ModePair &modes, bool hasUplink) override;
     bool transmitting() override;
     SendResult send(const SendRequest &request) override;
+    void toneOn(const Tone &tone) override;
+    void toneFrequency(const Tone &tone) override { toneOn(tone); }
+    void toneOff() override;
     void setTransmit(bool transmit) override;
     DialReading readDial(const QString &transponder) override;
     void closeDown(tracker::QuitPath path, bool catOn) override;
@@ -47,6 +50,14 @@ private:
     void sendMode(std::uint8_t address, const QString &mode, QByteArray &built);
     void satelliteMode(bool on);
     QByteArray query(const QByteArray &bytes, int moreThan);
+    // IC-910H, IC-9100, IC-9700, IC-706MKIIG and IC-7000 have tones; the
+    // IC-9100 and IC-9700 take three bytes of tone frequency, the others two.
+    bool hasTones() const;
+    void sendToneFrequency(const Tone &tone);
+    void switchTone(bool on);
+    // Tone commands go to the transmit band (VFO B), or only to the transmit
+    // address with two radios on one interface.
+    template <typename Commands> void onTransmitSide(Commands commands);
 
     CatLink &m_link;
     IcomParameters m_params;
@@ -59,6 +70,7 @@ private:
     QByteArray m_downlinkMode, m_uplinkMode; // last built, FM at first
     int m_lastModeCode = -1;
     bool m_transmissionSeen = false;
+    std::optional<Tone> m_toneOn; // the tone switched on, if any
 };
 
 } // namespace velkora::radio

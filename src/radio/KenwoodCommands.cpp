@@ -76,6 +76,11 @@ std::optional<QByteArray> filterCommand(const QString &mode)
     return std::nullopt;
 }
 
+QByteArray toneNumberCommand(int number)
+{
+    return "TN" + QByteArray::number(number).rightJustified(2, '0') + ";";
+}
+
 std::optional<QString> frequencyFromReply(const QByteArray &reply)
 {
     const int at = reply.indexOf("FA");

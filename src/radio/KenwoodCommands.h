@@ -19,8 +19,10 @@ inline const QByteArray kFunctionReset = "FN0;";
 inline const QByteArray kSwapBands = "TS1;";
 inline const QByteArray kTransmit = "TX;";
 inline const QByteArray kReceive = "RX;";
-inline const QByteArray kToneOff = "TN39;";
+inline const QByteArray kToneNumberOff = "TN39;"; // shutdown, "T" switch to T0
 inline const QByteArray kSatelliteModeOff = "SA0010000;";
+inline const QByteArray kToneOn = "TO1;";
+inline const QByteArray kToneOff = "TO0;";
 
 // The highest frequency 11 digits to the Hz carry.
 inline constexpr double kHighestFrequencyKHz = 99999999.999;
@@ -51,6 +53,9 @@ char modeDigit(const QString &mode, char last);
 QByteArray modeCommand(char digit);
 // "FW0000;" after FMN, "FW0001;" after FM.
 std::optional<QByteArray> filterCommand(const QString &mode);
+
+// "TN" + the tone number in two digits + ";".
+QByteArray toneNumberCommand(int number);
 
 // The frequency text of an "FA" reply; nothing unless exactly 11 digits
 // follow the first "FA".

@@ -131,6 +131,44 @@ SendResult KenwoodDriver::send(const SendRequest &request)
     return result;
 }
 
+template <typename Commands> void KenwoodDriver::onTransmitBand(Commands commands)
+{
+    if (ts790())
+        selectSide(true);
+    commands();
+    if (ts790())
+        selectSide(false);
+}
+
+void KenwoodDriver::toneOn(const Tone &tone)
+{
+    if (!hasTones())
+        return;
+    onTransmitBand([&] {
+        sendWithDelay(kenwood::kToneOn);
+        sendWithDelay(kenwood::toneNumberCommand(tone.kenwoodNumber));
+    });
+}
+
+void KenwoodDriver::toneFrequency(const Tone &tone)
+{
+    if (hasTones())
+        onTransmitBand([&] { sendWithDelay(kenwood::toneNumberCommand(tone.kenwoodNumber)); });
+}
+
+void KenwoodDriver::toneOff()
+{
+    if (hasTones())
+        onTransmitBand([&] { sendWithDelay(kenwood::kToneOff); });
+}
+
+void KenwoodDriver::toneSwitchedOff()
+{
+    toneOff();
+    if (!ts2000())
+        sendWithDelay(kenwood::kToneNumberOff);
+}
+
 void KenwoodDriver::setTransmit(bool transmit) { sendWithDelay(transmit ? kenwood::kTransmit : kenwood::kReceive); }
 
 DialReading KenwoodDriver::readDial(const QString &)
@@ -143,7 +181,7 @@ DialReading KenwoodDriver::readDial(const QString &)
 void KenwoodDriver::closeDown(tracker::QuitPath, bool)
 {
     if (!ts2000())
-        sendWithDelay(kenwood::kToneOff);
+        sendWithDelay(kenwood::kToneNumberOff);
     sendWithDelay(kenwood::kSatelliteModeOff);
 }
 

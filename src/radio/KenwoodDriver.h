@@ -30,6 +30,10 @@ public:
     void primeModes(const ModePair &modes, bool hasUplink) override;
     bool transmitting() override { return false; }
     SendResult send(const SendRequest &request) override;
+    void toneOn(const Tone &tone) override;
+    void toneFrequency(const Tone &tone) override;
+    void toneOff() override;
+    void toneSwitchedOff() override;
     void setTransmit(bool transmit) override;
     DialReading readDial(const QString &transponder) override;
     void closeDown(tracker::QuitPath path, bool catOn) override;
@@ -42,6 +46,9 @@ private:
     void sendMode(const QString &mode, char &digit);
     void sendFrequency(kenwood::Vfo vfo, double kHz);
     std::optional<QString> readVfoA(int delays);
+    // The TS-790 takes tone commands on its transmit band, between "DC0;" and "DC1;".
+    template <typename Commands> void onTransmitBand(Commands commands);
+    bool hasTones() const { return ts2000() || ts790(); }
 
     CatLink &m_link;
     KenwoodParameters m_params;

@@ -4,6 +4,7 @@
 // Yaesu and Kenwood each have one.
 
 #include "radio/FrequencyData.h"
+#include "radio/SubTones.h"
 #include "tracker/Shutdown.h"
 
 #include <QString>
@@ -67,6 +68,14 @@ public:
     virtual bool transmitting() = 0;
     // Only a frequency the radio accepted is on its dial.
     virtual SendResult send(const SendRequest &request) = 0;
+    // Sub-audible tones (Part 3.6), each in the radio's order with its delays:
+    // the tone's frequency and on command, the frequency alone (the "T"
+    // switch's tone 2), off, and off by the "T" switch. A radio without tones
+    // sends nothing.
+    virtual void toneOn(const Tone &) {}
+    virtual void toneFrequency(const Tone &) {}
+    virtual void toneOff() {}
+    virtual void toneSwitchedOff() { toneOff(); }
     // The Escape key: whether this radio swaps its VFO A and B on it (the
     // single-receiver Yaesu models), and the swap itself.
     virtual bool escapeSwapsVfos() const { return false; }

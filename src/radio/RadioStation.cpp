@@ -7,6 +7,7 @@
 #include "radio/KenwoodDriver.h"
 #include "radio/NumberFormat.h"
 #include "radio/RadioTexts.h"
+#include "radio/SubTones.h"
 #include "radio/YaesuDriver.h"
 
 #include "platform/SettingsFile.h"
@@ -79,6 +80,12 @@ std::vector<RadioSettingsFile> RadioStation::settingsReaders()
         {"IntVCatSSB.SQF",
          [this](const QString &p) {
              m_engine.state().intervalSsbHz = m_engine.state().activeIntervalHz = readInterval(p);
+         }},
+        {ToneTable::kFileName,
+         [this](const QString &p) {
+             m_toneTable = ToneTable::load(p);
+             if (!m_toneTable.problems().empty())
+                 m_dialogs.warn(m_toneTable.problems().join('\n') + "\n" + texts::kToneLinesUnused);
          }},
         {kDopplerFile,
          [this](const QString &p) {
@@ -225,11 +232,72 @@ void RadioStation::prepareMainSatellite(int satellite)
     m_engine.resetForNewSatellite();
     m_cw = false;
     selectCurrentEntry();
+    m_tones = m_toneTable.tonesFor(satelliteName(satellite));
+    assignTone();
     if (m_active.found) {
         m_active.setTransponderSign();
         m_engine.setPassbandTuning(!isFmClass(m_active.downlinkMode));
     }
     refreshLabels();
+}
+
+bool RadioStation::toneReachable() const { return m_driver && !m_catServer && m_link.isOpen() && !m_lost; }
+
+QString RadioStation::toneLabel() const
+{
+    if (!m_session.switches.subTone.current)
+        return "T0";
+    return m_secondTone ? "T2" : "T1";
+}
+
+void RadioStation::assignTone()
+{
+    // Tone 1 of a satellite with a tone, T2 falling back to T1; tone off for one without.
+    if (m_tones.any() && m_secondTone) {
+        m_secondTone = false;
+        m_session.switches.subTone.current = true;
+    }
+    if (!toneReachable())
+        return;
+    guarded([this] {
+        if (!m_tones.any())
+            m_driver->toneOff();
+        else if (m_session.switches.subTone.current)
+            m_driver->toneOn(*m_tones.tone1);
+    });
+}
+
+void RadioStation::stepTone()
+{
+    // T0 -> T1 -> T2 (a satellite with two tones) -> T0.
+    bool &on = m_session.switches.subTone.current;
+    enum class Step { Off, First, Second } next;
+    if (!on)
+        next = Step::First;
+    else if (!m_secondTone && m_tones.count() == 2)
+        next = Step::Second;
+    else
+        next = Step::Off;
+    on = next != Step::Off;
+    m_secondTone = next == Step::Second;
+    if (!toneReachable())
+        return;
+    guarded([this, next] {
+        switch (next) {
+        case Step::Off: m_driver->toneSwitchedOff(); break;
+        case Step::First:
+            if (m_tones.any())
+                m_driver->toneOn(*m_tones.tone1);
+            break;
+        case Step::Second: m_driver->toneFrequency(*m_tones.tone2); break;
+        }
+    });
+}
+
+void RadioStation::toneOffAtQuit()
+{
+    if (toneReachable() && catOn())
+        guarded([this] { m_driver->toneOff(); });
 }
 
 void RadioStation::selectCurrentEntry()
@@ -274,6 +342,7 @@ void RadioStation::primeRadio()
         if (hasUplink() && m_driver->primingRestartsSendCounter())
             m_engine.state().sendCounter = 0;
     });
+    assignTone();
 }
 
 void RadioStation::computeDoppler(const tracker::TrackState &state)

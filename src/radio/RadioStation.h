@@ -8,6 +8,7 @@
 #include "radio/FrequencyData.h"
 #include "radio/RadioConfig.h"
 #include "radio/RadioDriver.h"
+#include "radio/SubTones.h"
 
 #include "platform/DialogService.h"
 #include "tracker/Shutdown.h"
@@ -95,12 +96,18 @@ public:
     bool catOn() const { return m_session.switches.catControl.current; }
     bool radioLost() const { return m_lost; }
     bool cwOn() const { return m_cw; }
+    // The "T" label: T0, T1, or T2 for the second tone of a two-tone satellite.
+    QString toneLabel() const;
     bool hasUplink() const;
 
     // Switches "C", "V" and "CW".
     void toggleCat();
     void toggleV();
     void toggleCw();
+    // The "T" switch: T0, T1, T2 (two-tone satellites only), T0.
+    void stepTone();
+    // Shutdown step 3: tone off on an open port with CAT on.
+    void toneOffAtQuit();
     void satelliteModeOff();
     // Whether the "&Sat mode off" menu is enabled (Part 3.3, decided from the radio files).
     bool satelliteModeOffOffered() const { return m_config.satelliteModeOffOffered(); }
@@ -150,6 +157,9 @@ public:
 
 private:
     void selectCurrentEntry();
+    // Tone 1 on for a satellite with a tone (T2 returns to T1), off for one without.
+    void assignTone();
+    bool toneReachable() const;
     void primeRadio();
     bool readBack();
     bool readReceiveDial();
@@ -195,6 +205,9 @@ private:
     bool m_catOnWhenLost = false;
     bool m_deviceAway = false; // the CAT adapter was unplugged and is not back yet
     bool m_cw = false;
+    ToneTable m_toneTable;
+    SatelliteTones m_tones; // the main satellite's
+    bool m_secondTone = false; // "T2"
     bool m_transmit = false;
     bool m_notCarriedReported = false;
     int m_refusals = 0; // refused frequencies in a row

@@ -30,6 +30,7 @@ inline constexpr const char *kFrequenciesRefused =
 inline constexpr const char *kFrequencyNotCarried =
     "The frequency %1 kHz cannot be sent to the radio: its frequency command does not reach it.\n"
     "Enter the offset of your converter for this satellite in Doppler.SQF.";
+inline constexpr const char *kToneLinesUnused = "These satellites get no sub-audible tone from these lines.";
 inline constexpr const char *kEntryMissing = "The frequency entry was not found in Doppler.SQF; nothing was stored.";
 
 inline constexpr const char *kUplinkCalibrationTitle = "Upl. Calibr. (Hz)";

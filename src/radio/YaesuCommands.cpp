@@ -103,6 +103,31 @@ QByteArray modeCommand(std::uint8_t code, std::uint8_t opcode)
     return char(code) + QByteArray(3, '\0') + char(opcode);
 }
 
+QByteArray toneOnCommand(const QString &model)
+{
+    if (model == "FT-736R")
+        return command(0x4A);
+    return QByteArray::fromHex(singleReceiver(model) ? "4A0000000A" : "4A0000002A");
+}
+
+QByteArray toneOffCommand(const QString &model)
+{
+    if (model == "FT-736R")
+        return command(0x8A);
+    return QByteArray::fromHex(singleReceiver(model) ? "8A0000000A" : "8A0000002A");
+}
+
+QByteArray toneFrequencyCommand(const QString &model, const Tone &tone)
+{
+    if (singleReceiver(model)) {
+        const QByteArray tenths = packDigitPairs(tone.tenthsDigits(), PairOrder::MostSignificantFirst);
+        return tenths + tenths + char(0x0B);
+    }
+    if (model == "FT-736R")
+        return char(tone.ft736Code) + QByteArray(3, '\0') + char(0xFA);
+    return char(tone.yaesuCode) + QByteArray(3, '\0') + char(0x2B);
+}
+
 std::optional<Reading> readReply(const QByteArray &reply)
 {
     if (reply.size() != kReplyLength)

@@ -4,6 +4,7 @@
 
 #include "radio/FrequencyData.h"
 #include "radio/RadioConfig.h"
+#include "radio/SubTones.h"
 
 #include <QByteArray>
 #include <QString>
@@ -49,6 +50,13 @@ std::optional<QString> frequencyText(double kHz);
 // The mode code of a mode word; nothing for a word without one ("FMD").
 std::optional<std::uint8_t> modeCode(const QString &mode);
 QByteArray modeCommand(std::uint8_t code, std::uint8_t opcode);
+
+// Sub-audible tone commands of a model: on, off and the tone's frequency
+// (FT-847: its code with 2B; FT-736R: its own code with FA; the
+// single-receiver models: the tenths of a hertz twice in BCD with 0B).
+QByteArray toneOnCommand(const QString &model);
+QByteArray toneOffCommand(const QString &model);
+QByteArray toneFrequencyCommand(const QString &model, const Tone &tone);
 
 struct Reading {
     QString frequencyText; // kHz, "0145950.00"; the C digit reads as "12"

@@ -73,6 +73,45 @@ void YaesuDriver::primeModes(const ModePair &modes, bool hasUplink)
     }
 }
 
+template <typename Commands> void YaesuDriver::onTransmitVfo(Commands commands)
+{
+    if (singleReceiver()) {
+        toggleVfo();
+        m_link.delay();
+    }
+    commands();
+    if (singleReceiver()) {
+        toggleVfo();
+        m_link.delay();
+    }
+}
+
+void YaesuDriver::toneOn(const Tone &tone)
+{
+    onTransmitVfo([&] {
+        m_link.write(yaesu::toneOnCommand(m_params.model));
+        m_link.delay();
+        m_link.write(yaesu::toneFrequencyCommand(m_params.model, tone));
+        m_link.delay();
+    });
+}
+
+void YaesuDriver::toneFrequency(const Tone &tone)
+{
+    onTransmitVfo([&] {
+        m_link.write(yaesu::toneFrequencyCommand(m_params.model, tone));
+        m_link.delay();
+    });
+}
+
+void YaesuDriver::toneOff()
+{
+    onTransmitVfo([&] {
+        m_link.write(yaesu::toneOffCommand(m_params.model));
+        m_link.delay();
+    });
+}
+
 bool YaesuDriver::transmitting()
 {
     m_link.clearInput();

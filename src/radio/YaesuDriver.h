@@ -30,6 +30,9 @@ public:
     bool primingRestartsSendCounter() const override { return singleReceiver() && !m_hasRadio2; }
     bool transmitting() override;
     SendResult send(const SendRequest &request) override;
+    void toneOn(const Tone &tone) override;
+    void toneFrequency(const Tone &tone) override;
+    void toneOff() override;
     bool escapeSwapsVfos() const override { return singleReceiver(); }
     void swapVfos() override { toggleVfo(); }
     void setTransmit(bool transmit) override;
@@ -47,6 +50,8 @@ private:
     void sendMode(const QString &mode, std::uint8_t &code, std::uint8_t opcode);
     void sendFrequency(double kHz, std::uint8_t opcode);
     void toggleVfo();
+    // The single-receiver models set their tone on VFO B, between two toggles.
+    template <typename Commands> void onTransmitVfo(Commands commands);
 
     CatLink &m_link;
     YaesuParameters m_params;

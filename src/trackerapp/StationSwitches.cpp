@@ -27,7 +27,7 @@ map::MapSwitchLabel stationSwitchLabel(StationSwitch which, TrackerApp &tracker,
     case StationSwitch::Vfo:
         return {"lblVFO", plusMinus("V", tracker.radio().engine().state().passbandTuning), "VFO mode on/off"};
     case StationSwitch::Tone:
-        return {"lblTone", s.subTone.current ? "T1" : "T0", "Subaudible tone on/off"};
+        return {"lblTone", tracker.radio().toneLabel(), "Subaudible tone on/off"};
     case StationSwitch::PreviewFactor:
         return {"lblVorZur", plusMinus("F", modes.fast()), "Change time step of preview function (normal/fast)"};
     case StationSwitch::Clock:
@@ -64,7 +64,7 @@ void clickStationSwitch(StationSwitch which, TrackerApp &tracker, ClockModes &mo
     case StationSwitch::Cat: tracker.toggleCat(); break;
     case StationSwitch::AutoSelect: s.autoSelect.toggle(); break;
     case StationSwitch::Vfo: tracker.radio().toggleV(); break;
-    case StationSwitch::Tone: s.subTone.toggle(); break;
+    case StationSwitch::Tone: tracker.radio().stepTone(); break;
     case StationSwitch::PreviewFactor: modes.toggleFast(); break;
     case StationSwitch::Clock:
         if (modes.clockZoneChangeable())

@@ -73,12 +73,17 @@ protected:
         QTest::keyClick(target, key);
     }
 
-    QString catLabel()
+    tracker::SwitchLabel *switchLabel(const QStringList &texts)
     {
         for (tracker::SwitchLabel *label : window->findChildren<tracker::SwitchLabel *>())
-            if (label->text() == "C+" || label->text() == "C-")
-                return label->text();
-        return {};
+            if (texts.contains(label->text()))
+                return label;
+        return nullptr;
+    }
+    QString catLabel()
+    {
+        tracker::SwitchLabel *label = switchLabel({"C+", "C-"});
+        return label ? label->text() : QString();
     }
 
     QAction *action(const QString &text)
@@ -163,4 +168,38 @@ TEST_F(RadioWindow, SatModeOffMenuIsDisabledForAnFt736r)
     QAction *satelliteModeOff = action("&Sat mode off");
     ASSERT_NE(satelliteModeOff, nullptr);
     EXPECT_FALSE(satelliteModeOff->isEnabled());
+}
+
+TEST_F(RadioWindow, ToneSwitchCyclesThroughTheSatellitesTonesOnATs790)
+{
+    FakeKenwoodRadio radio{peer, true};
+    start("Kenwood", "KenwoodPar.SQF", {"TS-790", "4800", "0", "TraceOff"}, "SO-50"); // 67.0 and 74.4 Hz
+    tracker::SwitchLabel *tone = switchLabel({"T0", "T1", "T2"});
+    ASSERT_NE(tone, nullptr);
+    ASSERT_EQ(tone->text(), "T0"); // the delivered start setting
+    radio.newCommands();
+
+    const struct {
+        const char *label;
+        QStringList commands;
+    } steps[] = {
+        {"T1", {"DC0;", "TO1;", "TN01;", "DC1;"}},
+        {"T2", {"DC0;", "TN03;", "DC1;"}},
+        {"T0", {"DC0;", "TO0;", "DC1;", "TN39;"}},
+        {"T1", {"DC0;", "TO1;", "TN01;", "DC1;"}},
+    };
+    for (const auto &step : steps) {
+        QTest::mouseClick(tone, Qt::LeftButton);
+        EXPECT_EQ(tone->text(), step.label);
+        EXPECT_EQ(radio.newCommands(), step.commands) << step.label;
+    }
+
+    // A satellite with one tone line: T1 gives its tone, the next click T0.
+    tracker.chooseMainSatellite("ISS (ZARYA)");
+    window->tick();
+    EXPECT_EQ(tone->text(), "T1");
+    EXPECT_TRUE(radio.newCommands().join("").contains("DC0;TO1;TN01;DC1;"));
+    QTest::mouseClick(tone, Qt::LeftButton);
+    EXPECT_EQ(tone->text(), "T0");
+    EXPECT_EQ(radio.newCommands(), QStringList({"DC0;", "TO0;", "DC1;", "TN39;"}));
 }
