@@ -114,6 +114,17 @@ bool RotorDialogModel::correctionStepEnabled(double step) const
     return step >= 0.1 ? decimals >= 1 : decimals >= 2;
 }
 
+QString RotorDialogModel::actualPositionText() const
+{
+    const HamlibRotorLink *link = m_control.hamlibLink();
+    if (!link)
+        return {};
+    const auto &actual = link->actualPosition();
+    if (!actual)
+        return "Rotor at: unknown";
+    return QString("Rotor at: Az %1  El %2").arg(actual->azimuth, 0, 'f', 1).arg(actual->elevation, 0, 'f', 1);
+}
+
 QString RotorDialogModel::elevationCorrectionText() const
 {
     return correctionText(m_control.settings().elevationCorrection, m_control.settings().decimals);

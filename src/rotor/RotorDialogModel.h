@@ -34,6 +34,9 @@ public:
     bool correctionStepEnabled(double step) const;
     QString elevationCorrectionText() const;
     QString azimuthCorrectionText() const;
+    // Where a rotor behind rotctld stands ("Rotor at: Az 123.4  El 45.6"); empty
+    // without one, "Rotor at: unknown" before its first answer.
+    QString actualPositionText() const;
 
 private:
     RotorControl &m_control;

@@ -12,7 +12,10 @@
 #include "support/SettingsEditing.h"
 #include "support/TempXdg.h"
 #include "support/WithApplication.h"
+#include "rotor/ui/THinweise.h"
 #include "trackerapp/TrackerApp.h"
+
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +80,12 @@ TEST_F(TrackerWithRotor, SteersTheDummyRotorParksItAndStopsItAtQuit)
     const QStringList position = rot.query("p");
     ASSERT_EQ(position.size(), 2);
     EXPECT_NEAR(actual->azimuth, position[0].toDouble(), 20); // the dummy keeps turning meanwhile
+    // The rotor dialog shows it.
+    rotor::THinweise dialog(tracker.rotor(), xdg.configHome() + "/Velkora/", dialogs);
+    dialog.open();
+    EXPECT_EQ(dialog.findChild<QLabel *>("actualPosition")->text(),
+              QString("Rotor at: Az %1  El %2").arg(actual->azimuth, 0, 'f', 1).arg(actual->elevation, 0, 'f', 1));
+    dialog.close();
 
     tracker.rotor().park();
     EXPECT_EQ(positionRequests().last(), "+\\set_pos 180 0");

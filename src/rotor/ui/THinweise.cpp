@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 namespace velkora::rotor {
 
@@ -56,6 +57,12 @@ THinweise::THinweise(RotorControl &control, QString dataFolder, platform::Dialog
     parkLayout->addWidget(m_autoPark = new QCheckBox("Park automatically after Pass"), 2, 0, 1, 2);
     m_autoPark->setChecked(control.settings().autoPark);
     layout->addWidget(park, 1, 0);
+    // The position a rotor behind rotctld reports, kept fresh while the dialog is open.
+    layout->addWidget(m_actualPosition = new QLabel, 3, 0, 1, 2);
+    m_actualPosition->setObjectName("actualPosition");
+    auto *refresh = new QTimer(this);
+    refresh->start(1000);
+    connect(refresh, &QTimer::timeout, this, [this] { m_actualPosition->setText(m_model.actualPositionText()); });
 
     auto *corrections = new QGroupBox;
     auto *correctionLayout = new QGridLayout(corrections);
@@ -151,6 +158,7 @@ void THinweise::refreshCorrections()
 
 void THinweise::open()
 {
+    m_actualPosition->setText(m_model.actualPositionText());
     m_execute->setEnabled(m_model.executeEnabled());
     refreshCorrections();
     for (const auto &[button, step] : m_correctionButtons)

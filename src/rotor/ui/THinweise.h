@@ -40,6 +40,7 @@ private:
     QCheckBox *m_autoPark;
     QLabel *m_elevationCorrection;
     QLabel *m_azimuthCorrection;
+    QLabel *m_actualPosition;
     std::vector<std::pair<QPushButton *, double>> m_correctionButtons;
 };
 
