@@ -56,6 +56,12 @@ void HamlibDriver::tellOnce(const QString &kind, const QString &text)
         m_tell(text);
 }
 
+void HamlibDriver::tellUnreadable(const QString &command)
+{
+    tellOnce("unreadable", QString("The Hamlib daemon at %1 sent a reply to \"%2\" that cannot be read.")
+                               .arg(m_connection.address().text(), command));
+}
+
 std::optional<hl::Reply> HamlibDriver::command(const QString &name, const QStringList &arguments, bool optional)
 {
     if (!m_connection.isOpen())
@@ -69,8 +75,7 @@ std::optional<hl::Reply> HamlibDriver::command(const QString &name, const QStrin
         return std::nullopt;
     case hl::Outcome::Malformed:
         m_silentReplies = 0;
-        tellOnce("malformed", QString("The Hamlib daemon at %1 sent a reply to \"%2\" that cannot be read.")
-                                  .arg(m_connection.address().text(), name));
+        tellUnreadable(name);
         return std::nullopt;
     case hl::Outcome::Answered: break;
     }
@@ -147,8 +152,7 @@ DialReading HamlibDriver::readDial(const QString &)
     bool ok = false;
     const double hz = reply->values.first().toDouble(&ok);
     if (!ok || hz <= 0) {
-        tellOnce("malformed", QString("The Hamlib daemon at %1 sent a reply to \"get_freq\" that cannot be read.")
-                                  .arg(m_connection.address().text()));
+        tellUnreadable("get_freq");
         return reading;
     }
     reading.receiveText = frequencyText(hz / 1000);

@@ -48,6 +48,7 @@ private:
                                                    bool optional = false);
     std::optional<Acknowledgement> sendFrequency(const QString &name, double kHz);
     void tellOnce(const QString &kind, const QString &text);
+    void tellUnreadable(const QString &command);
     void lose(const QString &reason);
 
     platform::hamlib::Connection m_connection;
