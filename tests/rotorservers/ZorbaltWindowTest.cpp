@@ -4,10 +4,13 @@
 
 #include "platform/SimulatedRotorBox.h"
 #include "platform/labjack/SimulatedU3.h"
+#include "platform/portio/SimulatedKctCard.h"
+#include "rotorservers/quindar/ui/QuindarCalibration.h"
 #include "rotorservers/ui/DegreesInputDialog.h"
 #include "rotorservers/ui/ServerWindow.h"
 #include "rotorservers/zorbalt/ZorbaltServer.h"
-#include "rotorservers/zorbalt/ui/ZorbaltCalibrationDialog.h"
+#include "rotorservers/ui/CalibrationDialog.h"
+#include "rotorservers/zorbalt/ui/ZorbaltCalibration.h"
 #include "support/DialogRecorder.h"
 #include "support/WithApplication.h"
 
@@ -93,7 +96,7 @@ TEST_F(ZorbaltForms, CalibrationTakesThreePositionsAndWritesTheFile)
     server.readSettings(dir.path(), dir.path());
     server.open();
     dialogs.shown.clear();
-    ZorbaltCalibrationDialog calibration(server);
+    CalibrationDialog calibration(calibrationForm(server));
     calibration.show();
     EXPECT_EQ(calibration.windowTitle(), "Zorbalt Rotor Calibration");
     auto *zero = testsupport::childWithText<QPushButton>(calibration, "0-Pos.");
@@ -125,6 +128,39 @@ TEST_F(ZorbaltForms, CalibrationTakesThreePositionsAndWritesTheFile)
     EXPECT_EQ(written.azimuth.end, 4034);
     EXPECT_EQ(written.elevation.middle, 2048);
     EXPECT_EQ(written.elevation.end, 4034);
+}
+
+TEST_F(ZorbaltForms, QuindarCalibrationTakesTwoPositionsOf8BitReadings)
+{
+    QTemporaryDir kct;
+    platform::SimulatedRotorBox kctBox{{}, clock};
+    platform::portio::SimulatedKctCard card{kctBox};
+    struct NoWait : platform::Waiter {
+        void wait(int, const std::function<bool()> &) override {}
+    } noWait;
+    quindar::QuindarServer quindar(card, noWait, dialogs);
+    quindar::KctSettings{}.write(kct.path());
+    quindar.readSettings(kct.path(), kct.path()); // no calibration yet
+    quindar.open();
+    CalibrationDialog calibration(quindar::calibrationForm(quindar));
+    calibration.show();
+    EXPECT_EQ(calibration.windowTitle(), "Quindar Rotor calibration");
+    EXPECT_TRUE(testsupport::childWithText<QLabel>(calibration, "Azim.(8bit)"));
+    auto *zero = testsupport::childWithText<QPushButton>(calibration, "0-Position");
+    auto *end = testsupport::childWithText<QPushButton>(calibration, "Endpos.");
+    EXPECT_FALSE(zero->isEnabled() || end->isEnabled());
+    testsupport::childWithText<QPushButton>(calibration, "Start")->click();
+    zero->click();
+    kctBox.setAzimuthMotor(1);
+    kctBox.setElevationMotor(1);
+    clock.ms += 60000; // both axes to their end stops
+    end->click();
+    EXPECT_EQ(calibration.result(), QDialog::Accepted);
+    const quindar::KctCalibration written = quindar::KctCalibration::read(kct.path());
+    EXPECT_EQ(written.azimuthZero, 5);
+    EXPECT_EQ(written.azimuthEnd, 250);
+    EXPECT_EQ(written.elevationZero, 5);
+    EXPECT_EQ(written.elevationEnd, 250);
 }
 
 } // namespace

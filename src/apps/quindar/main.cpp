@@ -10,6 +10,8 @@
 #include "platform/ui/ProgramDialogs.h"
 #include "rotorservers/ServerFolders.h"
 #include "rotorservers/quindar/QuindarServer.h"
+#include "rotorservers/quindar/ui/QuindarCalibration.h"
+#include "rotorservers/ui/CalibrationDialog.h"
 #include "rotorservers/ui/DegreesInputDialog.h"
 #include "rotorservers/ui/ServerWindow.h"
 
@@ -81,7 +83,7 @@ int main(int argc, char *argv[])
         break;
     }
 
-    ServerWindow window(frame, {"Minimize", {}, {}, "man. Entries ", false}, dialogs);
+    ServerWindow window(frame, {"Calibration", {}, {}, "man. Entries ", false}, dialogs);
     frame.onEnd = [] { QApplication::quit(); };
     platform::QuitSignals quitSignals([&frame](int) { frame.quitNow(); });
     server.onTargetShown = [&window](const QString &az, const QString &el, const QString &title) {
@@ -97,6 +99,12 @@ int main(int argc, char *argv[])
                 DegreesInputDialog::ask(&window, {"man. Entries ", "Enter Position:", "nur ganzzahlige Werte zulässig!"},
                                         int(o.azimuthRange()), o.flip ? 180 : 90, dialogs))
             server.manualTarget(degrees->azimuth, degrees->elevation);
+    };
+
+    window.onCalibration = [&] {
+        CalibrationDialog calibration(quindar::calibrationForm(server), &window);
+        calibration.placeBeside(window, 110, 140, 80);
+        calibration.exec();
     };
 
     window.show();

@@ -11,7 +11,8 @@
 #include "rotorservers/ui/DegreesInputDialog.h"
 #include "rotorservers/ui/ServerWindow.h"
 #include "rotorservers/zorbalt/ZorbaltServer.h"
-#include "rotorservers/zorbalt/ui/ZorbaltCalibrationDialog.h"
+#include "rotorservers/ui/CalibrationDialog.h"
+#include "rotorservers/zorbalt/ui/ZorbaltCalibration.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -89,9 +90,9 @@ int main(int argc, char *argv[])
             server.manualTarget(degrees->azimuth, degrees->elevation);
     };
     window.onCalibration = [&] {
-        zorbalt::ZorbaltCalibrationDialog calibration(server, &window);
-        calibration.onStarted = [&window] { window.showTarget("---", "---", "Zorbalt"); };
-        calibration.placeBeside(window);
+        CalibrationDialog calibration(
+            zorbalt::calibrationForm(server, [&window] { window.showTarget("---", "---", "Zorbalt"); }), &window);
+        calibration.placeBeside(window, 110, 140, 80);
         calibration.exec();
     };
 

@@ -235,6 +235,20 @@ void QuindarServer::tick()
         m_timer.stop();
 }
 
+KctReadings QuindarServer::readNow()
+{
+    if (m_card)
+        m_current = {m_card->readAzimuth(), m_card->readElevation()};
+    return m_current;
+}
+
+void QuindarServer::storeCalibration(const KctReadings &zero, const KctReadings &end)
+{
+    m_calibration = {zero.elevation, end.elevation, zero.azimuth, end.azimuth};
+    m_calibration.write(m_folder);
+    m_uncalibratedTold = false;
+}
+
 void QuindarServer::stopMotion()
 {
     m_timer.stop();

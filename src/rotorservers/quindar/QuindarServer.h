@@ -55,6 +55,13 @@ public:
     void manualTarget(int azimuth, int elevation);
     void tick();
 
+    // Calibration: steering waits while the window is shown; "Start" stops
+    // the motors; "Endpos." writes KCTBin.SQF.
+    void suspendSteering() { m_timer.stop(); }
+    void startCalibration() { stopMotion(); }
+    KctReadings readNow();
+    void storeCalibration(const KctReadings &zero, const KctReadings &end);
+
     // The CAT topic.
     void catCommand(const QString &command);
     void catBeforeClose();
