@@ -114,3 +114,19 @@ TEST_F(TrackerWithRotor, AMissingDaemonIsNamedOnceAndTriedAgainWhenTheRotorIsSwi
     EXPECT_TRUE(tracker.rotor().hamlibLink()->actualPosition().has_value());
     EXPECT_EQ(dialogs.texts().size(), 1);
 }
+
+TEST_F(TrackerWithRotor, ADaemonStoppingMidPassIsFoundWithinTwoTicks)
+{
+    ASSERT_TRUE(rot.start()) << rot.error().toStdString();
+    startTracker(rot.address());
+    ticks(3);
+    ASSERT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join("\n").toStdString();
+    rot.stop();
+    ticks(2);
+    ASSERT_EQ(dialogs.texts().size(), 1);
+    EXPECT_TRUE(dialogs.texts().first().startsWith("No connection to the Hamlib daemon rotctld at " + rot.address()))
+        << dialogs.texts().first().toStdString();
+    EXPECT_EQ(tracker.rotor().rotorLabel(), "R-");
+    ticks(3);
+    EXPECT_EQ(dialogs.texts().size(), 1);
+}
