@@ -344,9 +344,10 @@ void MapDisplay::drawOtherSatellites(QPainter &painter)
             const QString text = satelliteLabel(k, entry, *state);
             m_labels << text;
             const QRect box = labels.place(*p, QSize(metrics.horizontalAdvance(text), metrics.height()));
-            drawLabel(painter, proj, box, text, markColour(m_composition, *p));
+            drawLabel(painter, proj, box, m_labelPictures.picture(text, font, markColour(m_composition, *p)));
         }
     }
+    m_labelPictures.endRedraw();
 }
 
 void MapDisplay::drawGroundTrack(QPainter &painter)

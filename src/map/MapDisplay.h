@@ -6,6 +6,7 @@
 // and mouse clicks here.
 
 #include "map/Globe.h"
+#include "map/LabelPictures.h"
 #include "map/MapFiles.h"
 #include "map/MapGeometry.h"
 #include "map/MapPainting.h"
@@ -85,6 +86,7 @@ public:
     QPoint viewOffset() const { return m_viewOffset; }
     // How often a pair of flat map pictures was read and converted.
     int flatPictureLoads() const { return m_flatPictureLoads; }
+    const LabelPictures &labelPictures() const { return m_labelPictures; }
     // The other satellites' labels of the last redraw, in list order.
     const QStringList &satelliteLabels() const { return m_labels; }
 
@@ -122,6 +124,7 @@ private:
     std::optional<tracker::TrackState> m_main;
     bool m_withoutMain = false; // composed by composeMapWithoutMain()
     QStringList m_labels;
+    LabelPictures m_labelPictures;
     std::optional<orbit::SunPosition> m_sun;
     std::optional<orbit::GeoPosition> m_observer2;
     GroundTrackMode m_groundTrack = GroundTrackMode::Off;

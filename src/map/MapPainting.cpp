@@ -1,5 +1,7 @@
 #include "map/MapPainting.h"
 
+#include "map/LabelPictures.h"
+
 #include <QFontMetrics>
 #include <QPainterPath>
 
@@ -271,19 +273,10 @@ QRect LabelLayout::place(QPoint at, QSize size)
     return box.translated(m_viewLeft, 0);
 }
 
-void drawLabel(QPainter &painter, const MapProjection &projection, const QRect &box, const QString &text,
-               const QColor &colour)
+void drawLabel(QPainter &painter, const MapProjection &projection, const QRect &box, const QImage &picture)
 {
-    QPainterPath path;
-    path.addText(box.left(), box.top() + QFontMetrics(painter.font()).ascent(), painter.font(), text);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QPen halo(QColor(0, 0, 0, 200), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    drawWrapped(painter, projection, [&] {
-        painter.strokePath(path, halo);
-        painter.fillPath(path, colour);
-    });
-    painter.restore();
+    const QPoint corner = box.topLeft() - QPoint(LabelPictures::kMargin, LabelPictures::kMargin);
+    drawWrapped(painter, projection, [&] { painter.drawImage(corner, picture); });
 }
 
 } // namespace velkora::map

@@ -81,8 +81,8 @@ private:
     std::vector<QRect> m_taken; // in view columns
 };
 
-// Label text in the box, with a dark halo so it reads over any map; wrapped.
-void drawLabel(QPainter &painter, const MapProjection &projection, const QRect &box, const QString &text,
-               const QColor &colour);
+// A label's picture (LabelPictures: text with a dark halo, so it reads over
+// any map) with its text in the box; wrapped.
+void drawLabel(QPainter &painter, const MapProjection &projection, const QRect &box, const QImage &picture);
 
 } // namespace velkora::map

@@ -95,6 +95,27 @@ TEST_F(MainWindowMapTest, MapPicturesAreReadOnceAtStartAndAgainOnlyForANewSet)
     EXPECT_EQ(display.flatPictureLoads(), 2);
 }
 
+TEST_F(MainWindowMapTest, UnchangedLabelsAreOutlinedOnceAcrossRedraws)
+{
+    tracker.session().switches.multipleSatellites.current = true;
+    const map::MapDisplay &display = mapView(*window)->display();
+    // Through at least two full redraws at the same moment: the same labels.
+    for (int i = 0; i < 8; ++i)
+        window->tick();
+    const QStringList labels = display.satelliteLabels();
+    ASSERT_FALSE(labels.isEmpty());
+    const int outlined = display.labelPictures().outlined();
+    EXPECT_GE(outlined, labels.size());
+    for (int i = 0; i < 8; ++i)
+        window->tick();
+    EXPECT_EQ(display.satelliteLabels(), labels);
+    EXPECT_EQ(display.labelPictures().outlined(), outlined);
+    // Pass times as time remaining: new texts, outlined anew.
+    QTest::mouseClick(named<QLabel>("lblCountD"), Qt::LeftButton);
+    ASSERT_NE(display.satelliteLabels(), labels);
+    EXPECT_GT(display.labelPictures().outlined(), outlined);
+}
+
 TEST_F(MainWindowMapTest, MapPictureIsShownPixelForPixel)
 {
     window->tick();
