@@ -6,6 +6,7 @@
 #include "platform/labjack/SimulatedU3.h"
 #include "platform/portio/SimulatedKctCard.h"
 #include "rotorservers/quindar/ui/QuindarCalibration.h"
+#include "rotorservers/quindar/ui/QuindarSetupDialog.h"
 #include "rotorservers/ui/DegreesInputDialog.h"
 #include "rotorservers/ui/ServerWindow.h"
 #include "rotorservers/zorbalt/ZorbaltServer.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -161,6 +163,33 @@ TEST_F(ZorbaltForms, QuindarCalibrationTakesTwoPositionsOf8BitReadings)
     EXPECT_EQ(written.azimuthEnd, 250);
     EXPECT_EQ(written.elevationZero, 5);
     EXPECT_EQ(written.elevationEnd, 250);
+}
+
+TEST_F(ZorbaltForms, QuindarSetupRefusesLowAddressesAndWritesBothFiles)
+{
+    quindar::KctSettings settings;
+    quindar::QuindarSetupDialog setup(settings, {0x60, 0x62}, dir.path(), dialogs);
+    setup.show();
+    EXPECT_EQ(setup.windowTitle(), "Quindar Setup");
+    const QList<QLineEdit *> edits{setup.findChild<QLineEdit *>("txtBase"), setup.findChild<QLineEdit *>("txtIcomRx"),
+                                   setup.findChild<QLineEdit *>("txtIcomTx")};
+    ASSERT_FALSE(edits.contains(nullptr));
+    EXPECT_FALSE(edits[1]->isEnabled()); // Yaesu: no Icom addresses
+    setup.findChild<QComboBox *>("cmbRadio")->setCurrentText("Icom");
+    EXPECT_TRUE(edits[1]->isEnabled());
+    edits[0]->setText("80");
+    setup.accept();
+    EXPECT_TRUE(dialogs.texts().last().contains("100 to FFF8"));
+    EXPECT_FALSE(QFile::exists(dir.filePath("KCTIni2.SQF")));
+    edits[0]->setText("2F8");
+    edits[2]->setText("6E");
+    setup.accept();
+    EXPECT_EQ(setup.result(), QDialog::Accepted);
+    const quindar::KctSettings written = quindar::KctSettings::read(dir.path());
+    EXPECT_EQ(written.base, 0x2F8u);
+    EXPECT_EQ(written.family, "Icom");
+    EXPECT_EQ(written.verticalDeadBand, settings.verticalDeadBand);
+    EXPECT_EQ(quindar::IcomAddresses::read(dir.path()).tx, 0x6E);
 }
 
 } // namespace

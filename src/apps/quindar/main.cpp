@@ -11,6 +11,7 @@
 #include "rotorservers/ServerFolders.h"
 #include "rotorservers/quindar/QuindarServer.h"
 #include "rotorservers/quindar/ui/QuindarCalibration.h"
+#include "rotorservers/quindar/ui/QuindarSetupDialog.h"
 #include "rotorservers/ui/CalibrationDialog.h"
 #include "rotorservers/ui/DegreesInputDialog.h"
 #include "rotorservers/ui/ServerWindow.h"
@@ -83,7 +84,7 @@ int main(int argc, char *argv[])
         break;
     }
 
-    ServerWindow window(frame, {"Calibration", {}, {}, "man. Entries ", false}, dialogs);
+    ServerWindow window(frame, {"Calibration", {}, {}, "man. Entries ", true}, dialogs);
     frame.onEnd = [] { QApplication::quit(); };
     platform::QuitSignals quitSignals([&frame](int) { frame.quitNow(); });
     server.onTargetShown = [&window](const QString &az, const QString &el, const QString &title) {
@@ -101,6 +102,9 @@ int main(int argc, char *argv[])
             server.manualTarget(degrees->azimuth, degrees->elevation);
     };
 
+    window.onSetup = [&] {
+        quindar::QuindarSetupDialog(server.settings(), server.icomAddresses(), folder, dialogs, &window).exec();
+    };
     window.onCalibration = [&] {
         CalibrationDialog calibration(quindar::calibrationForm(server), &window);
         calibration.placeBeside(window, 110, 140, 80);

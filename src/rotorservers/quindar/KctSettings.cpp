@@ -74,6 +74,16 @@ bool parseHex(const QString &text, unsigned &value)
     return ok && !digits.isEmpty();
 }
 
+QString baseAddressProblem(const QString &text, unsigned &base)
+{
+    if (!parseHex(text, base))
+        return "\"" + text + "\" is no hexadecimal address.";
+    if (base < kLowestBase || base > kHighestBase)
+        return "The KCT base address must lie from 100 to FFF8 (hexadecimal):\n"
+               "the PC's own devices live at the low addresses, and writing there can hang or reset the PC.";
+    return {};
+}
+
 KctSettings KctSettings::read(const QString &folder)
 {
     const QString path = QDir(folder).filePath(kFileName);

@@ -64,7 +64,10 @@ struct TrackerOptions {
     static TrackerOptions read(const QString &baseFolder);
 };
 
-// "$3E0" or "3E0"; nothing for no hex number.
+// "$3E0" or "3E0"; false for no hex number.
 bool parseHex(const QString &text, unsigned &value);
+// The setup's base address (hexadecimal, without "$"): empty when it is
+// usable, else the message; the PC's own devices live at the low addresses.
+QString baseAddressProblem(const QString &text, unsigned &base);
 
 } // namespace velkora::rotorservers::quindar

@@ -68,6 +68,8 @@ public:
 
     const TrackerOptions &options() const { return m_options; }
     const KctSettings &settings() const { return m_settings; }
+    const IcomAddresses &icomAddresses() const { return m_icom; }
+    const QString &folder() const { return m_folder; }
     int motion() const { return m_card ? m_card->motion() : 0; }
     KctReadings current() const { return m_current; }
     bool timerActive() const { return m_timer.isActive(); }
