@@ -1,6 +1,7 @@
 // The real quindar program over the real DDE layer with the simulated KCT
-// card: one process serves the rotor topic and the CAT topic, and the CAT
-// topic's "Close" sends the Yaesu CAT-off command before the program ends.
+// card: one process serves the rotor topic and the CAT topic, a second copy
+// leaves the card alone, and the CAT topic's "Close" sends the Yaesu CAT-off
+// command before the program ends.
 
 #include "ServerProcess.h"
 #include "platform/SettingsFile.h"
@@ -93,6 +94,15 @@ TEST_F(QuindarProcess, ServesTheRotorAndTheCatTopicInOneProcess)
     cat.execute("SF0145800.000 0435000.000");
     ASSERT_TRUE(waitUntil([&] { return written("03e2").size() >= 18 + 10; }, 5000));
     EXPECT_EQ(written("03e2").mid(18).toHex().toStdString(), "14580000114350000021");
+
+    // A second Quindar ends at once and leaves the card alone.
+    const qsizetype writes = written("03e0").size() + written("03e1").size() + written("03e2").size();
+    QTemporaryDir elsewhere;
+    ServerProcess second("quindar", elsewhere.path());
+    second.start();
+    EXPECT_TRUE(second.waitForEnd(5000));
+    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_EQ(written("03e0").size() + written("03e1").size() + written("03e2").size(), writes);
 
     rotor.send("100 030");
     ASSERT_TRUE(waitUntil([&] { return written("03e0").contains(char(0x05)); }, 5000)); // right and up
