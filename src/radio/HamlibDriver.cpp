@@ -2,6 +2,8 @@
 
 #include "radio/NumberFormat.h"
 
+#include <cmath>
+
 namespace velkora::radio {
 
 namespace hl = platform::hamlib;
@@ -142,6 +144,20 @@ SendResult HamlibDriver::send(const SendRequest &request)
 }
 
 void HamlibDriver::setTransmit(bool transmit) { command("set_ptt", {transmit ? "1" : "0"}); }
+
+void HamlibDriver::toneFrequency(const Tone &tone)
+{
+    // The daemon takes the tone in tenths of a hertz.
+    command("set_ctcss_tone", {QString::number(std::lround(tone.hz * 10))}, true);
+}
+
+void HamlibDriver::toneOn(const Tone &tone)
+{
+    toneFrequency(tone);
+    command("set_func", {"TONE", "1"}, true);
+}
+
+void HamlibDriver::toneOff() { command("set_func", {"TONE", "0"}, true); }
 
 DialReading HamlibDriver::readDial(const QString &)
 {

@@ -37,6 +37,10 @@ public:
     bool transmitting() override { return false; }
     SendResult send(const SendRequest &request) override;
     void setTransmit(bool transmit) override;
+    // The sub-tone as the daemon's CTCSS tone and TONE function, where the radio has them.
+    void toneOn(const Tone &tone) override;
+    void toneFrequency(const Tone &tone) override;
+    void toneOff() override;
     DialReading readDial(const QString &transponder) override;
     void closeDown(tracker::QuitPath, bool) override { m_connection.close(); }
 

@@ -241,7 +241,7 @@ void RadioStation::prepareMainSatellite(int satellite)
     refreshLabels();
 }
 
-bool RadioStation::toneReachable() const { return m_driver && !m_catServer && m_link.isOpen() && !m_lost; }
+bool RadioStation::toneReachable() const { return m_driver && !m_catServer && portOpen() && !m_lost; }
 
 QString RadioStation::toneLabel() const
 {

@@ -52,3 +52,17 @@ TEST_F(RigThroughDaemon, RxTxSwitchKeysTheRadioAndCatOffLeavesItAsItIs)
     ticks(3);
     EXPECT_EQ(rig.query("f") + rig.query("m") + rig.query("s"), before);
 }
+
+TEST_F(RigThroughDaemon, TheSatellitesSubToneGoesOnThroughTheDaemon)
+{
+    // SubTone.SQF gives the space station 67.0 Hz; the "T" switch turns it on, and off again.
+    ticks(3);
+    tracker.radio().stepTone();
+    ASSERT_EQ(tracker.radio().toneLabel(), "T1");
+    EXPECT_EQ(rig.query("c"), QStringList{"670"});
+    EXPECT_EQ(rig.query("u TONE"), QStringList{"1"});
+    tracker.radio().stepTone();
+    EXPECT_EQ(tracker.radio().toneLabel(), "T0");
+    EXPECT_EQ(rig.query("u TONE"), QStringList{"0"});
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join("\n").toStdString();
+}
