@@ -94,17 +94,24 @@ void HamlibDaemon::stop()
 
 QStringList HamlibDaemon::query(const QString &command) const
 {
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, m_port);
-    if (!socket.waitForConnected(kQueryWaitMs))
-        return {"no connection"};
-    // The extended form ends with RPRT, so the whole reply is known to have come.
-    socket.write(("+" + command + "\n").toLatin1());
+    // The daemon now and then drops a fresh connection before answering; a
+    // query that got no report is asked again on a new one.
     QByteArray reply;
-    while (!reply.contains("RPRT") && socket.waitForReadyRead(kQueryWaitMs))
-        reply += socket.readAll();
-    while (!reply.endsWith('\n') && socket.waitForReadyRead(kQueryWaitMs))
-        reply += socket.readAll();
+    for (int attempt = 0; attempt < 3 && !reply.contains("RPRT"); ++attempt) {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, m_port);
+        if (!socket.waitForConnected(kQueryWaitMs))
+            continue;
+        // The extended form ends with RPRT, so the whole reply is known to have come.
+        socket.write(("+" + command + "\n").toLatin1());
+        reply.clear();
+        while (!reply.contains("RPRT") && socket.waitForReadyRead(kQueryWaitMs))
+            reply += socket.readAll();
+        while (reply.contains("RPRT") && !reply.endsWith('\n') && socket.waitForReadyRead(kQueryWaitMs))
+            reply += socket.readAll();
+    }
+    if (!reply.contains("RPRT"))
+        return {"no reply"};
     QStringList values;
     const QStringList lines = QString::fromLatin1(reply).split('\n', Qt::SkipEmptyParts);
     for (qsizetype i = 1; i < lines.size(); ++i) {
