@@ -392,8 +392,24 @@ void RadioStation::tuneRadio(bool displayArmed)
 void RadioStation::setTransmit(bool transmit)
 {
     m_transmit = transmit;
-    if (m_driver && portOpen() && !m_lost)
-        guarded([this] { m_driver->setTransmit(m_transmit); });
+    bool written = false;
+    if (m_driver && portOpen() && !m_lost) {
+        guarded([this, &written] {
+            m_driver->setTransmit(m_transmit);
+            written = true;
+        });
+    }
+    // A radio keyed by the tracker that did not get the receive command may still transmit.
+    if (!transmit && m_keyed && !written)
+        m_dialogs.warn(texts::kMayStillTransmit);
+    if (written || !transmit)
+        m_keyed = transmit && written;
+}
+
+void RadioStation::release()
+{
+    // Quit, step 1: the radio back to receive whatever the switch shows.
+    setTransmit(false);
 }
 
 void RadioStation::showFrequencies(const tracker::TrackState &state)

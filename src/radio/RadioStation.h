@@ -114,6 +114,8 @@ public:
     // The RX/TX switch; the command goes out only on an open radio-1 port.
     void setTransmit(bool transmit);
     bool transmitOn() const { return m_transmit; }
+    // Shutdown step 1: the receive command to the radio.
+    void release();
 
     // The passband steps, and the end of a step (the 300 ms one-shot).
     void stepPassband(int deltaHz);
@@ -209,6 +211,7 @@ private:
     SatelliteTones m_tones; // the main satellite's
     bool m_secondTone = false; // "T2"
     bool m_transmit = false;
+    bool m_keyed = false; // the radio got a transmit command and no receive command since
     bool m_notCarriedReported = false;
     int m_refusals = 0; // refused frequencies in a row
 };

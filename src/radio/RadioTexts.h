@@ -30,6 +30,9 @@ inline constexpr const char *kFrequenciesRefused =
 inline constexpr const char *kFrequencyNotCarried =
     "The frequency %1 kHz cannot be sent to the radio: its frequency command does not reach it.\n"
     "Enter the offset of your converter for this satellite in Doppler.SQF.";
+inline constexpr const char *kMayStillTransmit =
+    "The radio did not get the command to return to receive: it may still be transmitting.\n"
+    "Switch it to receive at the radio.";
 inline constexpr const char *kToneLinesUnused = "These satellites get no sub-audible tone from these lines.";
 inline constexpr const char *kEntryMissing = "The frequency entry was not found in Doppler.SQF; nothing was stored.";
 

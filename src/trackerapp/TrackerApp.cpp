@@ -84,6 +84,7 @@ StartupHooks TrackerApp::startupHooks()
 ShutdownHooks TrackerApp::shutdownHooks()
 {
     ShutdownHooks hooks;
+    hooks.releaseRadio2 = [this] { m_radio.release(); };
     hooks.subToneOff = [this] { m_radio.toneOffAtQuit(); };
     hooks.radioCloseDown = [this](QuitPath path) { m_radio.closeDown(path); };
     hooks.catOff = [this] { m_radio.catOffAtQuit(); };

@@ -15,6 +15,9 @@
 #include "trackerapp/ui/SwitchLabel.h"
 
 #include <QAction>
+#include <QFile>
+#include <QStatusBar>
+#include <QToolButton>
 #include <QTest>
 
 #include <memory>
@@ -41,7 +44,9 @@ protected:
     {
         const QString root = xdg.configHome() + "/Velkora/";
         ASSERT_TRUE(platform::copyTree(VELKORA_SOURCE_DIR "/data/settings/Velkora", root));
-        platform::SettingsWriter(root + "ComPorts.SQF").text("5," + peer.slavePath()).commit();
+        // COM5 is a link to the radio's pseudo-terminal that goes when the radio is unplugged.
+        QFile::link(peer.slavePath(), radioLink());
+        platform::SettingsWriter(root + "ComPorts.SQF").text("5," + radioLink()).commit();
         testsupport::setLine(root + "SatIni.SQF", 5, "5");   // radio 1 on COM5
         testsupport::setLine(root + "SatIni.SQF", 6, "10");  // CAT delay
         testsupport::setLine(root + "SatStart.SQF", 2, "+"); // CAT on at start
@@ -62,6 +67,14 @@ protected:
         }
         ASSERT_TRUE(tracker.radio().catOn());
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    QString radioLink() const { return xdg.root() + "/radio1"; }
+    // The adapter pulled out: the device goes and its path with it, as /dev/ttyUSB0 does.
+    void unplug()
+    {
+        QFile::remove(radioLink());
+        peer.close();
     }
 
     // Where a key the user presses goes: the focused widget of the active window.
@@ -110,7 +123,7 @@ TEST_F(RadioWindow, Ft817EscapeSwapsTheVfosAndPlusMinusMoveTheReceiveCorrection)
     press(Qt::Key_Plus);
     EXPECT_EQ(tuning().rxCorrection.hz, 10);
     EXPECT_EQ(tracker.radio().engine().uplinkCalibration(tracker.radio().calibrationSatellite()).hz, 0);
-    EXPECT_EQ(radio.newCommands().size(), 1); // the receive frequency alone, once it has arrived
+    EXPECT_EQ(radio.newCommands(1).size(), 1); // the receive frequency alone, once it has arrived
     EXPECT_NEAR(radio.state().kHz[FakeYaesuRadio::Main], tuning().rxKHz, 0.005);
     press(Qt::Key_Minus);
     EXPECT_EQ(tuning().rxCorrection.hz, 0);
@@ -119,7 +132,7 @@ TEST_F(RadioWindow, Ft817EscapeSwapsTheVfosAndPlusMinusMoveTheReceiveCorrection)
     // Escape: CAT off, VFO A/B swapped, CAT on again with the send counter at 0.
     const bool onVfoB = radio.state().vfoB;
     press(Qt::Key_Escape);
-    const QStringList commands = radio.newCommands();
+    const QStringList commands = radio.newCommands(2);
     EXPECT_EQ(commands.mid(0, 2), QStringList({"8080808080", "0000000081"})) << commands.join(' ').toStdString();
     EXPECT_NE(radio.state().vfoB, onVfoB);
     EXPECT_EQ(catLabel(), "C+");
@@ -137,7 +150,7 @@ TEST_F(RadioWindow, Ts790PassbandStepReturnsToTheReceiveSideFirst)
     radio.setSide(0); // control left on the transmit side
 
     press(Qt::Key_Up);
-    const QStringList commands = radio.newCommands();
+    const QStringList commands = radio.newCommands(2);
     ASSERT_EQ(commands.size(), 2) << commands.join(' ').toStdString() << dialogs.texts().join(' ').toStdString();
     EXPECT_EQ(commands[0], "DC1;");
     EXPECT_TRUE(commands[1].startsWith("FA0014596")) << commands[1].toStdString();
@@ -156,7 +169,7 @@ TEST_F(RadioWindow, SatModeOffMenuSwitchesCatOffAndTheRadioOutOfSatelliteMode)
     radio.newCommands();
 
     satelliteModeOff->trigger();
-    EXPECT_EQ(radio.newCommands(), QStringList({"SA0010000;"}));
+    EXPECT_EQ(radio.newCommands(1), QStringList({"SA0010000;"}));
     EXPECT_FALSE(tracker.radio().catOn());
     EXPECT_EQ(catLabel(), "C-");
 }
@@ -191,7 +204,7 @@ TEST_F(RadioWindow, ToneSwitchCyclesThroughTheSatellitesTonesOnATs790)
     for (const auto &step : steps) {
         QTest::mouseClick(tone, Qt::LeftButton);
         EXPECT_EQ(tone->text(), step.label);
-        EXPECT_EQ(radio.newCommands(), step.commands) << step.label;
+        EXPECT_EQ(radio.newCommands(step.commands.size()), step.commands) << step.label;
     }
 
     // A satellite with one tone line: T1 gives its tone, the next click T0.
@@ -201,5 +214,33 @@ TEST_F(RadioWindow, ToneSwitchCyclesThroughTheSatellitesTonesOnATs790)
     EXPECT_TRUE(radio.newCommands().join("").contains("DC0;TO1;TN01;DC1;"));
     QTest::mouseClick(tone, Qt::LeftButton);
     EXPECT_EQ(tone->text(), "T0");
-    EXPECT_EQ(radio.newCommands(), QStringList({"DC0;", "TO0;", "DC1;", "TN39;"}));
+    EXPECT_EQ(radio.newCommands(4), QStringList({"DC0;", "TO0;", "DC1;", "TN39;"}));
+}
+
+TEST_F(RadioWindow, RxTxSwitchKeysAYaesuAndTellsWhenTheReceiveCommandCannotGo)
+{
+    FakeYaesuRadio radio{peer};
+    start("Yaesu", "YaesuPar.SQF", {"$11", "$21", "4800", "FT-847"}, "AO-73");
+    QTest::mouseDClick(window->statusBar(), Qt::LeftButton); // shows the RX/TX switch
+    auto *rxTx = window->findChild<QToolButton *>("RxTx");
+    ASSERT_NE(rxTx, nullptr);
+    ASSERT_TRUE(rxTx->isVisible());
+    radio.newCommands();
+
+    QTest::mouseClick(rxTx, Qt::LeftButton);
+    EXPECT_EQ(rxTx->text(), "TX");
+    EXPECT_EQ(radio.newCommands(1), QStringList({"0000000008"}));
+    QTest::mouseClick(rxTx, Qt::LeftButton);
+    EXPECT_EQ(rxTx->text(), "RX");
+    EXPECT_EQ(radio.newCommands(1), QStringList({"0000000088"}));
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(' ').toStdString();
+
+    // Keyed, then the adapter is pulled: the switch returns to RX and says the radio may still transmit.
+    QTest::mouseClick(rxTx, Qt::LeftButton);
+    EXPECT_EQ(radio.newCommands(1), QStringList({"0000000008"}));
+    unplug();
+    QTest::mouseClick(rxTx, Qt::LeftButton);
+    EXPECT_EQ(rxTx->text(), "RX");
+    EXPECT_TRUE(dialogs.texts().join('\n').contains("may still be transmitting"))
+        << dialogs.texts().join(' ').toStdString();
 }

@@ -37,17 +37,17 @@ TEST_F(Ts2000StationTest, OpeningBandCheckRetunePrimingAndReadBack)
     radio.setFrequency(0, 435600);
     start();
     // Port opening and CAT on: the receive side with the start-up trace tails.
-    EXPECT_EQ(radio.newCommands(), QStringList({"SA1110110;", "SA1110110;"}));
+    EXPECT_EQ(radio.newCommands(2), QStringList({"SA1110110;", "SA1110110;"}));
 
     select("RS-44"); // band check: the receive band holds the downlink already; no tone for RS-44
-    EXPECT_EQ(radio.newCommands(), QStringList({"FA;", "TO0;"}));
+    EXPECT_EQ(radio.newCommands(2), QStringList({"FA;", "TO0;"}));
 
     tick(1.0);
-    EXPECT_EQ(radio.newCommands(), QStringList({"FA00435638547;", "FB00145965487;"}));
+    EXPECT_EQ(radio.newCommands(2), QStringList({"FA00435638547;", "FB00145965487;"}));
     EXPECT_DOUBLE_EQ(radio.state().kHz[1], 145965.487);
 
     tick(1.0); // passband tuning and trace on, inverting transponder
-    EXPECT_EQ(radio.newCommands(),
+    EXPECT_EQ(radio.newCommands(8),
               QStringList({"AI2;", "SA1110110;", "MD2;", "SA1111110;", "MD1;", "SA1110110;", "TO0;", "FA;"}));
 }
 
@@ -61,9 +61,9 @@ TEST_F(Ts2000StationTest, TurnedDialMovesThePassband)
     radio.newCommands();
     radio.setFrequency(0, 435639.547);
     tick(1.0);
-    EXPECT_EQ(radio.newCommands(), QStringList({"FA;"}));
+    EXPECT_EQ(radio.newCommands(1), QStringList({"FA;"}));
     tick(1.0);
-    EXPECT_EQ(radio.newCommands(), QStringList({"FA;", "FA00435639547;", "FB00145964487;"}));
+    EXPECT_EQ(radio.newCommands(3), QStringList({"FA;", "FA00435639547;", "FB00145964487;"}));
 }
 
 TEST_F(Ts2000StationTest, BandCheckSwapsOnlyOnAnAnswerFromTheOtherBand)
@@ -73,38 +73,45 @@ TEST_F(Ts2000StationTest, BandCheckSwapsOnlyOnAnAnswerFromTheOtherBand)
     start();
     radio.newCommands();
     select("RS-44");
-    EXPECT_EQ(radio.newCommands(), QStringList({"FA;", "TS1;", "TO0;"}));
+    EXPECT_EQ(radio.newCommands(3), QStringList({"FA;", "TS1;", "TO0;"}));
     EXPECT_DOUBLE_EQ(radio.state().kHz[0], 435600);
 
     peer.setSilent(true); // switched off: no answer is no frequency of 0 kHz
     select("RS-44");
-    EXPECT_EQ(radio.newCommands(), QStringList({"FA;", "TO0;"}));
+    EXPECT_EQ(radio.newCommands(2), QStringList({"FA;", "TO0;"}));
 }
 
-TEST_F(Ts2000StationTest, CloseDownSendsSatelliteModeOffOnly)
+TEST_F(Ts2000StationTest, RxTxSwitchAndCloseDown)
 {
     start();
     radio.newCommands();
+    station->setTransmit(true);
+    station->setTransmit(false);
+    EXPECT_EQ(radio.newCommands(2), QStringList({"TX;", "RX;"}));
+    // Quit: the radio released to receive, then satellite mode off.
+    station->setTransmit(true);
+    station->release();
     station->closeDown(tracker::QuitPath::QuitMenu);
-    EXPECT_EQ(radio.newCommands(), QStringList({"SA0010000;"}));
+    EXPECT_EQ(radio.newCommands(3), QStringList({"TX;", "RX;", "SA0010000;"}));
+    EXPECT_FALSE(station->transmitOn());
 }
 
 TEST_F(Ts790StationTest, SidesSwitchedByDcAndTenHzSteps)
 {
     radio.setFrequency(1, 435600);
     start();
-    EXPECT_EQ(radio.newCommands(), QStringList({"DC0;", "FN0;", "DC1;", "FN0;"}));
+    EXPECT_EQ(radio.newCommands(4), QStringList({"DC0;", "FN0;", "DC1;", "FN0;"}));
     select("RS-44");
     radio.newCommands();
     tick(1.0);
-    EXPECT_EQ(radio.newCommands(), QStringList({"DC1;", "FA00435638540;", "DC0;", "FA00145965480;", "DC1;"}));
+    EXPECT_EQ(radio.newCommands(5), QStringList({"DC1;", "FA00435638540;", "DC0;", "FA00145965480;", "DC1;"}));
     EXPECT_DOUBLE_EQ(radio.state().kHz[0], 145965.48);
     EXPECT_DOUBLE_EQ(radio.state().kHz[1], 435638.54);
     EXPECT_EQ(radio.state().dcSide, 1);
 
     for (const auto path : {tracker::QuitPath::QuitMenu, tracker::QuitPath::WindowClose}) {
         station->closeDown(path);
-        EXPECT_EQ(radio.newCommands(), QStringList({"TN39;", "SA0010000;"})) << int(path);
+        EXPECT_EQ(radio.newCommands(2), QStringList({"TN39;", "SA0010000;"})) << int(path);
     }
 }
 
@@ -117,6 +124,6 @@ TEST_F(Ts2000StationTest, OthersGetTheReceiveSideOnlyOnTheirOneVfo)
     select("RS-44");
     radio.newCommands();
     tick(1.0);
-    EXPECT_EQ(radio.newCommands(), QStringList({"FA00435638547;"}));
+    EXPECT_EQ(radio.newCommands(1), QStringList({"FA00435638547;"}));
     EXPECT_DOUBLE_EQ(radio.state().kHz[0], 435638.547);
 }

@@ -33,7 +33,7 @@ TEST_F(LineSettingsTest, BaudRateAndStopBitsPerModel)
         write(data("TRX.SQF"), {c.brand});
         write(data(c.file), c.parameters);
         start();
-        ASSERT_TRUE(station->portOpen());
+        ASSERT_TRUE(station->portOpen()) << dialogs.texts().join(' ').toStdString();
         EXPECT_EQ(radio.lineSettings().baudRate, c.baudRate);
         EXPECT_EQ(radio.lineSettings().stopBits, c.stopBits);
         station->closeCatLink();

@@ -61,7 +61,7 @@ TEST_F(ToneStationTest, ToneBytesOfEveryRadio)
         write(data("TRX.SQF"), {c.brand});
         write(data(c.file), c.parameters);
         start();
-        ASSERT_TRUE(station->portOpen());
+        ASSERT_TRUE(station->portOpen()) << dialogs.texts().join(' ').toStdString();
         const QByteArray on = sent([&] { select("SO-50"); });
         EXPECT_EQ(station->toneLabel(), "T1");
         const QByteArray second = sent([&] { station->stepTone(); });

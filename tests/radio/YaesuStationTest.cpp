@@ -35,16 +35,16 @@ TEST_F(YaesuStationTest, Ft847CatOnPrimingRetuneAndReadBack)
     start();
     ASSERT_TRUE(station->portOpen());
     // "C+" at start: CAT on, then satellite mode on.
-    EXPECT_EQ(radio.newCommands(), QStringList({"0000000000", "000000004E"}));
+    EXPECT_EQ(radio.newCommands(2), QStringList({"0000000000", "000000004E"}));
     EXPECT_TRUE(radio.state().satelliteMode);
 
     select("RS-44"); // no tone for RS-44: tone off
     tick(1.0);       // downlink 435638.547, uplink 145965.487: to the nearest 10 Hz
-    EXPECT_EQ(radio.newCommands(), QStringList({"8A0000002A", "4356385511", "1459654921"}));
+    EXPECT_EQ(radio.newCommands(3), QStringList({"8A0000002A", "4356385511", "1459654921"}));
     EXPECT_DOUBLE_EQ(radio.state().kHz[FakeYaesuRadio::SatelliteTx], 145965.49);
 
     tick(1.0); // modes with the satellite opcodes, then both dials read back: unchanged
-    EXPECT_EQ(radio.newCommands(),
+    EXPECT_EQ(radio.newCommands(5),
               QStringList({"0100000017", "0000000027", "8A0000002A", "0000000013", "0000000023"}));
     EXPECT_EQ(radio.state().mode[FakeYaesuRadio::SatelliteRx], 0x01);
     EXPECT_EQ(radio.state().mode[FakeYaesuRadio::SatelliteTx], 0x00);
@@ -55,11 +55,11 @@ TEST_F(YaesuStationTest, TurnedDialMovesThePassbandAndTheNextTickFollows)
     trackRs44();
     radio.setVfo(FakeYaesuRadio::SatelliteRx, 435639.55, 0x01); // the knob turned up 1.003 kHz
     tick(1.0);
-    EXPECT_EQ(radio.newCommands(), QStringList({"0000000013", "0000000023"}));
+    EXPECT_EQ(radio.newCommands(2), QStringList({"0000000013", "0000000023"}));
     EXPECT_NEAR(station->engine().state().passbandOffsetHz, 1003, 0.5);
 
     tick(1.0); // inverting transponder: the uplink goes down by as much
-    EXPECT_EQ(radio.newCommands(), QStringList({"0000000013", "0000000023", "4356395511", "1459644821"}));
+    EXPECT_EQ(radio.newCommands(4), QStringList({"0000000013", "0000000023", "4356395511", "1459644821"}));
 }
 
 TEST_F(YaesuStationTest, TurnedTransmitDialMovesTheUplinkCalibration)
@@ -68,13 +68,13 @@ TEST_F(YaesuStationTest, TurnedTransmitDialMovesTheUplinkCalibration)
     const int rs44 = session.elements.indexOf("RS-44");
     radio.setVfo(FakeYaesuRadio::SatelliteTx, 145966.69, 0x00); // the transmit knob turned up 1.2 kHz
     tick(1.0);
-    EXPECT_EQ(radio.newCommands(), QStringList({"0000000013", "0000000023"})); // nothing sent this tick
+    EXPECT_EQ(radio.newCommands(2), QStringList({"0000000013", "0000000023"})); // nothing sent this tick
     EXPECT_EQ(station->engine().uplinkCalibration(rs44).hz, 1200);
     EXPECT_EQ(station->panel().transmitCorrectionLabel, "  1200");
     EXPECT_EQ(station->engine().state().passbandOffsetHz, 0); // the receive side stays
 
     tick(1.0); // the next tick sends the new uplink, the downlink as before
-    EXPECT_EQ(radio.newCommands(), QStringList({"0000000013", "0000000023", "4356385511", "1459666921"}));
+    EXPECT_EQ(radio.newCommands(4), QStringList({"0000000013", "0000000023", "4356385511", "1459666921"}));
 
     // A transmit dial far outside the uplink window is no calibration.
     radio.setVfo(FakeYaesuRadio::SatelliteTx, 435000, 0x00);
@@ -118,12 +118,12 @@ TEST_F(YaesuStationTest, WithoutSatelliteModeOnlyTheReceiveSideIsSent)
 {
     session.switches.radioSatelliteMode = false;
     start();
-    EXPECT_EQ(radio.newCommands(), QStringList({"0000000000"}));
+    EXPECT_EQ(radio.newCommands(1), QStringList({"0000000000"}));
     select("RS-44");
     tick(1.0);
-    EXPECT_EQ(radio.newCommands(), QStringList({"8A0000002A", "4356385501"}));
+    EXPECT_EQ(radio.newCommands(2), QStringList({"8A0000002A", "4356385501"}));
     tick(1.0);
-    EXPECT_EQ(radio.newCommands(), QStringList({"0100000007", "0000000027", "8A0000002A", "0000000003"}));
+    EXPECT_EQ(radio.newCommands(4), QStringList({"0100000007", "0000000027", "8A0000002A", "0000000003"}));
 }
 
 TEST_F(YaesuStationTest, CloseDownOnBothQuitPaths)
@@ -135,7 +135,7 @@ TEST_F(YaesuStationTest, CloseDownOnBothQuitPaths)
         station->closeDown(path);
         station->catOffAtQuit();
         station->closeCatLink();
-        EXPECT_EQ(radio.newCommands(), QStringList({"000000008E", "8080808080"})) << int(path);
+        EXPECT_EQ(radio.newCommands(2), QStringList({"000000008E", "8080808080"})) << int(path);
         EXPECT_FALSE(radio.state().catOn);
     }
 }

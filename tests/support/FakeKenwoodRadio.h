@@ -47,10 +47,14 @@ public:
     // The baud rate and stop bits the tracker set on its end of the line.
     LineSettings lineSettings() const { return lineSettingsOf(m_peer.slavePath()); }
 
-    // The commands received since the last call ("FA00145950000;"); waits
-    // until nothing more arrives for a moment, so bytes on their way count.
-    QStringList newCommands()
+    // The commands received since the last call ("FA00145950000;"). Waits for
+    // at least atLeast of them (a few seconds at most), then until nothing
+    // more arrives for a moment, so bytes on their way count.
+    QStringList newCommands(qsizetype atLeast = 0)
     {
+        waitUntilTakenUp(m_peer.slavePath());
+        for (int i = 0; i < 5000 && m_peer.received().mid(m_seen).count(';') < atLeast; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const QByteArray all = m_peer.receivedOnceQuiet();
         QStringList commands;
         for (qsizetype end; (end = all.indexOf(';', m_seen)) >= 0; m_seen = end + 1)

@@ -57,9 +57,12 @@ public:
     }
 
     // The commands received since the last call, as hex text ("1459500011").
-    // Waits until nothing more arrives for a moment, so bytes on their way count.
-    QStringList newCommands()
+    // Waits for at least atLeast of them (a few seconds at most), then until
+    // nothing more arrives for a moment, so bytes on their way count.
+    QStringList newCommands(qsizetype atLeast = 0)
     {
+        waitUntilTakenUp(m_peer.slavePath());
+        m_peer.waitForReceived(m_seen + 5 * atLeast);
         const QByteArray all = m_peer.receivedOnceQuiet();
         QStringList commands;
         for (; m_seen + 5 <= all.size(); m_seen += 5)
