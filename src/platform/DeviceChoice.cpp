@@ -40,4 +40,15 @@ DeviceChoice readDeviceChoice(const QString &path, const QString &realName, bool
     return choice;
 }
 
+DeviceChoice readDeviceChoiceOrReal(const QString &path, const QString &realName, bool withReadFailure,
+                                    DialogService &dialogs, const QString &note)
+{
+    try {
+        return readDeviceChoice(path, realName, withReadFailure);
+    } catch (const SettingsError &e) {
+        dialogs.warn(e.filePath() + ": " + e.reason() + "\n" + note);
+        return {};
+    }
+}
+
 } // namespace velkora::platform

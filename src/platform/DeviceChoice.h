@@ -5,6 +5,7 @@
 // in degrees per second; 5, 6 start azimuth and elevation; 7 stalled axes
 // "-", "A", "E" or "AE"; 8 (where the device reads) "+": every reading fails.
 
+#include "platform/DialogService.h"
 #include "platform/SimulatedRotorBox.h"
 
 #include <QString>
@@ -21,5 +22,10 @@ struct DeviceChoice {
 // realName: "usb" or "port". Throws SettingsError naming the file and line.
 // Lines after the first may be missing and keep their defaults.
 DeviceChoice readDeviceChoice(const QString &path, const QString &realName, bool withReadFailure);
+
+// The same, but a damaged file is named to the user with a note on what the
+// server does instead, and the real device is used.
+DeviceChoice readDeviceChoiceOrReal(const QString &path, const QString &realName, bool withReadFailure,
+                                    DialogService &dialogs, const QString &note);
 
 } // namespace velkora::platform

@@ -5,12 +5,29 @@
 
 #include <QDir>
 
+#include <cstdio>
+
 namespace velkora::rotorservers {
 
 QString alreadyRunningMessage(const QString &program)
 {
     return program + " is already running and holds its port.\n"
                      "This second " + program + " ends; the running one serves Velkora.";
+}
+
+bool startServing(ServerFrame &frame, const QString &program, platform::DialogService &dialogs)
+{
+    switch (frame.start()) {
+    case ServerFrame::Start::AlreadyRunning:
+        dialogs.warn(alreadyRunningMessage(program));
+        return false;
+    case ServerFrame::Start::NoService:
+        std::fprintf(stderr, "%s serves no DDE link: %s\n", qPrintable(program), qPrintable(frame.errorString()));
+        break;
+    case ServerFrame::Start::Serving:
+        break;
+    }
+    return true;
 }
 
 ServerFrame::ServerFrame(ServerIdentity identity, ServerHardware &hardware, QString socketFolder)

@@ -4,6 +4,7 @@
 // and the window-position file. A tracker whose conversation ends without
 // "Close" (it crashed or was killed) no longer counts as connected.
 
+#include "platform/DialogService.h"
 #include "platform/dde/DdeServer.h"
 
 #include <QString>
@@ -115,5 +116,9 @@ inline constexpr const char *kRotorServerTopic = "RotServConv";
 
 // Said by a second copy of a server before it ends.
 QString alreadyRunningMessage(const QString &program);
+
+// Starts the frame's service. False when another copy serves it: the user is
+// told and this copy ends. Without a DDE link the server runs on and says so.
+bool startServing(ServerFrame &frame, const QString &program, platform::DialogService &dialogs);
 
 } // namespace velkora::rotorservers

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 using namespace velkora;
+using namespace velkora::rotorservers;
 using namespace velkora::rotorservers::quindar;
 
 namespace {

@@ -15,8 +15,6 @@
 #include <QMessageBox>
 #include <QThread>
 
-#include <cstdio>
-
 using namespace velkora;
 using namespace velkora::rotorservers;
 
@@ -75,16 +73,8 @@ int main(int argc, char *argv[])
     };
     window.onSetup = [&] { pelmira::PelmiraSetupDialog(server, port, folder, dialogs, &window).exec(); };
 
-    switch (frame.start()) {
-    case ServerFrame::Start::AlreadyRunning:
-        dialogs.warn(alreadyRunningMessage("Pelmira"));
+    if (!startServing(frame, "Pelmira", dialogs))
         return 1;
-    case ServerFrame::Start::NoService:
-        std::fprintf(stderr, "Pelmira serves no DDE link: %s\n", qPrintable(frame.errorString()));
-        break;
-    case ServerFrame::Start::Serving:
-        break;
-    }
     window.show();
     server.readSettings(folder);
     server.open();

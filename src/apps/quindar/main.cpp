@@ -19,33 +19,8 @@
 #include <QApplication>
 #include <QIcon>
 
-#include <cstdio>
-
 using namespace velkora;
 using namespace velkora::rotorservers;
-
-namespace {
-
-platform::DeviceChoice deviceChoice(const QString &folder, platform::DialogService &dialogs)
-{
-    try {
-        return platform::readDeviceChoice(folder + "Device.SQF", "port", false);
-    } catch (const platform::SettingsError &e) {
-        dialogs.warn(e.filePath() + ": " + e.reason() + "\nQuindar uses the KCT card's I/O ports.");
-        return {};
-    }
-}
-
-QString directionIconFile(int state)
-{
-    const QString azimuth = state & quindar::kRight ? "Right" : state & quindar::kLeft ? "Left" : "";
-    const QString elevation = state & quindar::kUp ? "Up" : state & quindar::kDown ? "Dwn" : "";
-    if (azimuth.isEmpty() && elevation.isEmpty())
-        return "Dark.Ico";
-    return azimuth.isEmpty() || elevation.isEmpty() ? azimuth + elevation + ".Ico" : azimuth + "_" + elevation + ".Ico";
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -66,23 +41,18 @@ int main(int argc, char *argv[])
         // The server reads them again and says what is wrong.
     }
     // Nothing touches the card before this copy serves its service (open() below).
-    platform::portio::PortIoBackend backend(deviceChoice(folder, dialogs), options.azimuthRange(), clock);
+    const platform::DeviceChoice device =
+        platform::readDeviceChoiceOrReal(folder + "Device.SQF", "port", false, dialogs,
+                                         "Quindar uses the KCT card's I/O ports.");
+    platform::portio::PortIoBackend backend(device, options.azimuthRange(), clock);
     quindar::QuindarServer server(backend.device(), waiter, dialogs);
     ServerIdentity identity{platform::ddeServiceNameOf(QString::fromLocal8Bit(argv[0])), "Quindar", folder,
                             "CatServPos.SQF", quindar::kMotionTickMs, 8};
     ServerFrame frame(identity, server);
     frame.addSharedTopic({"CatServConv", [&server](const QString &command) { server.catCommand(command); },
                           [&server] { server.catBeforeClose(); }});
-    switch (frame.start()) {
-    case ServerFrame::Start::AlreadyRunning:
-        dialogs.warn(alreadyRunningMessage("Quindar"));
+    if (!startServing(frame, "Quindar", dialogs))
         return 1;
-    case ServerFrame::Start::NoService:
-        std::fprintf(stderr, "Quindar serves no DDE link: %s\n", qPrintable(frame.errorString()));
-        break;
-    case ServerFrame::Start::Serving:
-        break;
-    }
 
     ServerWindow window(frame, {"Calibration", {}, {}, "man. Entries ", true}, dialogs);
     frame.onEnd = [] { QApplication::quit(); };

@@ -12,8 +12,6 @@
 
 #include <QApplication>
 
-#include <cstdio>
-
 using namespace velkora;
 using namespace velkora::rotorservers;
 
@@ -47,16 +45,8 @@ int main(int argc, char *argv[])
     };
     window.onSetup = [&] { trovask::TrovaskSetupDialog(server, port, folder, dialogs, &window).exec(); };
 
-    switch (frame.start()) {
-    case ServerFrame::Start::AlreadyRunning:
-        dialogs.warn(alreadyRunningMessage("Trovask"));
+    if (!startServing(frame, "Trovask", dialogs))
         return 1;
-    case ServerFrame::Start::NoService:
-        std::fprintf(stderr, "Trovask serves no DDE link: %s\n", qPrintable(frame.errorString()));
-        break;
-    case ServerFrame::Start::Serving:
-        break;
-    }
     window.show();
     server.readSettings(folder);
     server.open();

@@ -17,24 +17,8 @@
 #include <QApplication>
 #include <QIcon>
 
-#include <cstdio>
-
 using namespace velkora;
 using namespace velkora::rotorservers;
-
-namespace {
-
-platform::DeviceChoice deviceChoice(const QString &folder, platform::DialogService &dialogs)
-{
-    try {
-        return platform::readDeviceChoice(folder + "Device.SQF", "usb", true);
-    } catch (const platform::SettingsError &e) {
-        dialogs.warn(e.filePath() + ": " + e.reason() + "\nZorbalt looks for the LabJack U3 on USB.");
-        return {};
-    }
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -54,21 +38,16 @@ int main(int argc, char *argv[])
     } catch (const platform::SettingsError &) {
     }
     // Nothing touches the device before this copy serves its service (open() below).
-    platform::labjack::LabJackBackend backend(deviceChoice(folder, dialogs), options.azimuthRange(), clock);
+    const platform::DeviceChoice device =
+        platform::readDeviceChoiceOrReal(folder + "Device.SQF", "usb", true, dialogs,
+                                         "Zorbalt looks for the LabJack U3 on USB.");
+    platform::labjack::LabJackBackend backend(device, options.azimuthRange(), clock);
     zorbalt::ZorbaltServer server(backend.device(), dialogs);
     ServerIdentity identity{platform::ddeServiceNameOf(QString::fromLocal8Bit(argv[0])), "Zorbalt", folder,
                             "RotServPos.SQF", zorbalt::kMotionTickMs, 8};
     ServerFrame frame(identity, server);
-    switch (frame.start()) {
-    case ServerFrame::Start::AlreadyRunning:
-        dialogs.warn(alreadyRunningMessage("Zorbalt"));
+    if (!startServing(frame, "Zorbalt", dialogs))
         return 1;
-    case ServerFrame::Start::NoService:
-        std::fprintf(stderr, "Zorbalt serves no DDE link: %s\n", qPrintable(frame.errorString()));
-        break;
-    case ServerFrame::Start::Serving:
-        break;
-    }
 
     ServerWindow window(frame,
                         {"Calibration", "Zorbalt can be closed only by Velkora!", "Readme(Labjack_U3).txt",
@@ -81,7 +60,7 @@ int main(int argc, char *argv[])
     };
     server.onActualShown = [&window](const QString &az, const QString &el) { window.showActual(az, el); };
     server.onDirection = [](int state) {
-        QApplication::setWindowIcon(QIcon(deliveredServerFile(zorbalt::directionIconFile(state))));
+        QApplication::setWindowIcon(QIcon(deliveredServerFile(directionIconFile(state))));
     };
     window.onManualInput = [&] {
         const zorbalt::RotorOptions &o = server.options();

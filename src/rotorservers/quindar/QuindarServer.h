@@ -7,6 +7,7 @@
 #include "platform/DialogService.h"
 #include "platform/Waiter.h"
 #include "platform/portio/PortIo.h"
+#include "rotorservers/MotionIcon.h"
 #include "rotorservers/ServerFrame.h"
 #include "rotorservers/quindar/KctCard.h"
 #include "rotorservers/quindar/KctCat.h"
@@ -22,8 +23,6 @@ namespace velkora::rotorservers::quindar {
 inline constexpr int kMotionTickMs = 200;
 inline constexpr int kStallTicks = 600;
 inline constexpr int kMaxReading = 255;
-
-enum Motion { kUp = 1, kDown = 2, kRight = 4, kLeft = 8 };
 
 struct KctReadings {
     int azimuth = 0;

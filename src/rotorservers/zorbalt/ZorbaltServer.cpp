@@ -35,17 +35,6 @@ QString stallMessage()
            "restart the program.";
 }
 
-QString directionIconFile(int state)
-{
-    const QString azimuth = state & kRight ? "Right" : state & kLeft ? "Left" : "";
-    const QString elevation = state & kUp ? "Up" : state & kDown ? "Dwn" : "";
-    if (azimuth.isEmpty() && elevation.isEmpty())
-        return "Dark.Ico";
-    if (azimuth.isEmpty() || elevation.isEmpty())
-        return azimuth + elevation + ".Ico";
-    return azimuth + "_" + elevation + ".Ico";
-}
-
 ZorbaltServer::ZorbaltServer(LabJack &labjack, platform::DialogService &dialogs) : m_labjack(labjack), m_dialogs(dialogs)
 {
     m_timer.setInterval(kMotionTickMs);

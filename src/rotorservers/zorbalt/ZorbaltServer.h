@@ -8,6 +8,7 @@
 
 #include "platform/DialogService.h"
 #include "platform/labjack/LabJack.h"
+#include "rotorservers/MotionIcon.h"
 #include "rotorservers/ServerFrame.h"
 #include "rotorservers/zorbalt/ZorbaltMapping.h"
 #include "rotorservers/zorbalt/ZorbaltSettings.h"
@@ -23,15 +24,10 @@ inline constexpr int kStallTicks = 1200;
 // A reading that moves by more than this is progress, not noise.
 inline constexpr int kReadingNoise = 3;
 
-// The motion state: elevation part plus azimuth part.
-enum Motion { kUp = 1, kDown = 2, kRight = 4, kLeft = 8 };
-
 // The outputs, in channel order.
 enum Output { kFioRight = 0, kFioLeft = 1, kFioUp = 2, kFioDown = 3 };
 
 QString stallMessage();
-// The icon file for a motion state (0: "Dark.Ico").
-QString directionIconFile(int state);
 
 class ZorbaltServer : public ServerHardware {
 public:
