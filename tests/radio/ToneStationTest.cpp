@@ -71,10 +71,12 @@ TEST_F(ToneStationTest, ToneBytesOfEveryRadio)
         EXPECT_TRUE(on.contains(c.on)) << on.toHex().toStdString();
         EXPECT_TRUE(second.contains(c.second)) << second.toHex().toStdString();
         EXPECT_TRUE(off.contains(c.off)) << off.toHex().toStdString();
-        if (c.second.isEmpty())
+        if (c.second.isEmpty()) {
             EXPECT_TRUE(second.isEmpty()) << second.toHex().toStdString();
-        if (!c.never.isEmpty())
+        }
+        if (!c.never.isEmpty()) {
             EXPECT_FALSE((on + second + off).contains(c.never)) << (on + second + off).toHex().toStdString();
+        }
         station->closeCatLink();
     }
 }

@@ -26,6 +26,11 @@ public:
         peer.setResponder([this](QByteArray &unanswered) { return answer(unanswered); });
     }
 
+    // The peer may outlive the radio: it answers nothing more from here on.
+    ~FakeKenwoodRadio() { m_peer.setResponder({}); }
+    FakeKenwoodRadio(const FakeKenwoodRadio &) = delete;
+    FakeKenwoodRadio &operator=(const FakeKenwoodRadio &) = delete;
+
     State state() const
     {
         std::lock_guard lock(m_mutex);

@@ -34,6 +34,11 @@ public:
         peer.setResponder([this](QByteArray &unanswered) { return answer(unanswered); });
     }
 
+    // The peer may outlive the radio: it answers nothing more from here on.
+    ~FakeYaesuRadio() { m_peer.setResponder({}); }
+    FakeYaesuRadio(const FakeYaesuRadio &) = delete;
+    FakeYaesuRadio &operator=(const FakeYaesuRadio &) = delete;
+
     State state() const
     {
         std::lock_guard lock(m_mutex);
