@@ -36,6 +36,12 @@ void CatLink::throwIfDeviceLost() const
         throw platform::SerialError(m_port->deviceName() + " has gone away");
 }
 
+void CatLink::setDtr(bool on)
+{
+    if (m_port)
+        m_port->setDtr(on);
+}
+
 void CatLink::write(const QByteArray &bytes)
 {
     if (!isOpen())

@@ -11,6 +11,7 @@
 #include <QByteArray>
 
 #include <functional>
+#include <optional>
 #include <memory>
 
 namespace velkora::radio {
@@ -41,6 +42,10 @@ public:
     {
         m_onReport = std::move(handler);
     }
+
+    // The DTR line of an open port, and the level last given to it (nothing before).
+    void setDtr(bool on);
+    std::optional<bool> dtr() const { return m_port ? m_port->dtr() : std::nullopt; }
 
     void write(const QByteArray &bytes);
     // count CAT delays; the short delay is half of one.

@@ -284,4 +284,26 @@ void IcomDriver::closeDown(tracker::QuitPath path, bool catOn)
     }
 }
 
+void IcomUplinkDriver::bandCheck(double uplinkAtRadioKHz)
+{
+    if (m_params.model == "IC-821H" || m_params.model == "IC-820H")
+        IcomDriver::bandCheck(uplinkAtRadioKHz);
+}
+
+void IcomUplinkDriver::primeModes(const ModePair &modes, bool)
+{
+    sendMode(m_tx, modes.uplink, m_uplinkMode);
+    m_link.delay();
+    m_link.clearInput();
+}
+
+SendResult IcomUplinkDriver::send(const SendRequest &request)
+{
+    SendResult result;
+    m_link.clearInput();
+    if (request.txKHz)
+        result.tx = sendFrequency(m_tx, *request.txKHz);
+    return result;
+}
+
 } // namespace velkora::radio

@@ -39,7 +39,7 @@ public:
     std::uint8_t receiveAddress() const { return m_rx; }
     std::uint8_t transmitAddress() const { return m_tx; }
 
-private:
+protected:
     bool oneRadio() const { return m_pair.rx == m_pair.tx; }
     void command(std::uint8_t address, const QByteArray &bytes);
     void selectReceiveSide();
@@ -71,6 +71,27 @@ private:
     int m_lastModeCode = -1;
     bool m_transmissionSeen = false;
     std::optional<Tone> m_toneOn; // the tone switched on, if any
+};
+
+// An ICOM as radio 2 (Part 3.8): the uplink and its mode with radio 2's own
+// address on its own port; never asked for its TX state or dial. An IC-821H
+// or IC-820H has its bands checked.
+class IcomUplinkDriver final : public IcomDriver {
+public:
+    using IcomDriver::IcomDriver;
+
+    bool singleReceiver() const override { return false; }
+    void afterOpen() override {}
+    void catOn() override {}
+    void satelliteModeOff() override {}
+    void useBand(BandConfig) override {}
+    void bandCheck(double uplinkAtRadioKHz) override;
+    void primeModes(const ModePair &modes, bool hasUplink) override;
+    bool transmitting() override { return false; }
+    SendResult send(const SendRequest &request) override;
+    DialReading readDial(const QString &) override { return {}; }
+    bool reportsDial() const override { return false; }
+    void closeDown(tracker::QuitPath, bool) override {}
 };
 
 } // namespace velkora::radio

@@ -185,4 +185,31 @@ void KenwoodDriver::closeDown(tracker::QuitPath, bool)
     sendWithDelay(kenwood::kSatelliteModeOff);
 }
 
+void KenwoodUplinkDriver::afterOpen()
+{
+    if (hasTones()) { // the TS-2000 and TS-790; "Others" get nothing
+        sendWithDelay("DC0;");
+        sendWithDelay(kenwood::kFunctionReset);
+    }
+}
+
+void KenwoodUplinkDriver::primeModes(const ModePair &modes, bool) { sendMode(modes.uplink, m_uplinkDigit); }
+
+SendResult KenwoodUplinkDriver::send(const SendRequest &request)
+{
+    SendResult result;
+    if (request.txKHz) {
+        sendFrequency(kenwood::Vfo::A, *request.txKHz);
+        m_link.delay();
+        result.tx = Acknowledgement::Accepted;
+    }
+    return result;
+}
+
+void KenwoodUplinkDriver::setTransmit(bool transmit)
+{
+    sendWithDelay(";");
+    KenwoodDriver::setTransmit(transmit);
+}
+
 } // namespace velkora::radio

@@ -38,7 +38,7 @@ public:
     DialReading readDial(const QString &transponder) override;
     void closeDown(tracker::QuitPath path, bool catOn) override;
 
-private:
+protected:
     bool ts790() const { return m_params.model == "TS-790"; }
     bool ts2000() const { return m_params.model == "TS-2000"; }
     void sendWithDelay(const QByteArray &text);
@@ -59,6 +59,24 @@ private:
     QString m_transponder;
     bool m_onTransmitSide = false;
     char m_downlinkDigit = kenwood::kFmDigit, m_uplinkDigit = kenwood::kFmDigit;
+};
+
+// A Kenwood as radio 2 (Part 3.8): the uplink with "FA" on its own port, its
+// mode with "MD" and "FW"; it always counts as receiving.
+class KenwoodUplinkDriver final : public KenwoodDriver {
+public:
+    using KenwoodDriver::KenwoodDriver;
+
+    void afterOpen() override;
+    void catOn() override {}
+    void satelliteModeOff() override {}
+    void bandCheck(double) override {}
+    void primeModes(const ModePair &modes, bool hasUplink) override;
+    SendResult send(const SendRequest &request) override;
+    void setTransmit(bool transmit) override;
+    DialReading readDial(const QString &) override { return {}; }
+    bool reportsDial() const override { return false; }
+    void closeDown(tracker::QuitPath, bool) override {}
 };
 
 } // namespace velkora::radio

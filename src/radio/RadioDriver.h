@@ -83,6 +83,8 @@ public:
     // The RX/TX switch: the radio to transmit or back to receive.
     virtual void setTransmit(bool transmit) = 0;
     virtual DialReading readDial(const QString &transponder) = 0;
+    // Whether the radio can report its dial at all (the FT-736R cannot; a radio 2 is never asked).
+    virtual bool reportsDial() const { return true; }
     // The FT-847's transmit VFO, read one CAT delay after the receive dial, in
     // the text form of frequencyText; nothing from a radio without one to read.
     virtual std::optional<QString> readTransmitDial() { return std::nullopt; }

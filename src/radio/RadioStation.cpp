@@ -7,6 +7,7 @@
 #include "radio/KenwoodDriver.h"
 #include "radio/NumberFormat.h"
 #include "radio/RadioTexts.h"
+#include "radio/SecondRadio.h"
 #include "radio/SubTones.h"
 #include "radio/YaesuDriver.h"
 
@@ -48,7 +49,8 @@ bool validManualFrequency(const QString &text, double &kHz)
 }
 
 RadioStation::RadioStation(tracker::TrackerSession &session, platform::DialogService &dialogs, platform::Waiter &waiter)
-    : m_session(session), m_dialogs(dialogs), m_waiter(waiter), m_link(session.folders.settingsRoot, waiter)
+    : m_session(session), m_dialogs(dialogs), m_waiter(waiter), m_link(session.folders.settingsRoot, waiter),
+      m_link2(session.folders.settingsRoot, waiter)
 {
     // An unplugged CAT adapter is told once. While it is away the radio
     // counts as lost (CAT off); when the serial layer has it back on its
@@ -75,7 +77,19 @@ std::vector<RadioSettingsFile> RadioStation::settingsReaders()
         {IcomParameters::kNameFileName, [this](const QString &p) { m_config.readIcomName(p); }},
         {KenwoodParameters::kFileName, [this](const QString &p) { m_config.readKenwood(p); }},
         {RadioConfig::kRtsFile, [this](const QString &p) { m_config.readLines(p); }},
-        {RadioConfig::kRadio2File, [this](const QString &p) { m_config.readRadio2(p); }},
+        {RadioConfig::kRadio2File,
+         [this](const QString &p) {
+             m_config.readRadio2(p);
+             m_radio2.readTrx(p);
+             if (m_session.secondInstance) { // a second instance reads "None"
+                 m_radio2.brand = Brand::None;
+                 m_config.hasRadio2 = false;
+             }
+         }},
+        {SecondRadio::kYaesuFile, [this](const QString &p) { m_radio2.readYaesu(p); }},
+        {SecondRadio::kKenwoodFile, [this](const QString &p) { m_radio2.readKenwood(p); }},
+        {SecondRadio::kIcomNameFile, [this](const QString &p) { m_radio2.readIcomName(p); }},
+        {SecondRadio::kIcomFile, [this](const QString &p) { m_radio2.readIcom(p); }},
         {"IntVCat.SQF", [this](const QString &p) { m_engine.state().intervalFmHz = readInterval(p); }},
         {"IntVCatSSB.SQF",
          [this](const QString &p) {
@@ -148,6 +162,72 @@ void RadioStation::openPort()
         m_dialogs.error(platform::portFailureText(tracker::messages::radioPortUnavailable(port, 1), error));
         m_session.station.radio1Port = 0;
     }
+    openRadio2();
+}
+
+void RadioStation::openRadio2()
+{
+    // Radio 2 on its own port after radio 1's; a failure leaves radio 1 in
+    // use and the uplink untuned.
+    if (!m_radio2.configured() || m_radio2.portNumber == 0)
+        return;
+    const RadioConfig config = m_radio2.driverConfig(m_config);
+    const bool satelliteMode = m_session.switches.radioSatelliteMode;
+    m_link2.setDelay(m_session.station.catDelayMs);
+    try {
+        m_link2.open({m_radio2.portNumber, config.baudRate(), config.stopBits(), config.rtsHigh, config.dtrHigh});
+        if (m_radio2.brand == Brand::Yaesu)
+            m_driver2 = std::make_unique<YaesuUplinkDriver>(m_link2, config, satelliteMode);
+        else if (m_radio2.brand == Brand::Icom)
+            m_driver2 = std::make_unique<IcomUplinkDriver>(m_link2, config, satelliteMode);
+        else
+            m_driver2 = std::make_unique<KenwoodUplinkDriver>(m_link2, config, satelliteMode);
+        m_driver2->afterOpen();
+    } catch (const platform::SerialError &error) {
+        m_link2.close();
+        m_driver2.reset();
+        m_dialogs.error(
+            platform::portFailureText(tracker::messages::radioPortUnavailable(m_radio2.portNumber, 2), error));
+        m_radio2.portNumber = 0;
+    }
+}
+
+void RadioStation::switchAntennas()
+{
+    // DTR of radio 2's port set for a "VU" satellite, cleared for any other.
+    if (m_session.switches.dtrTogglesAntennas && m_radio2.configured() && m_radio2.portNumber > 0 &&
+        m_link2.isOpen() && m_active.found)
+        m_link2.setDtr(m_active.bandConfig == BandConfig::VU);
+}
+
+bool RadioStation::radio2Ready() const { return m_driver2 && m_link2.isOpen() && !m_radio2Lost; }
+
+template <typename Action> bool RadioStation::guarded2(Action action)
+{
+    try {
+        action();
+        return true;
+    } catch (const platform::SerialError &) {
+        // Told once; radio 2 gets nothing more, radio 1 and tracking go on.
+        if (!std::exchange(m_radio2Lost, true))
+            m_dialogs.error(m_radio2.brand == Brand::Kenwood ? texts::kRadio2KenwoodPortFailed
+                                                             : texts::kRadio2PortFailed);
+        return false;
+    }
+}
+
+bool RadioStation::onUplinkRadio(const std::function<void(RadioDriver &)> &action)
+{
+    if (m_config.hasRadio2)
+        return radio2Ready() && guarded2([&] { action(*m_driver2); });
+    if (!m_driver || !portOpen() || m_lost)
+        return false;
+    bool done = false;
+    guarded([&] {
+        action(*m_driver);
+        done = true;
+    });
+    return done;
 }
 
 void RadioStation::openHamlib()
@@ -232,6 +312,7 @@ void RadioStation::prepareMainSatellite(int satellite)
     m_engine.resetForNewSatellite();
     m_cw = false;
     selectCurrentEntry();
+    switchAntennas();
     m_tones = m_toneTable.tonesFor(satelliteName(satellite));
     assignTone();
     if (m_active.found) {
@@ -241,7 +322,11 @@ void RadioStation::prepareMainSatellite(int satellite)
     refreshLabels();
 }
 
-bool RadioStation::toneReachable() const { return m_driver && !m_catServer && portOpen() && !m_lost; }
+bool RadioStation::onToneRadio(const std::function<void(RadioDriver &)> &action)
+{
+    // Tones go to the radio that transmits, never through the CAT server.
+    return !m_catServer && onUplinkRadio(action);
+}
 
 QString RadioStation::toneLabel() const
 {
@@ -257,13 +342,11 @@ void RadioStation::assignTone()
         m_secondTone = false;
         m_session.switches.subTone.current = true;
     }
-    if (!toneReachable())
-        return;
-    guarded([this] {
+    onToneRadio([this](RadioDriver &radio) {
         if (!m_tones.any())
-            m_driver->toneOff();
+            radio.toneOff();
         else if (m_session.switches.subTone.current)
-            m_driver->toneOn(*m_tones.tone1);
+            radio.toneOn(*m_tones.tone1);
     });
 }
 
@@ -280,24 +363,22 @@ void RadioStation::stepTone()
         next = Step::Off;
     on = next != Step::Off;
     m_secondTone = next == Step::Second;
-    if (!toneReachable())
-        return;
-    guarded([this, next] {
+    onToneRadio([this, next](RadioDriver &radio) {
         switch (next) {
-        case Step::Off: m_driver->toneSwitchedOff(); break;
+        case Step::Off: radio.toneSwitchedOff(); break;
         case Step::First:
             if (m_tones.any())
-                m_driver->toneOn(*m_tones.tone1);
+                radio.toneOn(*m_tones.tone1);
             break;
-        case Step::Second: m_driver->toneFrequency(*m_tones.tone2); break;
+        case Step::Second: radio.toneFrequency(*m_tones.tone2); break;
         }
     });
 }
 
 void RadioStation::toneOffAtQuit()
 {
-    if (toneReachable() && catOn())
-        guarded([this] { m_driver->toneOff(); });
+    if (catOn())
+        onToneRadio([](RadioDriver &radio) { radio.toneOff(); });
 }
 
 void RadioStation::selectCurrentEntry()
@@ -313,6 +394,8 @@ void RadioStation::selectCurrentEntry()
             m_driver->bandCheck(m_active.downlinkKHz - m_active.downlinkConverterKHz);
             m_link.delay();
         });
+        if (hasUplink() && radio2Ready())
+            guarded2([this] { m_driver2->bandCheck(m_active.uplinkKHz - m_active.uplinkConverterKHz); });
     }
 }
 
@@ -342,6 +425,9 @@ void RadioStation::primeRadio()
         if (hasUplink() && m_driver->primingRestartsSendCounter())
             m_engine.state().sendCounter = 0;
     });
+    // Radio 2 takes the uplink mode; not while it transmits.
+    if (hasUplink() && radio2Ready() && !m_transmit)
+        guarded2([this] { m_driver2->primeModes({m_active.downlinkMode, m_active.uplinkMode}, true); });
     assignTone();
 }
 
@@ -391,14 +477,9 @@ void RadioStation::tuneRadio(bool displayArmed)
 
 void RadioStation::setTransmit(bool transmit)
 {
+    // With a second radio, radio 2 is keyed instead.
     m_transmit = transmit;
-    bool written = false;
-    if (m_driver && portOpen() && !m_lost) {
-        guarded([this, &written] {
-            m_driver->setTransmit(m_transmit);
-            written = true;
-        });
-    }
+    const bool written = onUplinkRadio([transmit](RadioDriver &radio) { radio.setTransmit(transmit); });
     // A radio keyed by the tracker that did not get the receive command may still transmit.
     if (!transmit && m_keyed && !written)
         m_dialogs.warn(texts::kMayStillTransmit);
@@ -408,8 +489,10 @@ void RadioStation::setTransmit(bool transmit)
 
 void RadioStation::release()
 {
-    // Quit, step 1: the radio back to receive whatever the switch shows.
+    // Quit, step 1: both radios back to receive whatever the switch shows.
     setTransmit(false);
+    if (m_config.hasRadio2 && m_driver && portOpen() && !m_lost)
+        guarded([this] { m_driver->setTransmit(false); });
 }
 
 void RadioStation::showFrequencies(const tracker::TrackState &state)
@@ -430,7 +513,10 @@ void RadioStation::blankFrequencyLines()
 bool RadioStation::readBack()
 {
     TuningState &s = m_engine.state();
-    if (m_catServer || !s.passbandTuning || !s.sentSinceSelection)
+    if (m_catServer || !s.passbandTuning || !s.sentSinceSelection || !m_driver->reportsDial())
+        return false;
+    // A Yaesu radio 1 is not read back beside an FT-736R as radio 2 either.
+    if (m_config.brand == Brand::Yaesu && m_radio2.brand == Brand::Yaesu && m_radio2.radio.yaesu.model == "FT-736R")
         return false;
     s.dialMoved = true;
     bool moved = readReceiveDial();
@@ -447,7 +533,7 @@ bool RadioStation::readReceiveDial()
 {
     TuningState &s = m_engine.state();
     const DialReading reading = m_driver->readDial(m_active.transponder);
-    if (m_driver->singleReceiver() && reading.receiveText) {
+    if (singleReceiverHandling() && reading.receiveText) {
         // A radio that transmitted since the last check, or that shows a
         // frequency outside the downlink window, may still stand on its
         // transmit VFO: its dial and mode say nothing of the downlink. The
@@ -520,9 +606,16 @@ void RadioStation::sendIfDue()
     const bool forced = s.forceOnce;
     if (!m_engine.retuneDue())
         return;
-    if (m_driver->singleReceiver() && !forced && m_driver->transmitting())
+    if (singleReceiverHandling() && !forced && m_driver->transmitting())
         return;
-    const SendRequest request = carried(sides(m_driver->singleReceiver()));
+    // Radio 1 and radio 2 are held while radio 2 transmits.
+    if (m_config.hasRadio2 && radio2Ready()) {
+        bool radio2Transmits = false;
+        guarded2([this, &radio2Transmits] { radio2Transmits = m_driver2->transmitting(); });
+        if (radio2Transmits)
+            return;
+    }
+    const SendRequest request = carried(sides(singleReceiverHandling()));
     if (!request.rxKHz && !request.txKHz)
         return;
     s.lastRxSentKHz = s.rxKHz;
@@ -556,15 +649,25 @@ SendRequest RadioStation::carried(SendRequest request)
 bool RadioStation::deliver(const SendRequest &request)
 {
     TuningState &s = m_engine.state();
-    const SendResult result = m_driver->send(request);
+    SendResult result = m_driver->send(request);
+    // With a second radio, radio 2 takes the uplink.
+    RadioDriver *uplinkRadio = m_driver.get();
+    if (m_config.hasRadio2) {
+        SendResult uplink;
+        if (request.txKHz && radio2Ready()) {
+            uplinkRadio = m_driver2.get();
+            guarded2([this, &request, &uplink] { uplink = m_driver2->send({std::nullopt, request.txKHz}); });
+        }
+        result.tx = uplink.tx;
+    }
     bool allTaken = true;
     const auto note = [&](const std::optional<double> &kHz, const std::optional<Acknowledgement> &answer,
-                          QString &lastText) {
+                          QString &lastText, RadioDriver &radio) {
         if (!kHz || !answer)
             return;
         if (*answer == Acknowledgement::Accepted) {
             // A read-back is compared with what the radio took, never with what it missed.
-            lastText = m_driver->frequencyText(*kHz);
+            lastText = radio.frequencyText(*kHz);
             m_refusals = 0;
             return;
         }
@@ -572,8 +675,8 @@ bool RadioStation::deliver(const SendRequest &request)
         if (*answer == Acknowledgement::Refused)
             ++m_refusals;
     };
-    note(request.rxKHz, result.rx, s.lastRxText);
-    note(request.txKHz, result.tx, s.lastTxText);
+    note(request.rxKHz, result.rx, s.lastRxText, *m_driver);
+    note(request.txKHz, result.tx, s.lastTxText, *uplinkRadio);
     if (result.rx == Acknowledgement::Accepted)
         s.sentSinceSelection = true;
     if (m_refusals >= kRefusalRun) {
@@ -678,7 +781,7 @@ void RadioStation::changeReceiveCorrection(int deltaHz)
         return;
     m_engine.changeReceiveCorrection(deltaHz);
     refreshLabels();
-    if (m_driver && m_driver->singleReceiver()) {
+    if (correctionsOnTheReceiver()) {
         m_engine.recomputeForStep(m_active, m_satellite);
         drawFirstLine();
         sendReceiveNow();
@@ -688,9 +791,20 @@ void RadioStation::changeReceiveCorrection(int deltaHz)
     }
 }
 
+bool RadioStation::singleReceiverHandling() const
+{
+    // A second radio takes the uplink: radio 1 then only receives.
+    return m_driver && m_driver->singleReceiver() && !m_config.hasRadio2;
+}
+
+bool RadioStation::correctionsOnTheReceiver() const
+{
+    return singleReceiverHandling() || m_radio2.brand == Brand::Yaesu;
+}
+
 void RadioStation::changeCorrection(int deltaHz)
 {
-    if (m_driver && m_driver->singleReceiver())
+    if (correctionsOnTheReceiver())
         changeReceiveCorrection(deltaHz);
     else
         changeUplinkCalibration(deltaHz);
@@ -938,6 +1052,7 @@ void RadioStation::closeCatLink()
     if (m_catServer)
         m_catServer->close();
     m_link.close();
+    m_link2.close();
 }
 
 } // namespace velkora::radio

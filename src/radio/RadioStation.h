@@ -8,6 +8,7 @@
 #include "radio/FrequencyData.h"
 #include "radio/RadioConfig.h"
 #include "radio/RadioDriver.h"
+#include "radio/SecondRadio.h"
 #include "radio/SubTones.h"
 
 #include "platform/DialogService.h"
@@ -93,6 +94,10 @@ public:
     const RadioConfig &config() const { return m_config; }
     // Radio 1's serial port, or its connection to the Hamlib daemon, is open.
     bool portOpen() const;
+    // Radio 2 (Part 3.8): configured, its port open, and the DTR level its port was given.
+    const SecondRadio &radio2() const { return m_radio2; }
+    bool radio2PortOpen() const { return m_link2.isOpen(); }
+    std::optional<bool> radio2Dtr() const { return m_link2.dtr(); }
     bool catOn() const { return m_session.switches.catControl.current; }
     bool radioLost() const { return m_lost; }
     bool cwOn() const { return m_cw; }
@@ -159,9 +164,22 @@ public:
 
 private:
     void selectCurrentEntry();
+    void openRadio2();
+    bool radio2Ready() const;
+    // A failure on radio 2's port is told once; radio 2 gets nothing more.
+    template <typename Action> bool guarded2(Action action);
+    // Runs action on the radio that transmits (radio 2 when configured);
+    // false when nothing could be written.
+    bool onUplinkRadio(const std::function<void(RadioDriver &)> &action);
+    bool onToneRadio(const std::function<void(RadioDriver &)> &action);
+    // The antenna switch on the DTR line of radio 2's port.
+    void switchAntennas();
+    // Single-receiver handling: off with a second radio.
+    bool singleReceiverHandling() const;
+    // The correction keys move the receive correction.
+    bool correctionsOnTheReceiver() const;
     // Tone 1 on for a satellite with a tone (T2 returns to T1), off for one without.
     void assignTone();
-    bool toneReachable() const;
     void primeRadio();
     bool readBack();
     bool readReceiveDial();
@@ -190,12 +208,16 @@ private:
     platform::DialogService &m_dialogs;
     platform::Waiter &m_waiter;
     CatLink m_link;
+    CatLink m_link2; // radio 2
     RadioConfig m_config;
     FrequencyTable m_table;
     ActiveFrequencies m_active;
     DopplerEngine m_engine;
     FrequencyPanel m_panel;
     std::unique_ptr<RadioDriver> m_driver;
+    SecondRadio m_radio2;
+    std::unique_ptr<RadioDriver> m_driver2;
+    bool m_radio2Lost = false;
     IcomDriver *m_icom = nullptr;
     CatServerDriver *m_catServer = nullptr;
     HamlibDriver *m_hamlib = nullptr;

@@ -30,6 +30,8 @@ inline constexpr const char *kFrequenciesRefused =
 inline constexpr const char *kFrequencyNotCarried =
     "The frequency %1 kHz cannot be sent to the radio: its frequency command does not reach it.\n"
     "Enter the offset of your converter for this satellite in Doppler.SQF.";
+inline constexpr const char *kRadio2PortFailed = "No COM port opened for Radio 2!";
+inline constexpr const char *kRadio2KenwoodPortFailed = "No valid COM port or port not opened!";
 inline constexpr const char *kMayStillTransmit =
     "The radio did not get the command to return to receive: it may still be transmitting.\n"
     "Switch it to receive at the radio.";

@@ -164,7 +164,7 @@ void YaesuDriver::setTransmit(bool transmit)
 DialReading YaesuDriver::readDial(const QString &transponder)
 {
     DialReading reading;
-    if (m_params.model == "FT-736R") // cannot report its dial
+    if (!reportsDial())
         return reading;
     const auto answer = readVfo(yaesu::readReceiveVfoOpcode(m_params.model, m_satelliteMode));
     if (!answer)
@@ -203,6 +203,56 @@ void YaesuDriver::closeDown(tracker::QuitPath, bool)
 {
     // The same on both quit paths; CAT off follows as the quit's CAT-off step.
     satelliteModeOff();
+}
+
+void YaesuUplinkDriver::afterOpen()
+{
+    m_link.write(m_params.model == "FT-736R" ? yaesu::catOff() : QByteArray::fromHex("808080808E"));
+    m_link.delay();
+    if (m_params.model == "FT-736R" || m_params.model == "FT-847") {
+        sendCommand(yaesu::kCatOn);
+        m_link.delay();
+    }
+}
+
+void YaesuUplinkDriver::primeModes(const ModePair &modes, bool)
+{
+    sendMode(modes.uplink, m_uplinkCode, 0x07);
+    m_link.delay();
+}
+
+bool YaesuUplinkDriver::transmitting()
+{
+    return m_params.model != "FT-736R" && YaesuDriver::transmitting();
+}
+
+SendResult YaesuUplinkDriver::send(const SendRequest &request)
+{
+    SendResult result;
+    if (request.txKHz) {
+        sendFrequency(*request.txKHz, std::uint8_t(m_params.receiveOpcode));
+        result.tx = Acknowledgement::Accepted;
+    }
+    return result;
+}
+
+void YaesuUplinkDriver::toneOn(const Tone &tone)
+{
+    m_link.write(QByteArray::fromHex("4A0000000A"));
+    m_link.delay();
+    toneFrequency(tone);
+}
+
+void YaesuUplinkDriver::toneFrequency(const Tone &tone)
+{
+    m_link.write(yaesu::toneFrequencyCommand(m_params.model, tone));
+    m_link.delay();
+}
+
+void YaesuUplinkDriver::toneOff()
+{
+    m_link.write(QByteArray::fromHex("8A0000000A"));
+    m_link.delay();
 }
 
 } // namespace velkora::radio

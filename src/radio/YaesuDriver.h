@@ -38,9 +38,10 @@ public:
     void setTransmit(bool transmit) override;
     DialReading readDial(const QString &transponder) override;
     std::optional<QString> readTransmitDial() override;
+    bool reportsDial() const override { return m_params.model != "FT-736R"; }
     void closeDown(tracker::QuitPath path, bool catOn) override;
 
-private:
+protected:
     bool dualReceiver() const { return !singleReceiver(); }
     // A dual-receiver radio without satellite mode tunes both sides on one
     // VFO: only its receive side is sent then.
@@ -60,6 +61,30 @@ private:
     yaesu::Opcodes m_frequencyOpcodes, m_modeOpcodes;
     std::uint8_t m_downlinkCode, m_uplinkCode; // last set; FM at first
     bool m_transmissionSeen = false;
+};
+
+// A Yaesu as radio 2 (Part 3.8): it transmits the uplink on its own port,
+// with the frequency opcode of its file and the mode opcode 07; it is never
+// read back and reports its TX state on F7 (not the FT-736R).
+class YaesuUplinkDriver final : public YaesuDriver {
+public:
+    using YaesuDriver::YaesuDriver;
+
+    bool singleReceiver() const override { return false; }
+    void afterOpen() override;
+    void catOn() override {}
+    void catOff() override {}
+    void satelliteModeOff() override {}
+    void primeModes(const ModePair &modes, bool hasUplink) override;
+    bool transmitting() override;
+    SendResult send(const SendRequest &request) override;
+    void toneOn(const Tone &tone) override;
+    void toneFrequency(const Tone &tone) override;
+    void toneOff() override;
+    DialReading readDial(const QString &) override { return {}; }
+    std::optional<QString> readTransmitDial() override { return std::nullopt; }
+    bool reportsDial() const override { return false; }
+    void closeDown(tracker::QuitPath, bool) override {}
 };
 
 } // namespace velkora::radio

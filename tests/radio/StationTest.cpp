@@ -40,7 +40,9 @@ protected:
         session.folders.settingsRoot = dir.path() + "/";
         QDir().mkpath(session.folders.dataFolder + "Radio2");
         for (const char *f : {"TRX.SQF", "YaesuPar.SQF", "IcomPar.SQF", "IcomName.SQF", "KenwoodPar.SQF", "RTS12.SQF",
-                              "Radio2/TRX_Semi.SQF", "IntVCat.SQF", "IntVCatSSB.SQF", "KorrMod.SQF", "SubTone.SQF"})
+                              "Radio2/TRX_Semi.SQF", "IntVCat.SQF", "IntVCatSSB.SQF", "KorrMod.SQF", "SubTone.SQF",
+                              "Radio2/YaesuParSemi.SQF", "Radio2/KenwoodParSemi.SQF", "Radio2/IcomNameSemi.SQF",
+                              "Radio2/IcomParSemi.SQF"})
             QFile::copy(VELKORA_SOURCE_DIR "/data/settings/Velkora/" + QString(f), session.folders.dataFolder + f);
         write("Doppler.SQF", {"RS-44,435640.000,145965.000,USB,LSB,REV,0,0", "SO-50,436795.000,145850.000,FM,FM,NOR,0,0",
                               "AO-73,145960.000,435140.000,USB,LSB,REV,100000,0"});

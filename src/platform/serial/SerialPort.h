@@ -86,6 +86,9 @@ public:
     // while closed is applied at open.
     void setRts(bool on);
     void setDtr(bool on);
+    // The DTR level last set (nothing before); a pseudo-terminal keeps it
+    // here as the line state, having no modem lines of its own.
+    std::optional<bool> dtr() const { return m_dtr; }
     // Clear To Send; false where the device has no such line.
     bool cts();
     // Called on the event loop when CTS changes while the port is open.
