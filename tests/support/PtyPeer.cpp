@@ -1,13 +1,18 @@
 #include "support/PtyPeer.h"
 
+#include <QFile>
+
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace velkora::testsupport {
 
@@ -24,6 +29,20 @@ void writeAll(int fd, const QByteArray &bytes)
     }
 }
 
+// A program of an earlier test that is still ending (a rotor server after
+// "Close", say) may hold the serial lock of a terminal whose number the kernel
+// hands out again; a port opened on it would be refused.
+bool lockedByALiveProcess(const char *slavePath)
+{
+    QByteArray device(slavePath);
+    device.remove(0, 5).replace('/', '_'); // "/dev/pts/3" -> "pts_3"
+    QFile lock("/run/lock/LCK.." + device);
+    if (!lock.open(QIODevice::ReadOnly))
+        return false;
+    const pid_t holder = lock.readLine().trimmed().toInt();
+    return holder > 0 && ::kill(holder, 0) == 0;
+}
+
 } // namespace
 
 PtyPeer::PtyPeer()
@@ -31,7 +50,20 @@ PtyPeer::PtyPeer()
     char name[256] = {};
     termios raw{};
     cfmakeraw(&raw);
-    if (openpty(&m_master, &m_slave, name, &raw, nullptr) != 0 || pipe2(m_wake, O_CLOEXEC) != 0)
+    std::vector<std::pair<int, int>> passedOver; // held open until a free number is found
+    bool opened = false;
+    while (!opened && passedOver.size() < 32) {
+        if (openpty(&m_master, &m_slave, name, &raw, nullptr) != 0)
+            break;
+        opened = !lockedByALiveProcess(name);
+        if (!opened)
+            passedOver.emplace_back(m_master, m_slave);
+    }
+    for (const auto &[master, slave] : passedOver) {
+        ::close(master);
+        ::close(slave);
+    }
+    if (!opened || pipe2(m_wake, O_CLOEXEC) != 0)
         throw std::runtime_error("openpty failed");
     // Programs the test starts must not inherit the device's ends: a copy of
     // the master would keep the device alive after close().
