@@ -73,7 +73,7 @@ protected:
     std::optional<Tone> m_toneOn; // the tone switched on, if any
 };
 
-// An ICOM as radio 2 (Part 3.8): the uplink and its mode with radio 2's own
+// An ICOM as radio 2: the uplink and its mode with radio 2's own
 // address on its own port; never asked for its TX state or dial. An IC-821H
 // or IC-820H has its bands checked.
 class IcomUplinkDriver final : public IcomDriver {

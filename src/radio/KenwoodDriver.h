@@ -61,7 +61,7 @@ protected:
     char m_downlinkDigit = kenwood::kFmDigit, m_uplinkDigit = kenwood::kFmDigit;
 };
 
-// A Kenwood as radio 2 (Part 3.8): the uplink with "FA" on its own port, its
+// A Kenwood as radio 2: the uplink with "FA" on its own port, its
 // mode with "MD" and "FW"; it always counts as receiving.
 class KenwoodUplinkDriver final : public KenwoodDriver {
 public:

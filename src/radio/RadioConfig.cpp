@@ -18,7 +18,7 @@ std::uint8_t hexLine(platform::SettingsReader &reader, const QString &path)
     return value;
 }
 
-// The baud rates of Part 3.3; anything else in a parameter file is a fault of the file.
+// The baud rates the radios take; anything else in a parameter file is a fault of the file.
 int baudLine(platform::SettingsReader &reader, const QString &path)
 {
     const int rate = reader.integer();

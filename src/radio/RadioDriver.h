@@ -68,7 +68,7 @@ public:
     virtual bool transmitting() = 0;
     // Only a frequency the radio accepted is on its dial.
     virtual SendResult send(const SendRequest &request) = 0;
-    // Sub-audible tones (Part 3.6), each in the radio's order with its delays:
+    // Sub-audible tones, each in the radio's order with its delays:
     // the tone's frequency and on command, the frequency alone (the "T"
     // switch's tone 2), off, and off by the "T" switch. A radio without tones
     // sends nothing.

@@ -94,7 +94,7 @@ public:
     const RadioConfig &config() const { return m_config; }
     // Radio 1's serial port, or its connection to the Hamlib daemon, is open.
     bool portOpen() const;
-    // Radio 2 (Part 3.8): configured, its port open, and the DTR level its port was given.
+    // Radio 2: configured, its port open, and the DTR level its port was given.
     const SecondRadio &radio2() const { return m_radio2; }
     bool radio2PortOpen() const { return m_link2.isOpen(); }
     std::optional<bool> radio2Dtr() const { return m_link2.dtr(); }
@@ -114,7 +114,7 @@ public:
     // Shutdown step 3: tone off on an open port with CAT on.
     void toneOffAtQuit();
     void satelliteModeOff();
-    // Whether the "&Sat mode off" menu is enabled (Part 3.3, decided from the radio files).
+    // Whether the "&Sat mode off" menu is enabled (decided from the radio files).
     bool satelliteModeOffOffered() const { return m_config.satelliteModeOffOffered(); }
     // The RX/TX switch; the command goes out only on an open radio-1 port.
     void setTransmit(bool transmit);

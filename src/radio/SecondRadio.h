@@ -1,5 +1,5 @@
 #pragma once
-// Radio 2's configuration (Part 3.8): brand, port and automatic RX/TX change
+// Radio 2's configuration: brand, port and automatic RX/TX change
 // from Radio2/TRX_Semi.SQF and the brand's parameter file of the Radio2
 // folder. Radio 2 transmits the uplink on a port of its own; its driver is
 // built from the same classes as radio 1's, from the RadioConfig made here.

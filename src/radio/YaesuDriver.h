@@ -63,7 +63,7 @@ protected:
     bool m_transmissionSeen = false;
 };
 
-// A Yaesu as radio 2 (Part 3.8): it transmits the uplink on its own port,
+// A Yaesu as radio 2: it transmits the uplink on its own port,
 // with the frequency opcode of its file and the mode opcode 07; it is never
 // read back and reports its TX state on F7 (not the FT-736R).
 class YaesuUplinkDriver final : public YaesuDriver {

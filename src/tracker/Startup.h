@@ -23,18 +23,18 @@ struct SettingsStep {
 
 // The places where later parts of the tracker join start-up. Unset hooks do nothing.
 struct StartupHooks {
-    // Part 2 step 3: open radio 1's and radio 2's ports; returns the messages
+    // Start-up phase 2, step 3: open radio 1's and radio 2's ports; returns the messages
     // of the ports that failed (start-up goes on).
     std::function<void(TrackerSession &)> openRadioPorts;
-    // Part 2 step 6: start the rotor and CAT servers in use; CAT-off command.
+    // Start-up phase 2, step 6: start the rotor and CAT servers in use; CAT-off command.
     std::function<void(TrackerSession &)> startServers;
-    // Part 2 step 7: the group's source file is missing; returns a chosen file or "".
+    // Start-up phase 2, step 7: the group's source file is missing; returns a chosen file or "".
     std::function<QString(TrackerSession &)> pickSourceFile;
-    // Part 2 step 8: read the element file; returns the number of element sets.
+    // Start-up phase 2, step 8: read the element file; returns the number of element sets.
     std::function<int(TrackerSession &, const QString &file)> readElementFile;
-    // Part 2 step 8: build the tracking list from the stored selection.
+    // Start-up phase 2, step 8: build the tracking list from the stored selection.
     std::function<void(TrackerSession &)> buildTrackingList;
-    // Part 2 step 9: reset tracking memory, prepare the main satellite, start the tick.
+    // Start-up phase 2, step 9: reset tracking memory, prepare the main satellite, start the tick.
     std::function<void(TrackerSession &)> startTracking;
 };
 
@@ -47,9 +47,9 @@ public:
     // False: the program ends (session.terminationMessage says why).
     bool beforeWindow(const QString &programFolder, const QString &defaultSettings,
                       const QString &currentFolder, int clockYear);
-    // Part 1, while the main window is created.
+    // Start-up phase 1, while the main window is created.
     bool createWindow(int dotsPerInch);
-    // Part 2, at every showing of the main window; the settings files are read
+    // Start-up phase 2, at every showing of the main window; the settings files are read
     // only at the first. False: the program ends.
     bool showWindow();
 
