@@ -6,6 +6,8 @@
 # script names them and how to install them, and fails.
 set -euo pipefail
 
+# libhamlib-utils: rigctld and rotctld, the network daemons the Hamlib tests
+# talk to; libusb-1.0-0-dev: the LabJack U3 on USB.
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-serialport-dev
@@ -14,8 +16,7 @@ packages=(
   libespeak-ng-dev libpcaudio-dev
   ca-certificates openssl
   clang libclang-rt-14-dev
-  libhamlib-utils  # rigctld and rotctld: the network daemons the Hamlib tests talk to
-  libusb-1.0-0-dev  # the LabJack U3 on USB
+  libhamlib-utils libusb-1.0-0-dev
 )
 
 # DPKG_ADMINDIR is dpkg's own variable for a database elsewhere.
