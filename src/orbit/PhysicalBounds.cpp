@@ -25,7 +25,8 @@ bool elementsArePhysical(const ElementSet &set)
     if (!allFinite({set.epochJD, set.ndot2, set.nddot6, set.bstar, set.inclination, set.raan, set.eccentricity,
                     set.argPerigee, set.meanAnomaly, set.meanMotion, set.meanMotionRevPerDay}))
         return false;
-    return set.meanMotionRevPerDay > 0 && set.meanMotionRevPerDay <= kMaxMeanMotionRevPerDay &&
+    return set.epochJD >= kMinEpochJD && set.epochJD < kMaxEpochJD && set.meanMotionRevPerDay > 0 &&
+           set.meanMotionRevPerDay <= kMaxMeanMotionRevPerDay &&
            set.eccentricity >= 0 && set.eccentricity < 1;
 }
 

@@ -18,8 +18,14 @@ inline constexpr double kMinOrbitRadiusKm = 6300.0;
 // Beyond escape speed at the earth's surface with room.
 inline constexpr double kMaxSpeedKmPerSecond = 20.0;
 
-// Converted elements that describe an earth orbit: finite, a mean motion
-// above 0 and at most kMaxMeanMotionRevPerDay, eccentricity in [0, 1).
+// Epochs (Julian dates) that two-digit element years can name, 1900 to 2099
+// with room: a free-form epoch field can read as any number.
+inline constexpr double kMinEpochJD = 2415020.5;
+inline constexpr double kMaxEpochJD = 2488069.5;
+
+// Converted elements that describe an earth orbit: finite, an epoch within
+// [kMinEpochJD, kMaxEpochJD), a mean motion above 0 and at most
+// kMaxMeanMotionRevPerDay, eccentricity in [0, 1).
 bool elementsArePhysical(const ElementSet &set);
 
 // A propagated position (km) and velocity (km/s) that an earth satellite can have.

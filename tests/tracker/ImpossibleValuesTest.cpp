@@ -68,6 +68,24 @@ TEST(ImpossibleElements, AreFailuresOfTheComputationNotNumbers)
     }
 }
 
+TEST(ImpossibleElements, AnEpochNoTwoDigitYearCanNameIsAFailure)
+{
+    // The AMSAT layout reads the epoch as free text, so a damaged line can
+    // give any number; the station's view of such a set is not computable.
+    const auto amsatSet = [](const std::string &epoch) {
+        const std::string text = "Satellite: AO-07\nCatalog number: 07530\nEpoch time: " + epoch +
+                                 "\nElement set: 999\nInclination: 101.9927 deg\nRA of node: 183.3801 deg\n"
+                                 "Eccentricity: 0.0012658\nArg of perigee: 87.3237 deg\n"
+                                 "Mean anomaly: 339.0794 deg\nMean motion: 12.53689854 rev/day\n"
+                                 "Decay rate: -4.3e-07 rev/day^2\nEpoch rev: 31612\nChecksum: 305\n";
+        orbit::ElementTable table;
+        orbit::readElementText(text, table, {});
+        return table.count() == 1 ? computable(table.at(1)) : false;
+    };
+    EXPECT_TRUE(amsatSet("25178.92074625"));
+    EXPECT_FALSE(amsatSet("88888888888888888888888888888888888888888825178.92074625"));
+}
+
 TEST_F(EngineFixture, DamagedMainSatelliteBlanksOnlyItselfAndIsNamedOnce)
 {
     addSatellite(session.elements, "DAMAGED", "2 25544  51.6349 252.7052 9900000 302.4301  57.6469 32000000.00051686");
