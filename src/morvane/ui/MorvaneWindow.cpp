@@ -1,0 +1,337 @@
+#include "morvane/ui/MorvaneWindow.h"
+
+#include "catalogue/ui/CatalogueWindows.h"
+#include "morvane/MorvaneCaption.h"
+#include "morvane/MorvaneListLine.h"
+#include "morvane/ui/MorvaneListView.h"
+#include "platform/ui/PlaceOnScreen.h"
+#include "radio/RadioKeys.h"
+#include "tracker/ElementLoading.h"
+#include "trackerapp/ui/FrequencyPanelView.h"
+#include "trackerapp/ui/MainWindowFonts.h"
+#include "trackerapp/ui/StyleSheets.h"
+#include "trackerapp/ui/SwitchLabel.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace velkora::morvane {
+
+using tracker::StationSwitch;
+
+namespace {
+
+// The tracker's switches that Morvane has, in the order of its top row.
+constexpr StationSwitch kSwitches[] = {StationSwitch::Rotor, StationSwitch::Cat,  StationSwitch::AutoSelect,
+                                       StationSwitch::Vfo,   StationSwitch::Tone, StationSwitch::PassTimes,
+                                       StationSwitch::Cw};
+
+constexpr int kLines = tracker::kLetters;
+constexpr int kPassbandStepPauseMs = 300;
+// The frequency panel in the layout of the smallest map window, which Morvane's row matches.
+constexpr int kFrequencyLayoutState = 1;
+
+// Morvane has no receiver steppers: the numeric pad's 8, 2, 9 and 3 leave the receive correction alone.
+bool isReceiverStepper(const QKeyEvent &key)
+{
+    if (!key.modifiers().testFlag(Qt::KeypadModifier))
+        return false;
+    switch (key.key()) {
+    case Qt::Key_8:
+    case Qt::Key_2:
+    case Qt::Key_9:
+    case Qt::Key_3: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+int MorvaneWindow::lineHeight(int dotsPerInch)
+{
+    return dotsPerInch >= 120 ? 18 : 15;
+}
+
+MorvaneWindow::MorvaneWindow(tracker::TrackerApp &tracker, platform::DialogService &dialogs,
+                             tracker::ShutdownHooks shutdownHooks, QWidget *parent)
+    : QMainWindow(parent), m_tracker(tracker), m_dialogs(dialogs), m_session(tracker.session()),
+      m_engine(tracker.engine()), m_shutdownHooks(std::move(shutdownHooks)), m_list(m_session, m_engine),
+      m_timer(new QTimer(this)), m_stepTimer(new QTimer(this))
+{
+    setWindowTitle(" Morvane");
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    createMenus();
+
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(4, 2, 4, 4);
+    layout->setSpacing(2);
+    layout->addWidget(createTopRow());
+    m_header = new QLabel(morvaneListHeader(), central);
+    m_header->setObjectName("lblHeader");
+    m_header->setFont(tracker::fixedFont(10, m_session.dotsPerInch, true));
+    m_header->setStyleSheet("background-color: gray; color: white;");
+    layout->addWidget(m_header);
+    layout->addWidget(createList());
+    setCentralWidget(central);
+
+    platform::placeOnScreen(*this, m_session.windowPosition.left, m_session.windowPosition.top);
+    connect(m_timer, &QTimer::timeout, this, &MorvaneWindow::tick);
+    // The tuning keys reach the window whatever has focus in it (eventFilter).
+    qApp->installEventFilter(this);
+    m_stepTimer->setSingleShot(true);
+    connect(m_stepTimer, &QTimer::timeout, this, [this] {
+        m_tracker.radio().passbandStepEnded();
+        setTickRunning(true);
+    });
+    tracker::TickHooks &hooks = m_engine.hooks();
+    hooks.tickTimer = [this](bool running) { setTickRunning(running); };
+    hooks.beep = [] { QApplication::beep(); };
+    // Shown once the tick is over, so no tick runs inside the message box's loop.
+    hooks.showMessage = [this](const QString &text) {
+        QTimer::singleShot(0, this, [this, text] { m_dialogs.warn(text); });
+    };
+
+    catalogue::CatalogueFolders folders{m_session.folders.dataFolder, m_session.folders.settingsRoot,
+                                        m_session.folders.configuration.index};
+    m_catalogue = std::make_unique<catalogue::CatalogueWindows>(
+        folders, m_session.elements,
+        [this](const QString &path) { return tracker::readElementFile(m_session, path); }, dialogs, this);
+    connectCatalogue();
+
+    // A fixed window: the top row, the header and twelve lines, nothing cut off.
+    setFixedSize(sizeHint());
+}
+
+MorvaneWindow::~MorvaneWindow()
+{
+    // The engine outlives the window: it must not call into it any more.
+    tracker::TickHooks &hooks = m_engine.hooks();
+    hooks.tickTimer = nullptr;
+    hooks.showMessage = nullptr;
+    hooks.beep = nullptr;
+}
+
+QWidget *MorvaneWindow::createTopRow()
+{
+    auto *row = new QWidget(this);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    m_station = new QLabel(row);
+    m_station->setObjectName("lblQTH");
+    m_station->setFont(tracker::fixedFont(8, m_session.dotsPerInch, true));
+    layout->addWidget(m_station);
+    for (StationSwitch which : kSwitches) {
+        auto *label = new tracker::SwitchLabel(
+            tracker::stationSwitchLabel(which, m_tracker, m_tracker.clockModes()).name, row);
+        label->setFont(tracker::fixedFont(8, m_session.dotsPerInch, true));
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance("CW-") + 6);
+        label->setAlignment(Qt::AlignCenter);
+        connect(label, &tracker::SwitchLabel::clicked, this, [this, which] {
+            tracker::clickStationSwitch(which, m_tracker, m_tracker.clockModes());
+            refresh();
+        });
+        layout->addWidget(label);
+        m_switches.emplace_back(which, label);
+    }
+    m_frequencies = new tracker::FrequencyPanelView(kFrequencyLayoutState, m_session.dotsPerInch,
+                                                    [this](int hz) { stepPassband(hz); }, row);
+    layout->addWidget(m_frequencies, 1);
+    m_clock = new QLabel(row);
+    m_clock->setObjectName("ClockBox");
+    m_clock->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_clock->setFont(tracker::fixedFont(9, m_session.dotsPerInch));
+    m_clock->setFixedSize(QSize(85, 38) * m_session.dotsPerInch / 96);
+    layout->addWidget(m_clock, 0, Qt::AlignTop);
+    return row;
+}
+
+QWidget *MorvaneWindow::createList()
+{
+    const int height = lineHeight(m_session.dotsPerInch);
+    auto *panel = new QWidget(this);
+    auto *layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    auto *letters = new QVBoxLayout;
+    letters->setSpacing(0);
+    for (int k = 0; k < kLines; ++k) {
+        auto *letter = new QToolButton(panel);
+        letter->setText(QString(tracker::letterChar(k)));
+        letter->setFont(tracker::fixedFont(8, m_session.dotsPerInch, true));
+        letter->setFixedSize(height + 2, height);
+        letter->setAutoRaise(true);
+        letter->setFocusPolicy(Qt::NoFocus);
+        connect(letter, &QToolButton::clicked, this, [this, k] {
+            m_tracker.selectByLetter(k);
+            refresh();
+        });
+        m_letters[k] = letter;
+        letters->addWidget(letter);
+    }
+    layout->addLayout(letters);
+    m_listView = new MorvaneListView(m_session.dotsPerInch, height, kLines, panel);
+    layout->addWidget(m_listView, 0, Qt::AlignTop);
+    layout->addStretch(1);
+    return panel;
+}
+
+void MorvaneWindow::connectCatalogue()
+{
+    catalogue::SelectionHooks selection;
+    selection.stored = [this](const QString &group, const QString &file,
+                              const std::vector<catalogue::SelectedSatellite> &list) {
+        m_tracker.applySelection(group, file, list, m_selectionFromMenu);
+        showSession();
+    };
+    selection.mainSatelliteChosen = [this](const QString &name) {
+        m_tracker.chooseMainSatellite(name);
+        refresh();
+    };
+    selection.closed = [this] {
+        m_selectionFromMenu = false;
+        setTickRunning(true);
+    };
+    m_catalogue->setSelectionHooks(selection);
+    catalogue::GroupHooks groups;
+    groups.activated = [this](const QString &group, const QString &file) {
+        m_tracker.activateGroup(group, file);
+        showSession();
+    };
+    m_catalogue->setGroupHooks(groups);
+}
+
+QString MorvaneWindow::pickSourceFile()
+{
+    const QString mask = m_session.station.sourceMask;
+    return QFileDialog::getOpenFileName(this, QString(), m_session.folders.dataFolder,
+                                        "All files (*)" + QString(";;Kepler files (%1)").arg(mask));
+}
+
+void MorvaneWindow::openSatellites()
+{
+    setTickRunning(false);
+    m_selectionFromMenu = true;
+    m_catalogue->openSelection();
+}
+
+void MorvaneWindow::openElementFile()
+{
+    const QString file = pickSourceFile();
+    if (file.isEmpty())
+        return;
+    setTickRunning(false);
+    m_selectionFromMenu = true;
+    m_catalogue->selection().start(m_session.currentGroup, file);
+    m_catalogue->openSelection();
+}
+
+void MorvaneWindow::showSession()
+{
+    m_catalogue->selection().setFileMask(m_session.station.sourceMask);
+    if (!m_session.sourceFile.isEmpty())
+        m_catalogue->selection().start(m_session.currentGroup, m_session.sourceFile);
+    m_list.reset();
+    refresh();
+}
+
+void MorvaneWindow::setTickRunning(bool running)
+{
+    m_timer->setInterval(m_engine.tickInterval());
+    if (running)
+        m_timer->start();
+    else
+        m_timer->stop();
+}
+
+void MorvaneWindow::tick()
+{
+    m_engine.tick();
+    m_list.update();
+    refresh();
+}
+
+void MorvaneWindow::refresh()
+{
+    const tracker::TrackingView &view = m_engine.view();
+    m_clock->setText(" " + view.date + "\n " + view.time);
+    m_station->setText("QTH: " + m_session.station.locator);
+    const int main = m_engine.mainSatellite();
+    const QString mainName = main > 0 ? QString::fromLatin1(m_session.elements.at(main).name.c_str()) : QString();
+    setWindowTitle(morvaneCaption(m_tracker.radio().config().brand, m_session.currentGroup, mainName));
+    for (int k = 0; k < kLines; ++k) {
+        const tracker::LetterView &letter = view.letters[k];
+        m_letters[k]->setEnabled(letter.enabled);
+        m_letters[k]->setToolTip(letter.hint);
+    }
+    for (const auto &[which, label] : m_switches) {
+        const map::MapSwitchLabel state = tracker::stationSwitchLabel(which, m_tracker, m_tracker.clockModes());
+        label->setText(state.caption);
+        label->setToolTip(state.hint);
+        label->setEnabled(state.enabled);
+    }
+    m_frequencies->show(m_tracker.radio().panel());
+    m_listView->showRows(m_list.rows());
+}
+
+void MorvaneWindow::stepPassband(int hz)
+{
+    radio::RadioStation &radio = m_tracker.radio();
+    if (!radio.catOn())
+        return;
+    // The step goes out at once; the tick waits until the user pauses.
+    setTickRunning(false);
+    radio.stepPassband(hz);
+    m_stepTimer->start(kPassbandStepPauseMs);
+    refresh();
+}
+
+bool MorvaneWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Seen before the focused widget: a step button would take the arrow keys to move the focus.
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (event->type() == QEvent::KeyPress && widget && widget->window() == this) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (isReceiverStepper(*key))
+            return true;
+        if (radio::handleTuningKey(m_tracker.radio(), key->key(), key->modifiers().testFlag(Qt::KeypadModifier))) {
+            refresh();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MorvaneWindow::quit()
+{
+    shutDown(tracker::QuitPath::QuitMenu);
+    qApp->quit();
+}
+
+void MorvaneWindow::closeEvent(QCloseEvent *event)
+{
+    shutDown(tracker::QuitPath::WindowClose);
+    event->accept();
+}
+
+void MorvaneWindow::shutDown(tracker::QuitPath path)
+{
+    if (m_session.state == tracker::SessionState::ShuttingDown || m_session.state == tracker::SessionState::Ended)
+        return;
+    m_timer->stop();
+    m_session.windowPosition.top = y();
+    m_session.windowPosition.left = x();
+    runShutdown(m_session, path, false, m_shutdownHooks);
+}
+
+} // namespace velkora::morvane

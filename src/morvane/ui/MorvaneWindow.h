@@ -1,0 +1,99 @@
+#pragma once
+// Morvane's main window: a fixed window with the top row of switches,
+// frequencies and clock, and the list of the tracked satellites in place of
+// the map. It shows the tracker's state and forwards the user's commands; it
+// owns no tracking logic.
+
+#include "morvane/MorvaneList.h"
+#include "tracker/Shutdown.h"
+#include "trackerapp/StationSwitches.h"
+#include "trackerapp/TrackerApp.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QLabel;
+class QTimer;
+class QToolButton;
+
+namespace velkora::catalogue {
+class CatalogueWindows;
+}
+namespace velkora::radio {
+class TSeiten;
+class TMode;
+}
+namespace velkora::tracker {
+class FrequencyPanelView;
+class SwitchLabel;
+}
+
+namespace velkora::morvane {
+
+class MorvaneListView;
+
+class MorvaneWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MorvaneWindow(tracker::TrackerApp &tracker, platform::DialogService &dialogs,
+                  tracker::ShutdownHooks shutdownHooks, QWidget *parent = nullptr);
+    ~MorvaneWindow() override;
+
+    // Runs one tick of the engine and shows its result.
+    void tick();
+    // Shows what start-up loaded: caption, list and letters.
+    void showSession();
+    // The file dialog of start-up when the group's element file is missing.
+    QString pickSourceFile();
+    // Follows the engine's request to run or stop the periodic tick.
+    void setTickRunning(bool running);
+    // "&Quit": the orderly shutdown, then the program ends.
+    void quit();
+
+    // Line height of the list: 15 pixels, 18 at 120 dots per inch.
+    static int lineHeight(int dotsPerInch);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *createTopRow();
+    QWidget *createList();
+    void createMenus();
+    void connectCatalogue();
+    void openSatellites();
+    void openElementFile();
+    void openCat();
+    void openMode();
+    void showInfo();
+    void refresh();
+    void stepPassband(int hz);
+    void shutDown(tracker::QuitPath path);
+
+    tracker::TrackerApp &m_tracker;
+    platform::DialogService &m_dialogs;
+    tracker::TrackerSession &m_session;
+    tracker::TrackingEngine &m_engine;
+    tracker::ShutdownHooks m_shutdownHooks;
+    MorvaneList m_list;
+    std::unique_ptr<catalogue::CatalogueWindows> m_catalogue;
+    bool m_selectionFromMenu = false;
+    radio::TSeiten *m_catDialog = nullptr;
+    radio::TMode *m_modeDialog = nullptr;
+    std::vector<std::pair<tracker::StationSwitch, tracker::SwitchLabel *>> m_switches;
+    tracker::FrequencyPanelView *m_frequencies = nullptr;
+    QLabel *m_station = nullptr;
+    QLabel *m_clock = nullptr;
+    QLabel *m_header = nullptr;
+    MorvaneListView *m_listView = nullptr;
+    std::array<QToolButton *, tracker::kLetters> m_letters{};
+    QTimer *m_timer;     // the tick
+    QTimer *m_stepTimer; // a passband step pauses the tick for 300 ms
+};
+
+} // namespace velkora::morvane
