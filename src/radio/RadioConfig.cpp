@@ -158,12 +158,7 @@ void RadioConfig::write(const QString &dataFolder) const
         .flag(rtsHigh).flag(rtsHighRadio2).flag(dtrHigh).flag(dtrHighRadio2).commit();
     switch (brand) {
     case Brand::Yaesu:
-        platform::SettingsWriter(dataFolder + YaesuParameters::kFileName)
-            .text(hexByteText(std::uint8_t(yaesu.receiveOpcode)))
-            .text(hexByteText(std::uint8_t(yaesu.transmitOpcode)))
-            .integer(yaesu.baudRate)
-            .text(yaesu.model)
-            .commit();
+        writeYaesu(dataFolder + YaesuParameters::kFileName);
         break;
     case Brand::Icom: {
         platform::SettingsWriter pars(dataFolder + IcomParameters::kFileName);
@@ -176,18 +171,33 @@ void RadioConfig::write(const QString &dataFolder) const
         break;
     }
     case Brand::Kenwood:
-        platform::SettingsWriter(dataFolder + KenwoodParameters::kFileName)
-            .text(kenwood.model)
-            .integer(kenwood.baudRate)
-            .flag(kenwood.satelliteMemory)
-            .text(kenwood.trace ? "TraceOn" : "TraceOff")
-            .commit();
+        writeKenwood(dataFolder + KenwoodParameters::kFileName);
         break;
     case Brand::Hamlib:
         platform::SettingsWriter(dataFolder + HamlibRigParameters::kFileName).text(hamlib.address).commit();
         break;
     case Brand::None: break;
     }
+}
+
+void RadioConfig::writeYaesu(const QString &path) const
+{
+    platform::SettingsWriter(path)
+        .text(hexByteText(std::uint8_t(yaesu.receiveOpcode)))
+        .text(hexByteText(std::uint8_t(yaesu.transmitOpcode)))
+        .integer(yaesu.baudRate)
+        .text(yaesu.model)
+        .commit();
+}
+
+void RadioConfig::writeKenwood(const QString &path) const
+{
+    platform::SettingsWriter(path)
+        .text(kenwood.model)
+        .integer(kenwood.baudRate)
+        .flag(kenwood.satelliteMemory)
+        .text(kenwood.trace ? "TraceOn" : "TraceOff")
+        .commit();
 }
 
 int RadioConfig::baudRate() const

@@ -84,6 +84,9 @@ struct RadioConfig {
 
     // Writes TRX.SQF, RTS12.SQF and the brand's parameter files into the data folder.
     void write(const QString &dataFolder) const;
+    // The Yaesu and Kenwood parameter files, in the layout their readers take.
+    void writeYaesu(const QString &path) const;
+    void writeKenwood(const QString &path) const;
 
     // The serial link: the brand's baud rate, with the TS-790 and FT-736R
     // always at 4800 baud and 2 stop bits.

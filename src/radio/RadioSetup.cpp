@@ -3,6 +3,7 @@
 #include "platform/hamlib/HamlibConnection.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace velkora::radio {
 
@@ -10,12 +11,73 @@ namespace {
 
 int baudOf(const QString &text) { return text.toInt(); }
 
+constexpr int kMaxPort = 99;
+
+// An edit field's whole number 0..most, ending in a digit; empty counts as "0".
+std::optional<int> fieldNumber(const QString &text, int most)
+{
+    const QString value = text.trimmed().isEmpty() ? "0" : text.trimmed();
+    bool ok = false;
+    const int number = value.toInt(&ok);
+    if (!ok || !value.back().isDigit() || number < 0 || number > most)
+        return std::nullopt;
+    return number;
+}
+
+bool isModel(const QString &kind) { return kind == "Model" || kind == "Modell"; }
+
+// A chosen value of a parameter list into the configuration of config.brand.
+void chooseParameter(RadioConfig &config, const QString &kind, const QString &value)
+{
+    const bool model = isModel(kind);
+    switch (config.brand) {
+    case Brand::Yaesu:
+        if (model) {
+            config.yaesu.model = value;
+            applyYaesuModelDefaults(config.yaesu);
+        } else {
+            config.yaesu.baudRate = baudOf(value);
+        }
+        break;
+    case Brand::Kenwood:
+        if (model)
+            config.kenwood.model = value;
+        else if (kind == "Baudrate")
+            config.kenwood.baudRate = baudOf(value);
+        else if (kind == "S-Store" && !value.isEmpty())
+            config.kenwood.satelliteMemory = value.at(0).toLatin1();
+        else if (kind == "Trace")
+            config.kenwood.trace = value == "TraceOn";
+        break;
+    case Brand::Icom:
+        if (model) {
+            config.icom.model = value;
+            applyIcomModelDefaults(config.icom);
+        } else if (kind == "Baudrate") {
+            config.icom.baudRate = baudOf(value);
+        }
+        break;
+    case Brand::Hamlib:
+    case Brand::None: break;
+    }
+}
+
 } // namespace
 
-RadioSetup::RadioSetup(const RadioConfig &config, const tracker::TrackerSession &session)
+RadioSetup::RadioSetup(const RadioConfig &config, const tracker::TrackerSession &session, Radio2Controls *controls)
     : config(config), portNumber(session.station.radio1Port), catDelayMs(session.station.catDelayMs),
-      satelliteMode(session.switches.radioSatelliteMode), catServer(session.switches.catThroughServer.stored)
+      satelliteMode(session.switches.radioSatelliteMode), catServer(session.switches.catThroughServer.stored),
+      radio2(SecondRadio::stored(session.folders.dataFolder)), radio2Editable(!session.secondInstance),
+      m_liveControls(controls), m_dtrTogglesAntennas(session.switches.dtrTogglesAntennas)
 {
+    if (controls) {
+        this->controls = *controls;
+        this->config.dtrHighRadio2 = controls->dtrBoxTicked;
+    } else {
+        this->controls = {radio2.configured() && !m_dtrTogglesAntennas, config.dtrHighRadio2, radio2.configured()};
+    }
+    if (!radio2Editable)
+        radio2.brand = Brand::None;
 }
 
 QStringList RadioSetup::kinds(Brand brand)
@@ -56,40 +118,7 @@ QStringList RadioSetup::values(Brand brand, const QString &kind)
     return {};
 }
 
-void RadioSetup::choose(const QString &kind, const QString &value)
-{
-    const bool model = kind == "Model" || kind == "Modell";
-    switch (config.brand) {
-    case Brand::Yaesu:
-        if (model) {
-            config.yaesu.model = value;
-            applyYaesuModelDefaults(config.yaesu);
-        } else {
-            config.yaesu.baudRate = baudOf(value);
-        }
-        break;
-    case Brand::Kenwood:
-        if (model)
-            config.kenwood.model = value;
-        else if (kind == "Baudrate")
-            config.kenwood.baudRate = baudOf(value);
-        else if (kind == "S-Store" && !value.isEmpty())
-            config.kenwood.satelliteMemory = value.at(0).toLatin1();
-        else if (kind == "Trace")
-            config.kenwood.trace = value == "TraceOn";
-        break;
-    case Brand::Icom:
-        if (model) {
-            config.icom.model = value;
-            applyIcomModelDefaults(config.icom);
-        } else if (kind == "Baudrate") {
-            config.icom.baudRate = baudOf(value);
-        }
-        break;
-    case Brand::Hamlib:
-    case Brand::None: break;
-    }
-}
+void RadioSetup::choose(const QString &kind, const QString &value) { chooseParameter(config, kind, value); }
 
 QStringList RadioSetup::addressRows() const
 {
@@ -120,20 +149,10 @@ bool RadioSetup::setHamlibAddress(const QString &text)
 
 bool RadioSetup::edit(SetupField field, const QString &text)
 {
-    const QString value = text.trimmed().isEmpty() ? "0" : text.trimmed();
-    bool ok = false;
-    const int number = value.toInt(&ok);
-    if (!ok || !value.back().isDigit())
+    const std::optional<int> number = fieldNumber(text, field == SetupField::Port ? kMaxPort : INT_MAX);
+    if (!number)
         return false;
-    if (field == SetupField::Port) {
-        if (number < 0 || number > 99)
-            return false;
-        portNumber = number;
-    } else {
-        if (number < 0)
-            return false;
-        catDelayMs = number;
-    }
+    (field == SetupField::Port ? portNumber : catDelayMs) = *number;
     return true;
 }
 
@@ -153,6 +172,61 @@ QStringList RadioSetup::helpText(SetupField field)
             "  reliable operation.", "    "};
 }
 
+QStringList RadioSetup::radio2Kinds(Brand brand)
+{
+    QStringList list = kinds(brand);
+    list.removeAll("Addresses");
+    return list;
+}
+
+void RadioSetup::chooseRadio2Brand(Brand brand)
+{
+    if (!radio2Editable)
+        return;
+    radio2.brand = brand;
+    if (brand == Brand::None)
+        radio2.portNumber = 0;
+    controls.dtrPinChoiceEnabled = brand != Brand::None;
+    controls.dtrBoxEnabled = brand != Brand::None && !m_dtrTogglesAntennas;
+    showControls();
+}
+
+void RadioSetup::chooseRadio2(const QString &kind, const QString &value)
+{
+    radio2.radio.brand = radio2.brand;
+    chooseParameter(radio2.radio, kind, value);
+    // Radio 2 takes every frequency with the one opcode, whatever the model.
+    if (radio2.brand == Brand::Yaesu)
+        radio2.radio.yaesu.receiveOpcode = radio2.radio.yaesu.transmitOpcode = 0x01;
+}
+
+bool RadioSetup::editRadio2Port(const QString &text)
+{
+    const std::optional<int> number = fieldNumber(text, kMaxPort);
+    if (!number || radio2.brand == Brand::None)
+        return false;
+    radio2.portNumber = *number;
+    return true;
+}
+
+void RadioSetup::setRadio2Address(int address)
+{
+    const auto a = std::uint8_t(std::clamp(address, 0, 255));
+    radio2.radio.icom.addressPairs = {IcomAddressPair{a, a}};
+}
+
+void RadioSetup::setRadio2Dtr(bool high)
+{
+    config.dtrHighRadio2 = controls.dtrBoxTicked = high;
+    showControls();
+}
+
+void RadioSetup::showControls()
+{
+    if (m_liveControls)
+        *m_liveControls = controls;
+}
+
 void RadioSetup::store(const tracker::TrackerSession &session) const
 {
     tracker::StartSwitches switches = session.switches;
@@ -164,6 +238,8 @@ void RadioSetup::store(const tracker::TrackerSession &session) const
     station.catDelayMs = catDelayMs;
     station.write(session.folders.dataFolder);
     config.write(session.folders.dataFolder);
+    if (radio2Editable)
+        radio2.write(session.folders.dataFolder);
 }
 
 } // namespace velkora::radio

@@ -125,6 +125,8 @@ void RadioStation::installReaders(tracker::Startup &startup)
 
 void RadioStation::openPort()
 {
+    m_radio2Controls = {m_radio2.configured() && !m_session.switches.dtrTogglesAntennas, m_config.dtrHighRadio2,
+                        m_radio2.configured()};
     m_link.setDelay(m_session.station.catDelayMs);
     if (m_session.switches.catThroughServer.effective) {
         auto driver = std::make_unique<CatServerDriver>(
@@ -140,64 +142,119 @@ void RadioStation::openPort()
         return;
     }
     const int port = m_session.radio1Port();
-    if (port == 0 || m_config.brand == Brand::None)
-        return;
-    try {
-        m_link.open({port, m_config.baudRate(), m_config.stopBits(), m_config.rtsHigh, m_config.dtrHigh});
-        if (m_config.brand == Brand::Icom) {
-            auto driver = std::make_unique<IcomDriver>(m_link, m_config, m_session.switches.radioSatelliteMode);
-            m_icom = driver.get();
-            m_driver = std::move(driver);
-        } else if (m_config.brand == Brand::Yaesu) {
-            m_driver = std::make_unique<YaesuDriver>(m_link, m_config, m_session.switches.radioSatelliteMode);
-        } else if (m_config.brand == Brand::Kenwood) {
-            m_driver = std::make_unique<KenwoodDriver>(m_link, m_config, m_session.switches.radioSatelliteMode);
-        }
-        if (m_driver)
+    const LinkSettings link{port, m_config.baudRate(), m_config.stopBits(), m_config.rtsHigh, m_config.dtrHigh};
+    if (port != 0 && m_config.brand != Brand::None && !openRole(m_link, link, 1, [this] {
+            m_driver = makeDriver(m_link, m_config, Role::Receiver);
             m_driver->afterOpen();
-    } catch (const platform::SerialError &error) {
-        m_link.close();
+        })) {
         m_driver.reset();
         m_icom = nullptr;
-        m_dialogs.error(platform::portFailureText(tracker::messages::radioPortUnavailable(port, 1), error));
         m_session.station.radio1Port = 0;
     }
-    openRadio2();
+    openRadio2(link);
 }
 
-void RadioStation::openRadio2()
+std::unique_ptr<RadioDriver> RadioStation::makeDriver(CatLink &link, const RadioConfig &config, Role role)
+{
+    const bool satelliteMode = m_session.switches.radioSatelliteMode;
+    const bool uplink = role == Role::Transmitter;
+    std::unique_ptr<RadioDriver> driver;
+    switch (config.brand) {
+    case Brand::Icom:
+        if (uplink) {
+            driver = std::make_unique<IcomUplinkDriver>(link, config, satelliteMode);
+        } else {
+            auto icom = std::make_unique<IcomDriver>(link, config, satelliteMode);
+            m_icom = icom.get();
+            driver = std::move(icom);
+        }
+        break;
+    case Brand::Yaesu:
+        driver = uplink ? std::make_unique<YaesuUplinkDriver>(link, config, satelliteMode)
+                        : std::make_unique<YaesuDriver>(link, config, satelliteMode);
+        break;
+    case Brand::Kenwood:
+        driver = uplink ? std::make_unique<KenwoodUplinkDriver>(link, config, satelliteMode)
+                        : std::make_unique<KenwoodDriver>(link, config, satelliteMode);
+        break;
+    case Brand::Hamlib:
+    case Brand::None: break;
+    }
+    return driver;
+}
+
+bool RadioStation::openRole(CatLink &link, const LinkSettings &settings, int radioNumber,
+                            const std::function<void()> &thenOnPort)
+{
+    try {
+        link.open(settings);
+        if (thenOnPort)
+            thenOnPort();
+        return true;
+    } catch (const platform::SerialError &error) {
+        link.close();
+        m_dialogs.error(
+            platform::portFailureText(tracker::messages::radioPortUnavailable(settings.portNumber, radioNumber), error));
+        return false;
+    }
+}
+
+void RadioStation::openRadio2(const LinkSettings &radio1Link)
 {
     // Radio 2 on its own port after radio 1's; a failure leaves radio 1 in
     // use and the uplink untuned.
-    if (!m_radio2.configured() || m_radio2.portNumber == 0)
+    if (!m_radio2.configured())
         return;
     const RadioConfig config = m_radio2.driverConfig(m_config);
-    const bool satelliteMode = m_session.switches.radioSatelliteMode;
+    const LinkSettings link{m_radio2.portNumber, config.baudRate(), config.stopBits(), config.rtsHigh, config.dtrHigh};
+    m_roles.emplace(RadioOnPort{m_config, radio1Link}, RadioOnPort{config, link});
+    if (m_radio2.portNumber == 0)
+        return;
     m_link2.setDelay(m_session.station.catDelayMs);
-    try {
-        m_link2.open({m_radio2.portNumber, config.baudRate(), config.stopBits(), config.rtsHigh, config.dtrHigh});
-        if (m_radio2.brand == Brand::Yaesu)
-            m_driver2 = std::make_unique<YaesuUplinkDriver>(m_link2, config, satelliteMode);
-        else if (m_radio2.brand == Brand::Icom)
-            m_driver2 = std::make_unique<IcomUplinkDriver>(m_link2, config, satelliteMode);
-        else
-            m_driver2 = std::make_unique<KenwoodUplinkDriver>(m_link2, config, satelliteMode);
-        m_driver2->afterOpen();
-    } catch (const platform::SerialError &error) {
-        m_link2.close();
+    if (!openRole(m_link2, link, 2, [this, &config] {
+            m_driver2 = makeDriver(m_link2, config, Role::Transmitter);
+            m_driver2->afterOpen();
+        })) {
         m_driver2.reset();
-        m_dialogs.error(
-            platform::portFailureText(tracker::messages::radioPortUnavailable(m_radio2.portNumber, 2), error));
         m_radio2.portNumber = 0;
     }
 }
 
+void RadioStation::exchangeRoles()
+{
+    // Both ports closed; each radio goes with its brand, device and link to
+    // the port of its new role. A port that does not open stays closed.
+    m_roles->exchange();
+    m_link.close();
+    m_link2.close();
+    m_driver.reset();
+    m_driver2.reset();
+    m_icom = nullptr;
+    m_radio2Lost = false;
+    RadioConfig receiver = m_roles->receiver().config;
+    receiver.hasRadio2 = true;
+    RadioConfig transmitter = m_roles->transmitter().config;
+    transmitter.hasRadio2 = transmitter.autoRxTxChange = false;
+    const LinkSettings &receiverLink = m_roles->receiver().link, &transmitterLink = m_roles->transmitter().link;
+    if (receiverLink.portNumber != 0 && openRole(m_link, receiverLink, 1))
+        m_driver = makeDriver(m_link, receiver, Role::Receiver);
+    if (transmitterLink.portNumber != 0 && openRole(m_link2, transmitterLink, 2))
+        m_driver2 = makeDriver(m_link2, transmitter, Role::Transmitter);
+}
+
+Brand RadioStation::uplinkBrand() const { return m_roles ? m_roles->transmitter().config.brand : m_radio2.brand; }
+
 void RadioStation::switchAntennas()
 {
-    // DTR of radio 2's port set for a "VU" satellite, cleared for any other.
-    if (m_session.switches.dtrTogglesAntennas && m_radio2.configured() && m_radio2.portNumber > 0 &&
-        m_link2.isOpen() && m_active.found)
-        m_link2.setDtr(m_active.bandConfig == BandConfig::VU);
+    // Radio 2's DTR box is the tracker's from here on. While DTR toggles the
+    // antennas it follows the band: set for a "VU" satellite, cleared for any other.
+    m_radio2Controls.dtrBoxEnabled = false;
+    if (!m_session.switches.dtrTogglesAntennas || !m_radio2.configured() || !m_active.found)
+        return;
+    const bool vu = m_active.bandConfig == BandConfig::VU;
+    m_radio2Controls.dtrBoxTicked = vu;
+    if (m_link2.isOpen())
+        m_link2.setDtr(vu);
 }
 
 bool RadioStation::radio2Ready() const { return m_driver2 && m_link2.isOpen() && !m_radio2Lost; }
@@ -210,7 +267,7 @@ template <typename Action> bool RadioStation::guarded2(Action action)
     } catch (const platform::SerialError &) {
         // Told once; radio 2 gets nothing more, radio 1 and tracking go on.
         if (!std::exchange(m_radio2Lost, true))
-            m_dialogs.error(m_radio2.brand == Brand::Kenwood ? texts::kRadio2KenwoodPortFailed
+            m_dialogs.error(uplinkBrand() == Brand::Kenwood ? texts::kRadio2KenwoodPortFailed
                                                              : texts::kRadio2PortFailed);
         return false;
     }
@@ -386,6 +443,8 @@ void RadioStation::selectCurrentEntry()
     selectEntry(m_table, satelliteName(m_satellite), m_active);
     m_engine.state().ticksSinceSelection = 0;
     m_notCarriedReported = false;
+    if (m_active.found && m_roles && m_radio2.autoRxTxChange && m_roles->changeFor(m_active.bandConfig))
+        exchangeRoles();
     if (!m_active.found || !m_driver)
         return;
     m_driver->useBand(m_active.bandConfig);
@@ -516,7 +575,8 @@ bool RadioStation::readBack()
     if (m_catServer || !s.passbandTuning || !s.sentSinceSelection || !m_driver->reportsDial())
         return false;
     // A Yaesu radio 1 is not read back beside an FT-736R as radio 2 either.
-    if (m_config.brand == Brand::Yaesu && m_radio2.brand == Brand::Yaesu && m_radio2.radio.yaesu.model == "FT-736R")
+    if (m_roles && m_roles->receiver().config.brand == Brand::Yaesu && uplinkBrand() == Brand::Yaesu &&
+        m_roles->transmitter().config.yaesu.model == "FT-736R")
         return false;
     s.dialMoved = true;
     bool moved = readReceiveDial();
@@ -799,7 +859,7 @@ bool RadioStation::singleReceiverHandling() const
 
 bool RadioStation::correctionsOnTheReceiver() const
 {
-    return singleReceiverHandling() || m_radio2.brand == Brand::Yaesu;
+    return singleReceiverHandling() || uplinkBrand() == Brand::Yaesu;
 }
 
 void RadioStation::changeCorrection(int deltaHz)

@@ -6,8 +6,10 @@
 #include "radio/CatLink.h"
 #include "radio/DopplerEngine.h"
 #include "radio/FrequencyData.h"
+#include "radio/Radio2Controls.h"
 #include "radio/RadioConfig.h"
 #include "radio/RadioDriver.h"
+#include "radio/RadioRoles.h"
 #include "radio/SecondRadio.h"
 #include "radio/SubTones.h"
 
@@ -98,6 +100,8 @@ public:
     const SecondRadio &radio2() const { return m_radio2; }
     bool radio2PortOpen() const { return m_link2.isOpen(); }
     std::optional<bool> radio2Dtr() const { return m_link2.dtr(); }
+    // Radio 2's controls of the Radio Setup and Options dialogs.
+    Radio2Controls &radio2Controls() { return m_radio2Controls; }
     bool catOn() const { return m_session.switches.catControl.current; }
     bool radioLost() const { return m_lost; }
     bool cwOn() const { return m_cw; }
@@ -164,7 +168,15 @@ public:
 
 private:
     void selectCurrentEntry();
-    void openRadio2();
+    enum class Role { Receiver, Transmitter };
+    std::unique_ptr<RadioDriver> makeDriver(CatLink &link, const RadioConfig &config, Role role);
+    // Opens a port; a failure is told with the number of the port's role.
+    bool openRole(CatLink &link, const LinkSettings &settings, int radioNumber,
+                  const std::function<void()> &thenOnPort = {});
+    void openRadio2(const LinkSettings &radio1Link);
+    // The automatic RX/TX change: the two radios exchange their roles.
+    void exchangeRoles();
+    Brand uplinkBrand() const;
     bool radio2Ready() const;
     // A failure on radio 2's port is told once; radio 2 gets nothing more.
     template <typename Action> bool guarded2(Action action);
@@ -216,6 +228,8 @@ private:
     FrequencyPanel m_panel;
     std::unique_ptr<RadioDriver> m_driver;
     SecondRadio m_radio2;
+    Radio2Controls m_radio2Controls;
+    std::optional<RadioRoles> m_roles; // with a second radio on the serial path
     std::unique_ptr<RadioDriver> m_driver2;
     bool m_radio2Lost = false;
     IcomDriver *m_icom = nullptr;

@@ -2,6 +2,8 @@
 
 #include "platform/SettingsFile.h"
 
+#include <QDir>
+
 namespace velkora::radio {
 
 void SecondRadio::readTrx(const QString &path)
@@ -47,6 +49,46 @@ RadioConfig SecondRadio::driverConfig(const RadioConfig &radio1) const
     config.hasRadio2 = false;
     config.autoRxTxChange = false;
     return config;
+}
+
+SecondRadio SecondRadio::stored(const QString &dataFolder)
+{
+    SecondRadio radio2;
+    const auto readIfPossible = [&dataFolder](const char *file, auto read) {
+        try {
+            read(dataFolder + file);
+        } catch (const platform::SettingsError &) {
+            // The dialog offers the defaults; start-up names a bad file.
+        }
+    };
+    readIfPossible(RadioConfig::kRadio2File, [&](const QString &p) { radio2.readTrx(p); });
+    readIfPossible(kYaesuFile, [&](const QString &p) { radio2.readYaesu(p); });
+    readIfPossible(kKenwoodFile, [&](const QString &p) { radio2.readKenwood(p); });
+    readIfPossible(kIcomNameFile, [&](const QString &p) { radio2.readIcomName(p); });
+    readIfPossible(kIcomFile, [&](const QString &p) { radio2.readIcom(p); });
+    return radio2;
+}
+
+void SecondRadio::write(const QString &dataFolder) const
+{
+    QDir().mkpath(dataFolder + "Radio2");
+    platform::SettingsWriter(dataFolder + RadioConfig::kRadio2File)
+        .text(brandName(brand)).integer(portNumber).flag(autoRxTxChange).commit();
+    switch (brand) {
+    case Brand::Yaesu:
+        radio.writeYaesu(dataFolder + kYaesuFile);
+        break;
+    case Brand::Icom:
+        platform::SettingsWriter(dataFolder + kIcomFile)
+            .integer(radio.icom.baudRate).text(hexByteText(radio.icom.addressPairs.front().tx)).commit();
+        platform::SettingsWriter(dataFolder + kIcomNameFile).text(radio.icom.model).commit();
+        break;
+    case Brand::Kenwood:
+        radio.writeKenwood(dataFolder + kKenwoodFile);
+        break;
+    case Brand::Hamlib:
+    case Brand::None: break;
+    }
 }
 
 } // namespace velkora::radio

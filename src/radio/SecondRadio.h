@@ -33,6 +33,13 @@ struct SecondRadio {
 
     // The configuration radio 2's driver and port are made from.
     RadioConfig driverConfig(const RadioConfig &radio1) const;
+
+    // What the Radio2 folder holds, for the Radio Setup dialog: a file that is
+    // missing or does not read leaves its values at their defaults.
+    static SecondRadio stored(const QString &dataFolder);
+    // Writes TRX_Semi.SQF and the brand's parameter file (an ICOM's two) into
+    // the Radio2 folder of the data folder.
+    void write(const QString &dataFolder) const;
 };
 
 } // namespace velkora::radio

@@ -1,6 +1,7 @@
 #include "radio/ui/TSatSetupRad.h"
 
 #include "radio/RadioTexts.h"
+#include "radio/ui/Radio2Section.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -95,6 +96,8 @@ TSatSetupRad::TSatSetupRad(RadioSetup setup, tracker::TrackerSession &session, p
         layout->addWidget(box, row++, 0, 1, 2);
     }
 
+    layout->addWidget(new Radio2Section(m_setup, m_dialogs, this), 0, 3, row, 1);
+
     auto *store = new QPushButton("Store", this);
     auto *cancel = new QPushButton("Cancel", this);
     auto *help = new QPushButton("Help", this);
@@ -104,6 +107,8 @@ TSatSetupRad::TSatSetupRad(RadioSetup setup, tracker::TrackerSession &session, p
 
     connect(m_brand, &QButtonGroup::idClicked, this, [this](int id) {
         m_setup.config.brand = Brand(id);
+        if (m_setup.twoIcoms())
+            m_dialogs.inform(texts::kTwoIcoms);
         showBrand();
     });
     connect(m_hamlibAddress, &QLineEdit::textEdited, this, [this](const QString &text) {

@@ -1,5 +1,5 @@
 #pragma once
-// "Radio Setup", radio 1's part: brand, parameters, port and CAT delay, port lines.
+// "Radio Setup": radio 1's brand, parameters, port and CAT delay, port lines; radio 2's section.
 
 #include "radio/RadioSetup.h"
 

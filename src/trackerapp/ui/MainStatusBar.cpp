@@ -55,6 +55,12 @@ void MainStatusBar::showTransmit(bool transmitting)
     setStyleSheetIfChanged(m_transmitButton, transmitting ? "background-color: red;" : "background-color: lime;");
 }
 
+void MainStatusBar::releaseTransmit()
+{
+    showTransmit(false);
+    m_transmitButton->hide();
+}
+
 bool MainStatusBar::transmitButtonShown() const
 {
     return !m_transmitButton->isHidden();

@@ -23,6 +23,8 @@ public:
     QString panel(Panel panel) const;
     void setRed(bool red);
     void showTransmit(bool transmitting);
+    // Quit: green "RX", and hidden.
+    void releaseTransmit();
     bool transmitButtonShown() const;
 
 signals:

@@ -481,7 +481,7 @@ void MainWindow::openOptions()
         centre(m_optionsDialog);
     }
     m_options->setScreen(screen()->size().width(), screen()->availableGeometry().size());
-    m_options->setSecondRadio(m_tracker.radio().config().hasRadio2);
+    m_options->setSecondRadio(m_tracker.radio().radio2Controls().dtrPinChoiceEnabled);
     m_options->setLocalTimeEnabled(m_tracker.clockModes().clockZoneChangeable());
     m_optionsDialog->exec();
     refresh();
@@ -687,6 +687,7 @@ void MainWindow::shutDown(QuitPath path)
     m_session.windowPosition.top = y();
     m_session.windowPosition.left = x();
     runShutdown(m_session, path, false, m_shutdownHooks);
+    m_statusBar->releaseTransmit();
 }
 
 } // namespace velkora::tracker

@@ -122,8 +122,9 @@ void MainWindow::createMenus()
         openSetup<rotor::TSatSetupRot>(m_tracker.rotor(), m_session, m_dialogs, this);
     });
     setup->addAction("R&adio Setup", this, [this] {
-        openSetup<radio::TSatSetupRad>(radio::RadioSetup(m_tracker.radio().config(), m_session), m_session,
-                                       m_dialogs, this);
+        radio::RadioStation &radio = m_tracker.radio();
+        openSetup<radio::TSatSetupRad>(radio::RadioSetup(radio.config(), m_session, &radio.radio2Controls()),
+                                       m_session, m_dialogs, this);
     });
     setup->addAction("O&ptions", this, &MainWindow::openOptions);
     setup->addAction("Speech Setup", this, [this] {
