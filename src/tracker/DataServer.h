@@ -18,8 +18,10 @@ inline constexpr const char *kDataItem = "VelkoraDdeItem";
 class DataServer {
 public:
     // service: the program file's name up to its first "."; onStatusOpened runs
-    // when a client opens a conversation on the status topic.
-    DataServer(const QString &service, std::function<void()> onStatusOpened, const QString &socketFolder = {});
+    // when a client opens a conversation on the status topic. An edition offers
+    // only the topics it has; publishing to a missing one does nothing.
+    DataServer(const QString &service, std::function<void()> onStatusOpened, const QString &socketFolder = {},
+               bool statusTopic = true, bool dataTopic = true);
 
     // False (with the reason in errorString()) when the service cannot be offered;
     // the tracker then runs without it.

@@ -1,6 +1,7 @@
 #pragma once
 // The single-instance checks, run before any window exists.
 
+#include "editions/Edition.h"
 #include "platform/DialogService.h"
 #include "platform/InstanceLock.h"
 
@@ -16,9 +17,12 @@ struct InstanceCheckResult {
     std::unique_ptr<platform::InstanceLock> lock;
 };
 
-// Morvane running refuses the start; another Velkora asks whether to run as a
-// second instance; the Ombrelo program running refuses the start.
+// The tracker and VelkoraISS count as one program: Morvane running refuses the
+// start, another of them asks whether to run as a second instance. Morvane is
+// refused beside either of them and beside another Morvane. The Ombrelo
+// program running refuses every start.
 // ombreloFile is the path where that program's file would be (current folder).
-InstanceCheckResult runInstanceChecks(platform::DialogService &dialogs, const QString &ombreloFile);
+InstanceCheckResult runInstanceChecks(editions::InstanceRule rule, platform::DialogService &dialogs,
+                                      const QString &ombreloFile);
 
 } // namespace velkora::tracker

@@ -19,9 +19,10 @@ void runShutdown(TrackerSession &session, QuitPath path, bool changingConfigurat
 {
     session.state = SessionState::ShuttingDown;
     call(hooks.releaseRadio2);
-    if (path == QuitPath::QuitMenu && !changingConfiguration) {
+    const editions::EditionFiles &files = session.edition->files;
+    if ((path == QuitPath::QuitMenu || files.positionAtWindowClose) && !changingConfiguration) {
         try {
-            session.windowPosition.write(session.folders.dataFolder);
+            session.windowPosition.writeFile(session.folders.dataFolder + files.position);
         } catch (const platform::SettingsError &) {
             // The position is a comfort; failing to store it must not stop the quit.
         }

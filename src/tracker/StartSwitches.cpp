@@ -1,5 +1,6 @@
 #include "tracker/StartSwitches.h"
 
+#include "editions/EditionStartFile.h"
 #include "platform/SettingsFile.h"
 
 #include <algorithm>
@@ -66,15 +67,25 @@ void apply(StartSwitches &s, platform::SettingsReader &r, bool withCurrent)
 
 StartSwitches StartSwitches::read(const QString &dataFolder)
 {
+    return fromLines(dataFolder + kFileName, platform::readLines(dataFolder + kFileName));
+}
+
+StartSwitches StartSwitches::fromLines(const QString &filePath, const QStringList &lines)
+{
     StartSwitches switches;
-    platform::SettingsReader reader(dataFolder + kFileName);
+    platform::SettingsReader reader(filePath, lines);
     apply(switches, reader, true);
     return switches;
 }
 
 void StartSwitches::reread(const QString &dataFolder)
 {
-    platform::SettingsReader reader(dataFolder + kFileName);
+    rereadLines(dataFolder + kFileName, platform::readLines(dataFolder + kFileName));
+}
+
+void StartSwitches::rereadLines(const QString &filePath, const QStringList &lines)
+{
+    platform::SettingsReader reader(filePath, lines);
     StartSwitches fresh = *this;
     apply(fresh, reader, false);
     // A second instance keeps its forced-off servers.
@@ -85,31 +96,35 @@ void StartSwitches::reread(const QString &dataFolder)
 
 void StartSwitches::write(const QString &dataFolder) const
 {
-    platform::SettingsWriter w(dataFolder + kFileName);
-    w.flag(rotorControl.startDefault)
-        .flag(catControl.startDefault)
-        .flag(autoSelect.startDefault)
-        .flag(useRotorServer.stored)
-        .flag(kWindowSizeFlags[static_cast<int>(windowSize)])
-        .flag(multipleSatellites.startDefault)
-        .flag(centreFirst)
-        .flag(centreSecond)
-        .integer(mapRedrawSeconds)
-        .flag(zoom2.startDefault)
-        .flag(catThroughServer.stored)
-        .flag(sunLine.startDefault)
-        .flag(directionArrows.startDefault)
-        .flag(localTime)
-        .flag(subTone.startDefault)
-        .flag(radioSatelliteMode)
-        .flag(sgp8)
-        .flag(countdownWithMap)
-        .flag(voiceAnnouncements.startDefault)
-        .flag(physicalMaps)
-        .integer(autoTxStopSeconds)
-        .flag(groundTrack)
-        .flag(dtrTogglesAntennas)
-        .commit();
+    editions::writeStartSwitchLines(*storage, dataFolder, toLines());
+}
+
+QStringList StartSwitches::toLines() const
+{
+    const auto flag = [](bool on) { return QString(on ? '+' : '-'); };
+    return {flag(rotorControl.startDefault),
+            flag(catControl.startDefault),
+            flag(autoSelect.startDefault),
+            flag(useRotorServer.stored),
+            QString(kWindowSizeFlags[static_cast<int>(windowSize)]),
+            flag(multipleSatellites.startDefault),
+            flag(centreFirst),
+            flag(centreSecond),
+            QString::number(mapRedrawSeconds),
+            flag(zoom2.startDefault),
+            flag(catThroughServer.stored),
+            flag(sunLine.startDefault),
+            flag(directionArrows.startDefault),
+            flag(localTime),
+            flag(subTone.startDefault),
+            flag(radioSatelliteMode),
+            flag(sgp8),
+            flag(countdownWithMap),
+            flag(voiceAnnouncements.startDefault),
+            flag(physicalMaps),
+            QString::number(autoTxStopSeconds),
+            flag(groundTrack),
+            flag(dtrTogglesAntennas)};
 }
 
 WindowSize StartSwitches::effectiveWindowSize(int dotsPerInch) const

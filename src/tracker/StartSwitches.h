@@ -3,7 +3,10 @@
 // default (what the file says and the Options dialog edits) beside the current
 // state (what clicking the switch label changes); the file gets the default.
 
+#include "editions/Edition.h"
+
 #include <QString>
+#include <QStringList>
 
 namespace velkora::tracker {
 
@@ -51,14 +54,23 @@ struct StartSwitches {
     bool dtrTogglesAntennas = false; // 23 "+" toggle antennas, "-" feed a CAT interface
 
     static constexpr const char *kFileName = "SatStart.SQF";
+    // The file the switches are stored in: the tracker's, or an edition's own
+    // one that maps its lines onto the tracker's.
+    const editions::StartFile *storage = &editions::trackerEdition().files.startSwitches;
 
     // Reads the file; every switch's current state starts at its start default.
     // Throws platform::SettingsError.
     static StartSwitches read(const QString &dataFolder);
+    // The same from the file's lines (filePath names them in errors).
+    static StartSwitches fromLines(const QString &filePath, const QStringList &lines);
     // Re-reads the file into the start defaults and held values only, leaving the
     // current states of the switches as they are.
     void reread(const QString &dataFolder);
+    void rereadLines(const QString &filePath, const QStringList &lines);
+    // Writes the storage file.
     void write(const QString &dataFolder) const;
+    // The 23 lines the file gets.
+    QStringList toLines() const;
 
     // The window size in use: W1 on a screen of 120 dots per inch becomes W2.
     WindowSize effectiveWindowSize(int dotsPerInch) const;

@@ -3,6 +3,9 @@
 #include "catalogue/GroupList.h"
 #include "catalogue/GroupSelection.h"
 #include "catalogue/SourceFiles.h"
+#include "editions/EditionGroups.h"
+#include "editions/EditionStartFile.h"
+#include "editions/EditionWindowSizes.h"
 #include "platform/SettingsFile.h"
 #include "tracker/StartupMessages.h"
 
@@ -58,7 +61,7 @@ Startup::Startup(TrackerSession &session, platform::DialogService &dialogs, Star
 {
     TrackerSession &s = m_session;
     step("SatFiles.SQF")->read = [&s](const QString &) {
-        s.groups = catalogue::readGroupNames(s.folders.dataFolder);
+        s.groups = editions::readGroupNames(s.edition->files, s.folders.dataFolder);
         s.currentGroup = s.groups.value(0, catalogue::kStandardGroup);
     };
     step("SatIni.SQF")->read = [&s](const QString &) {
@@ -81,7 +84,11 @@ Startup::Startup(TrackerSession &session, platform::DialogService &dialogs, Star
             throw platform::SettingsError(path, "cannot be read");
         s.squintEntries = std::move(*entries);
     };
-    step("SatStart.SQF")->read = [&s](const QString &) { s.switches.reread(s.folders.dataFolder); };
+    step("SatStart.SQF")->read = [&s](const QString &) {
+        const editions::StartFile &file = s.edition->files.startSwitches;
+        s.switches.rereadLines(s.folders.dataFolder + file.fileName,
+                               editions::startSwitchLines(file, s.folders.dataFolder));
+    };
 }
 
 SettingsStep *Startup::step(const QString &fileName)
@@ -136,50 +143,89 @@ bool Startup::beforeWindow(const QString &programFolder, const QString &defaultS
     if (m_session.divOptions.skipInstanceChecks)
         return true;
 
-    m_instance = runInstanceChecks(m_dialogs, currentFolder + "/Ombrelo");
+    m_instance = runInstanceChecks(m_session.edition->instanceRule, m_dialogs, currentFolder + "/Ombrelo");
     if (m_instance.role == InstanceRole::Refused)
         return fail("single-instance check");
     m_session.secondInstance = m_instance.role == InstanceRole::Second;
     return true;
 }
 
-bool Startup::createWindow(int dotsPerInch)
+bool Startup::createWindow(int dotsPerInch, int screenWidth)
 {
     const QString &data = m_session.folders.dataFolder;
+    const editions::EditionFiles &files = m_session.edition->files;
     try {
-        m_session.windowPosition = WindowPosition::read(data);
+        const bool own = files.positionFallback.isEmpty() || QFileInfo::exists(data + files.position);
+        m_session.windowPosition = WindowPosition::readFile(data + (own ? files.position : files.positionFallback));
     } catch (const platform::SettingsError &e) {
         m_dialogs.error(QString::fromStdString(e.what()));
         return fail(QString::fromStdString(e.what()));
     }
     m_session.dotsPerInch = dotsPerInch;
     try {
-        m_session.switches = StartSwitches::read(data);
-    } catch (const platform::SettingsError &) {
-        const QString message = messages::satStartUnreadable(data);
+        const editions::StartFile &file = files.startSwitches;
+        m_session.switches = StartSwitches::fromLines(data + file.fileName, editions::startSwitchLines(file, data));
+        m_session.switches.storage = &file;
+    } catch (const platform::SettingsError &e) {
+        const QString message = e.fileName() == StartSwitches::kFileName ? messages::satStartUnreadable(data)
+                                                                         : messages::fileUnreadable(e.fileName());
         m_dialogs.error(message);
         return fail(message);
+    }
+    // An edition with fewer sizes starts in one its screen is wide enough for;
+    // the tracker's own sizes follow the work area when the window is laid out.
+    const editions::Edition &edition = *m_session.edition;
+    if (screenWidth > 0 && edition.windowSizeCount() < 5) {
+        const int requested = static_cast<int>(m_session.switches.windowSize);
+        m_session.switches.windowSize =
+            static_cast<WindowSize>(editions::offeredWindowSize(edition, requested, screenWidth, dotsPerInch));
     }
     if (m_session.secondInstance)
         m_session.switches.forceSecondInstance();
     return true;
 }
 
+// The name a start-up file has in this edition: its own group list, group
+// files, source list, rotor options and programs stand in for the tracker's.
+QString Startup::editionFileName(const QString &trackerName) const
+{
+    const editions::EditionFiles &files = m_session.edition->files;
+    if (trackerName == "SatFiles.SQF")
+        return files.groupList;
+    if (trackerName == kCurrentGroupFile)
+        return editions::groupFileName(files, "<group>");
+    if (trackerName == "SatSources.SQF" && !files.sourceList.isEmpty())
+        return files.sourceList;
+    if (trackerName == "MorRotOpt.SQF")
+        return files.rotorOptions;
+    if (trackerName == "Program.SQF")
+        return files.programs;
+    return trackerName;
+}
+
 bool Startup::readGroup(std::vector<SettingsStep> &steps)
 {
+    const editions::Edition &edition = *m_session.edition;
     for (const SettingsStep &st : steps) {
-        const QString base = st.inSettingsRoot ? m_session.folders.settingsRoot : m_session.folders.dataFolder;
+        QString name = editionFileName(st.fileName);
+        if (!edition.readsTrackerFile(name))
+            continue;
+        QString folder = st.inSettingsRoot ? m_session.folders.settingsRoot : m_session.folders.dataFolder;
         QString path = st.path;
-        QString name = st.fileName;
-        if (name == kCurrentGroupFile)
-            path = name = catalogue::groupFileName(m_session.currentGroup);
-        else if (name == "SatSources.SQF")
+        if (st.fileName == kCurrentGroupFile) {
+            path = name = editions::groupFileName(edition.files, m_session.currentGroup);
+        } else if (name == "SatSources.SQF") {
             path = name = catalogue::sourceListFileName(m_session.folders.configuration.index);
+        } else if (name != st.fileName) {
+            // The edition's own files lie in the data folder.
+            path = name;
+            folder = m_session.folders.dataFolder;
+        }
         try {
             if (st.read)
-                st.read(base + path);
+                st.read(folder + path);
             else
-                platform::readLines(base + path);
+                platform::readLines(folder + path);
         } catch (const platform::SettingsError &e) {
             const QString message = messages::fileUnreadable(name, e.reason());
             m_dialogs.error(message);
@@ -210,10 +256,14 @@ bool Startup::showWindow()
 void Startup::locateAndReadElements()
 {
     const int position = std::max<qsizetype>(0, m_session.groups.indexOf(m_session.currentGroup));
+    const TrackerFolders &folders = m_session.folders;
+    const QString &ownSources = m_session.edition->files.sourceList;
     QString source;
     try {
-        source = catalogue::resolveSource(m_session.folders.settingsRoot, m_session.folders.configuration.index,
-                                          position);
+        source = ownSources.isEmpty()
+                     ? catalogue::resolveSource(folders.settingsRoot, folders.configuration.index, position)
+                     : catalogue::resolveSourcePath(folders.settingsRoot,
+                                                    platform::readLines(folders.dataFolder + ownSources).value(position));
     } catch (const platform::SettingsError &) {
     }
     if (source.isEmpty() || !QFileInfo(source).isFile()) {

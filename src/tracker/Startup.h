@@ -47,8 +47,9 @@ public:
     // False: the program ends (session.terminationMessage says why).
     bool beforeWindow(const QString &programFolder, const QString &defaultSettings,
                       const QString &currentFolder, int clockYear);
-    // Start-up phase 1, while the main window is created.
-    bool createWindow(int dotsPerInch);
+    // Start-up phase 1, while the main window is created. screenWidth (0:
+    // unknown) limits the window sizes of an edition that offers fewer.
+    bool createWindow(int dotsPerInch, int screenWidth = 0);
     // Start-up phase 2, at every showing of the main window; the settings files are read
     // only at the first. False: the program ends.
     bool showWindow();
@@ -65,6 +66,7 @@ public:
 private:
     bool reportDefaults();
     bool readGroup(std::vector<SettingsStep> &steps);
+    QString editionFileName(const QString &trackerName) const;
     bool fail(const QString &message);
     void locateAndReadElements();
 

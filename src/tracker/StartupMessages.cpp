@@ -13,9 +13,19 @@ QString secondInstanceQuestion()
            "(rotor- and cat-control will be deactivated)";
 }
 
-QString ombreloRunning()
+QString ombreloRunning(const QString &program)
 {
-    return "Velkora cannot run at the same time with Ombrelo,\nthe program will be closed.";
+    return program + " cannot run at the same time with Ombrelo,\nthe program will be closed.";
+}
+
+QString velkoraRunningForMorvane()
+{
+    return "Morvane cannot run at the same time with Velkora!";
+}
+
+QString morvaneAlreadyRunning()
+{
+    return "Morvane currently running!\n";
 }
 
 QString satStartUnreadable(const QString &dataFolder)

@@ -8,7 +8,11 @@ namespace velkora::tracker::messages {
 
 QString morvaneRunning();
 QString secondInstanceQuestion();
-QString ombreloRunning();
+// program: "Velkora" or "Morvane".
+QString ombreloRunning(const QString &program);
+// Morvane's own checks.
+QString velkoraRunningForMorvane();
+QString morvaneAlreadyRunning();
 QString instanceLockUnsafe(const QString &reason);
 QString satStartUnreadable(const QString &dataFolder);
 // reason: what is wrong with the file, shown between the fixed lines when given.

@@ -4,6 +4,7 @@
 
 #include "catalogue/SatelliteNaming.h"
 #include "catalogue/GroupSelection.h"
+#include "editions/Edition.h"
 #include "orbit/ElementTable.h"
 #include "orbit/Squint.h"
 #include "tracker/PriorityList.h"
@@ -21,6 +22,8 @@ namespace velkora::tracker {
 enum class SessionState { Starting, Idle, Running, ShuttingDown, Ended };
 
 struct TrackerSession {
+    // The program this session runs in; it outlives every session.
+    const editions::Edition *edition = &editions::trackerEdition();
     TrackerFolders folders;
     DivOptions divOptions;
     StartSwitches switches;
@@ -46,13 +49,14 @@ struct TrackerSession {
 
     orbit::OrbitModel orbitModel() const
     {
-        return switches.sgp8 ? orbit::OrbitModel::Sgp8Sdp8 : orbit::OrbitModel::Sgp4Sdp4;
+        const bool sgp8 = switches.sgp8 && edition->orbitModel == editions::OrbitModelRule::FromStartSwitches;
+        return sgp8 ? orbit::OrbitModel::Sgp8Sdp8 : orbit::OrbitModel::Sgp4Sdp4;
     }
     QString terminationMessage;     // why start-up ended the program, when it did
 
     // Radio-1 port in effect: a second instance opens none.
     int radio1Port() const { return secondInstance ? 0 : station.radio1Port; }
-    QString windowTitle() const { return "Velkora [" + currentGroup + "]"; }
+    QString windowTitle() const { return edition->windowTitle(currentGroup); }
 };
 
 } // namespace velkora::tracker

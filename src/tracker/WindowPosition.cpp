@@ -6,7 +6,17 @@ namespace velkora::tracker {
 
 WindowPosition WindowPosition::read(const QString &dataFolder)
 {
-    platform::SettingsReader r(dataFolder + kFileName);
+    return readFile(dataFolder + kFileName);
+}
+
+void WindowPosition::write(const QString &dataFolder) const
+{
+    writeFile(dataFolder + kFileName);
+}
+
+WindowPosition WindowPosition::readFile(const QString &path)
+{
+    platform::SettingsReader r(path);
     WindowPosition p;
     p.top = r.integer();
     p.left = r.integer();
@@ -15,9 +25,9 @@ WindowPosition WindowPosition::read(const QString &dataFolder)
     return p;
 }
 
-void WindowPosition::write(const QString &dataFolder) const
+void WindowPosition::writeFile(const QString &path) const
 {
-    platform::SettingsWriter(dataFolder + kFileName).integer(top).integer(left).integer(kept1).integer(kept2).commit();
+    platform::SettingsWriter(path).integer(top).integer(left).integer(kept1).integer(kept2).commit();
 }
 
 } // namespace velkora::tracker

@@ -14,6 +14,9 @@ struct WindowPosition {
     static constexpr const char *kFileName = "SatPos.SQF";
     static WindowPosition read(const QString &dataFolder); // throws platform::SettingsError
     void write(const QString &dataFolder) const;
+    // The same layout in a file of another name (an edition's own position file).
+    static WindowPosition readFile(const QString &path); // throws platform::SettingsError
+    void writeFile(const QString &path) const;
 };
 
 } // namespace velkora::tracker
