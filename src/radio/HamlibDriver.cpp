@@ -10,9 +10,6 @@ namespace hl = platform::hamlib;
 
 namespace {
 
-// Replies missed in a row that count as a daemon gone: two, so one slow
-// answer is forgiven and a dead link is found within two ticks.
-constexpr int kSilentRepliesLost = 2;
 // The daemon's codes for a command the radio does not have.
 constexpr int kNotImplemented = -4;
 constexpr int kNotAvailable = -11;
@@ -36,21 +33,20 @@ std::optional<QString> hamlibMode(const QString &mode)
 }
 
 HamlibDriver::HamlibDriver(const hl::Address &address, int waitMs, bool satelliteMode, Report tell, Report lost)
-    : m_connection(address, waitMs), m_satelliteMode(satelliteMode), m_tell(std::move(tell)), m_lost(std::move(lost))
+    : m_satelliteMode(satelliteMode), m_tell(std::move(tell)), m_lost(std::move(lost)),
+      m_session(
+          address, waitMs,
+          [this](const QString &reason) {
+              if (m_lost)
+                  m_lost(QString("No connection to the Hamlib daemon rigctld at %1 (%2).\n"
+                                 "CAT control is off; click \"C\" to try again.")
+                             .arg(m_session.address().text(), reason));
+          },
+          [this](const QString &command) { tellUnreadable(command); })
 {
 }
 
 QString HamlibDriver::frequencyText(double kHz) const { return radio::frequencyText(kHz); }
-
-void HamlibDriver::lose(const QString &reason)
-{
-    m_connection.close();
-    m_silentReplies = 0;
-    if (m_lost)
-        m_lost(QString("No connection to the Hamlib daemon rigctld at %1 (%2).\n"
-                       "CAT control is off; click \"C\" to try again.")
-                   .arg(m_connection.address().text(), reason));
-}
 
 void HamlibDriver::tellOnce(const QString &kind, const QString &text)
 {
@@ -61,44 +57,28 @@ void HamlibDriver::tellOnce(const QString &kind, const QString &text)
 void HamlibDriver::tellUnreadable(const QString &command)
 {
     tellOnce("unreadable", QString("The Hamlib daemon at %1 sent a reply to \"%2\" that cannot be read.")
-                               .arg(m_connection.address().text(), command));
+                               .arg(m_session.address().text(), command));
 }
 
 std::optional<hl::Reply> HamlibDriver::command(const QString &name, const QStringList &arguments, bool optional)
 {
-    if (!m_connection.isOpen())
+    const auto reply = m_session.request(name, arguments);
+    if (!reply)
         return std::nullopt;
-    const hl::Exchange exchange = m_connection.request(name, arguments);
-    switch (exchange.outcome) {
-    case hl::Outcome::Broken: lose(m_connection.errorText()); return std::nullopt;
-    case hl::Outcome::NoAnswer:
-        if (++m_silentReplies >= kSilentRepliesLost)
-            lose("no answer");
-        return std::nullopt;
-    case hl::Outcome::Malformed:
-        m_silentReplies = 0;
-        tellUnreadable(name);
-        return std::nullopt;
-    case hl::Outcome::Answered: break;
-    }
-    m_silentReplies = 0;
-    const int code = exchange.reply.code;
+    const int code = reply->code;
     const bool unsupported = code == kNotImplemented || code == kNotAvailable;
     const bool frequency = name == "set_freq" || name == "set_split_freq";
     if (code != 0 && !(optional && unsupported) && !(frequency && refusal(code)))
         tellOnce(QString::number(code), QString("The Hamlib daemon at %1 answered \"%2\" with the error RPRT %3.")
-                                            .arg(m_connection.address().text(), name)
+                                            .arg(m_session.address().text(), name)
                                             .arg(code));
-    return exchange.reply;
+    return reply;
 }
 
 void HamlibDriver::catOn()
 {
-    if (!m_connection.isOpen() && !m_connection.open()) {
-        lose(m_connection.errorText());
+    if (!m_session.open())
         return;
-    }
-    m_silentReplies = 0;
     // A satellite radio in satellite mode takes the split frequency on its sub band.
     if (m_satelliteMode)
         command("set_func", {"SATMODE", "1"}, true);
@@ -127,7 +107,7 @@ std::optional<Acknowledgement> HamlibDriver::sendFrequency(const QString &name, 
         return Acknowledgement::Accepted;
     if (refusal(reply->code) && !std::exchange(m_refusalTold, true) && m_tell)
         m_tell(QString("The radio behind the Hamlib daemon at %1 refused the frequency %2 kHz (RPRT %3).")
-                   .arg(m_connection.address().text(), frequencyText(kHz))
+                   .arg(m_session.address().text(), frequencyText(kHz))
                    .arg(reply->code));
     // Told here, once per entry; to the tuning it is a frequency not taken, tried again at the next tick.
     return Acknowledgement::Missing;

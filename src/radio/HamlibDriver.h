@@ -4,7 +4,7 @@
 // with the passband left to the radio, PTT and the dial read-back. Nothing is
 // sent at CAT off or at close-down: the radio stays as it is.
 
-#include "platform/hamlib/HamlibConnection.h"
+#include "platform/hamlib/HamlibSession.h"
 #include "radio/RadioDriver.h"
 
 #include <functional>
@@ -42,9 +42,9 @@ public:
     void toneFrequency(const Tone &tone) override;
     void toneOff() override;
     DialReading readDial(const QString &transponder) override;
-    void closeDown(tracker::QuitPath, bool) override { m_connection.close(); }
+    void closeDown(tracker::QuitPath, bool) override { m_session.close(); }
 
-    bool connected() const { return m_connection.isOpen(); }
+    bool connected() const { return m_session.isOpen(); }
 
 private:
     // One command; nothing when no usable reply came (the fault told or the connection given up).
@@ -53,14 +53,12 @@ private:
     std::optional<Acknowledgement> sendFrequency(const QString &name, double kHz);
     void tellOnce(const QString &kind, const QString &text);
     void tellUnreadable(const QString &command);
-    void lose(const QString &reason);
 
-    platform::hamlib::Connection m_connection;
     bool m_satelliteMode;
     Report m_tell, m_lost;
     std::set<QString> m_told; // fault kinds already told
     bool m_refusalTold = false;
-    int m_silentReplies = 0;
+    platform::hamlib::Session m_session; // last: its reports use the members above
 };
 
 // The daemon's mode name of a mode word; nothing for a word it has no mode for.

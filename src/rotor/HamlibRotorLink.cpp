@@ -4,13 +4,6 @@ namespace velkora::rotor {
 
 namespace hl = platform::hamlib;
 
-namespace {
-
-// Two missed replies in a row: the daemon is gone (one slow answer is forgiven).
-constexpr int kSilentRepliesLost = 2;
-
-} // namespace
-
 std::optional<hl::Address> hamlibRotorAddress(const QString &serverPath)
 {
     const QString path = serverPath.trimmed();
@@ -20,57 +13,26 @@ std::optional<hl::Address> hamlibRotorAddress(const QString &serverPath)
 }
 
 HamlibRotorLink::HamlibRotorLink(const hl::Address &address, Report lost)
-    : m_connection(address, kReplyWaitMs), m_lost(std::move(lost))
+    : m_lost(std::move(lost)), m_session(address, kReplyWaitMs, [this](const QString &reason) {
+          m_actual.reset();
+          if (m_lost)
+              m_lost(QString("No connection to the Hamlib daemon rotctld at %1 (%2).\n"
+                             "Rotor control is off; click the rotor label to try again.")
+                         .arg(m_session.address().text(), reason));
+      })
 {
 }
 
-void HamlibRotorLink::lose(const QString &reason)
-{
-    m_connection.close();
-    m_silentReplies = 0;
-    m_actual.reset();
-    if (m_lost)
-        m_lost(QString("No connection to the Hamlib daemon rotctld at %1 (%2).\n"
-                       "Rotor control is off; click the rotor label to try again.")
-                   .arg(m_connection.address().text(), reason));
-}
-
-bool HamlibRotorLink::start()
-{
-    if (m_connection.isOpen())
-        return true;
-    if (m_connection.open())
-        return true;
-    lose(m_connection.errorText());
-    return false;
-}
-
-std::optional<hl::Reply> HamlibRotorLink::command(const QString &name, const QStringList &arguments)
-{
-    if (!m_connection.isOpen())
-        return std::nullopt;
-    const hl::Exchange exchange = m_connection.request(name, arguments);
-    switch (exchange.outcome) {
-    case hl::Outcome::Broken: lose(m_connection.errorText()); return std::nullopt;
-    case hl::Outcome::NoAnswer:
-        if (++m_silentReplies >= kSilentRepliesLost)
-            lose("no answer");
-        return std::nullopt;
-    case hl::Outcome::Malformed: m_silentReplies = 0; return std::nullopt;
-    case hl::Outcome::Answered: break;
-    }
-    m_silentReplies = 0;
-    return exchange.reply;
-}
+bool HamlibRotorLink::start() { return m_session.open(); }
 
 void HamlibRotorLink::sendAngles(double azimuth, double elevation, int decimals)
 {
-    command("set_pos", {QString::number(azimuth, 'f', decimals), QString::number(elevation, 'f', decimals)});
+    m_session.request("set_pos", {QString::number(azimuth, 'f', decimals), QString::number(elevation, 'f', decimals)});
 }
 
 void HamlibRotorLink::poll()
 {
-    const auto reply = command("get_pos");
+    const auto reply = m_session.request("get_pos");
     if (!reply || !reply->ok() || reply->values.size() < 2)
         return;
     bool azimuthOk = false, elevationOk = false;
@@ -82,8 +44,8 @@ void HamlibRotorLink::poll()
 
 void HamlibRotorLink::close()
 {
-    command("stop");
-    m_connection.close();
+    m_session.request("stop");
+    m_session.close();
 }
 
 } // namespace velkora::rotor

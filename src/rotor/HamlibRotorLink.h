@@ -4,7 +4,7 @@
 // rotor command becomes a set-position request, the actual position is asked
 // once a tick, and at quit the rotor is stopped.
 
-#include "platform/hamlib/HamlibConnection.h"
+#include "platform/hamlib/HamlibSession.h"
 #include "rotor/CommandAngles.h"
 
 #include <functional>
@@ -30,7 +30,7 @@ public:
 
     // Connects; false when the daemon cannot be reached (told through lost).
     bool start();
-    bool connected() const { return m_connection.isOpen(); }
+    bool connected() const { return m_session.isOpen(); }
     void sendAngles(double azimuth, double elevation, int decimals);
     // Asks the daemon where the rotor stands now.
     void poll();
@@ -39,13 +39,9 @@ public:
     const std::optional<RotorTarget> &actualPosition() const { return m_actual; }
 
 private:
-    std::optional<platform::hamlib::Reply> command(const QString &name, const QStringList &arguments = {});
-    void lose(const QString &reason);
-
-    platform::hamlib::Connection m_connection;
     Report m_lost;
     std::optional<RotorTarget> m_actual;
-    int m_silentReplies = 0;
+    platform::hamlib::Session m_session; // last: its report uses the members above
 };
 
 } // namespace velkora::rotor

@@ -1,0 +1,50 @@
+#include "platform/hamlib/HamlibSession.h"
+
+namespace velkora::platform::hamlib {
+
+Session::Session(Address address, int waitMs, Report lost, Report unreadable)
+    : m_connection(std::move(address), waitMs), m_lost(std::move(lost)), m_unreadable(std::move(unreadable))
+{
+}
+
+bool Session::open()
+{
+    m_silentReplies = 0;
+    if (m_connection.isOpen() || m_connection.open())
+        return true;
+    lose(m_connection.errorText());
+    return false;
+}
+
+void Session::lose(const QString &reason)
+{
+    m_connection.close();
+    m_silentReplies = 0;
+    // Last: whoever is told may switch the link off for good.
+    if (m_lost)
+        m_lost(reason);
+}
+
+std::optional<Reply> Session::request(const QString &command, const QStringList &arguments)
+{
+    if (!m_connection.isOpen())
+        return std::nullopt;
+    const Exchange exchange = m_connection.request(command, arguments);
+    switch (exchange.outcome) {
+    case Outcome::Broken: lose(m_connection.errorText()); return std::nullopt;
+    case Outcome::NoAnswer:
+        if (++m_silentReplies >= kSilentRepliesLost)
+            lose("no answer");
+        return std::nullopt;
+    case Outcome::Malformed:
+        m_silentReplies = 0;
+        if (m_unreadable)
+            m_unreadable(command);
+        return std::nullopt;
+    case Outcome::Answered: break;
+    }
+    m_silentReplies = 0;
+    return exchange.reply;
+}
+
+} // namespace velkora::platform::hamlib
