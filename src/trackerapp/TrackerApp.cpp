@@ -9,9 +9,10 @@
 namespace velkora::tracker {
 
 TrackerApp::TrackerApp(platform::DialogService &dialogs, const ClockSource &clock, const QString &serviceName,
-                       const QString &ddeSocketFolder)
+                       const QString &ddeSocketFolder, const editions::Edition &edition)
     : m_dialogs(dialogs), m_engine(m_session, clock, tickHooks()),
-      m_dataServer(serviceName, [this] { m_engine.passStatus().forgetName(); }, ddeSocketFolder),
+      m_dataServer(serviceName, [this] { m_engine.passStatus().forgetName(); }, ddeSocketFolder, edition.statusTopic,
+                   edition.dataTopic),
       m_startup(m_session, dialogs, startupHooks()), m_radio(m_session, dialogs, m_catWaiter),
       m_rotorConversation(ddeSocketFolder),
       m_rotor(m_session, dialogs, m_rotorConversation, m_programStarter, m_sleeper),
@@ -25,6 +26,7 @@ TrackerApp::TrackerApp(platform::DialogService &dialogs, const ClockSource &cloc
           return QString::fromLatin1(m_session.elements.at(main).name.c_str());
       })
 {
+    m_session.edition = &edition;
     m_radio.installReaders(m_startup);
     m_rotor.installSettingsReaders(m_startup);
     m_startup.step("CountDownPos.SQF")->read = [this](const QString &) { m_countdown.load(); };
@@ -46,10 +48,12 @@ TickHooks TrackerApp::tickHooks()
     hooks.blankFrequencyLines = [this] { m_radio.blankFrequencyLines(); };
     hooks.countdownThreshold = [this] { return m_countdown.threshold(); };
     hooks.startupTick = [this](int tick) {
-        if (tick == 1)
+        if (tick == 1 && edition().features.speech)
             m_talk.loadSettings();
     };
     hooks.announceRise = [this](int satellite) {
+        if (!edition().features.speech)
+            return;
         m_talk.announceRise(QString::fromLatin1(m_session.elements.at(satellite).name.c_str()));
     };
     return hooks;

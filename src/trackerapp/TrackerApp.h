@@ -4,6 +4,7 @@
 // drive it directly.
 
 #include "countdown/Countdown.h"
+#include "editions/Edition.h"
 #include "observer/SecondObserver.h"
 #include "platform/Waiter.h"
 #include "preview/PassPreview.h"
@@ -25,13 +26,14 @@ namespace velkora::tracker {
 class TrackerApp {
 public:
     // serviceName: the program file's name up to its first "." (the data server's service).
+    // edition: the program built from these modules; it outlives the object.
     TrackerApp(platform::DialogService &dialogs, const ClockSource &clock, const QString &serviceName,
-               const QString &ddeSocketFolder = {});
+               const QString &ddeSocketFolder = {}, const editions::Edition &edition = editions::trackerEdition());
 
     // The steps of start-up; false ends the program.
     bool beforeWindow(const QString &programFolder, const QString &defaultSettings, const QString &currentFolder,
                       int clockYear);
-    bool createWindow(int dotsPerInch) { return m_startup.createWindow(dotsPerInch); }
+    bool createWindow(int dotsPerInch, int screenWidth = 0) { return m_startup.createWindow(dotsPerInch, screenWidth); }
     bool showWindow() { return m_startup.showWindow(); }
 
     // The selection dialog stored a selection: track it. keepMain when it was
@@ -53,6 +55,7 @@ public:
     ShutdownHooks shutdownHooks();
 
     TrackerSession &session() { return m_session; }
+    const editions::Edition &edition() const { return *m_session.edition; }
     TrackingEngine &engine() { return m_engine; }
     Startup &startup() { return m_startup; }
     DataServer &dataServer() { return m_dataServer; }

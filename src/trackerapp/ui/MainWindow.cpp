@@ -2,6 +2,7 @@
 
 #include "catalogue/ui/CatalogueWindows.h"
 #include "countdown/ui/TCountDown.h"
+#include "editions/ui/TSatSetupIss.h"
 #include "map/MapDisplay.h"
 #include "map/WindowSizes.h"
 #include "map/ui/MapView.h"
@@ -69,7 +70,7 @@ MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, Sh
       m_listHeader(new QLabel(this)), m_listLine(new QLabel(this)), m_statusBar(new MainStatusBar(this)),
       m_timer(new QTimer(this)), m_stepTimer(new QTimer(this)), m_transmitTimer(new QTimer(this)), m_resizeTimer(new QTimer(this))
 {
-    setWindowTitle(" Velkora");
+    setWindowTitle(tracker.edition().caption);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     createMap();
     createMenus();
@@ -120,7 +121,7 @@ MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, Sh
     hooks.startupTick = [this, trackerStartupTick = hooks.startupTick](int tick) {
         if (trackerStartupTick)
             trackerStartupTick(tick);
-        if (tick == 2 && m_tracker.countdown().settings().openAtStart)
+        if (tick == 2 && m_tracker.edition().features.countdown && m_tracker.countdown().settings().openAtStart)
             countdownWindow()->openCountdown();
     };
     m_observer2Window->setOnChange([this] { placeObserver2(); });
@@ -266,7 +267,7 @@ void MainWindow::createMap()
         if (m_mapView)
             m_mapView->showPicture(view);
     };
-    hooks.showMessage = [this](const QString &text) { QMessageBox::information(this, " Velkora", text); };
+    hooks.showMessage = [this](const QString &text) { QMessageBox::information(this, m_tracker.edition().caption, text); };
     m_mapDisplay = std::make_unique<map::MapDisplay>(m_session, m_engine, platform::deliveredDataFolder(), hooks);
     m_mapView = new map::MapView(*m_mapDisplay, this);
     // The window may be resized freely: the map then shows its picture stretched.
@@ -474,15 +475,21 @@ setup::Options *MainWindow::createOptions()
 
 void MainWindow::openOptions()
 {
+    const editions::Edition &edition = m_tracker.edition();
     if (!m_options) {
         m_options.reset(createOptions());
         // Centred the first time; afterwards it opens where the user left it.
-        m_optionsDialog = new setup::TSatSetup(*m_options, this);
+        if (edition.features.fullOptions)
+            m_optionsDialog = new setup::TSatSetup(*m_options, this);
+        else
+            m_optionsDialog = new editions::TSatSetupIss(*m_options, edition, m_session.dotsPerInch, this);
         centre(m_optionsDialog);
     }
     m_options->setScreen(screen()->size().width(), screen()->availableGeometry().size());
-    m_options->setSecondRadio(m_tracker.radio().radio2Controls().dtrPinChoiceEnabled);
+    m_options->setSecondRadio(edition.features.secondRadio && m_tracker.radio().radio2Controls().dtrPinChoiceEnabled);
     m_options->setLocalTimeEnabled(m_tracker.clockModes().clockZoneChangeable());
+    if (auto *shortOptions = dynamic_cast<editions::TSatSetupIss *>(m_optionsDialog))
+        shortOptions->refresh(screen()->size().width());
     m_optionsDialog->exec();
     refresh();
 }
@@ -556,7 +563,11 @@ void MainWindow::toggleTransmit()
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Space) {
-        showObserver2();
+        switch (m_tracker.edition().spaceBar) {
+        case editions::SpaceBar::Observer2: showObserver2(); break;
+        case editions::SpaceBar::TransmitToggle: toggleTransmit(); break;
+        case editions::SpaceBar::Nothing: break;
+        }
         return;
     }
     QMainWindow::keyPressEvent(event);
@@ -590,7 +601,7 @@ void MainWindow::showSession()
         satelliteModeOff->setEnabled(m_tracker.radio().satelliteModeOffOffered());
     if (!m_session.sourceFile.isEmpty())
         m_catalogue->selection().start(m_session.currentGroup, m_session.sourceFile);
-    setWindowTitle(m_session.currentGroup.isEmpty() ? QString(" Velkora") : m_session.windowTitle());
+    setWindowTitle(m_session.currentGroup.isEmpty() ? m_tracker.edition().caption : m_session.windowTitle());
     m_statusBar->setPanel(MainStatusBar::Configuration, " Confg. " + m_session.folders.configuration.romanNumeral() +
                                                             " Grp. " + m_session.currentGroup);
     const QFileInfo source(m_session.sourceFile);

@@ -2,6 +2,7 @@
 // The tracker's main window (TAusgabe): shows the tracking state and forwards
 // the user's commands to the engine. It owns no tracking logic.
 
+#include "editions/Edition.h"
 #include "tracker/Shutdown.h"
 #include "trackerapp/TrackerApp.h"
 
@@ -10,6 +11,7 @@
 #include <array>
 #include <memory>
 
+class QDialog;
 class QLabel;
 class QMenu;
 class QTimer;
@@ -86,7 +88,10 @@ private:
     QWidget *createListPanel();
     void createMap();
     void createMenus();
-    void addHelpMenu();
+    template <typename Parent>
+    void addMenuItem(Parent *parent, const editions::MenuItem &item);
+    std::function<void()> commandHandler(editions::Command command);
+    void addRotorHintsMenu(QMenu *menu);
     void addProgramMenu(QMenu *menu);
     void addAuxiliaryMenu(QMenu *menu);
     template <typename Dialog, typename... Args>
@@ -99,6 +104,7 @@ private:
     void openElementFile();
     void openObserverSetup();
     void openOptions();
+    void showInfo();
     void openConfigurations();
     void showObserver2();
     void placeObserver2();
@@ -125,7 +131,7 @@ private:
     observer::TLocEingabe *m_observer2Window;
     countdown::TCountDown *m_countdownWindow = nullptr; // made once start-up has read its settings
     std::unique_ptr<setup::Options> m_options;
-    setup::TSatSetup *m_optionsDialog = nullptr;
+    QDialog *m_optionsDialog = nullptr; // the tracker's Options or the edition's own
     std::unique_ptr<setup::ConfigurationChoice> m_configurations;
     bool m_selectionFromMenu = false;
     QLabel *m_satelliteLabel;

@@ -47,14 +47,6 @@ void fillOnShow(QMenu *menu, QObject *owner, Fill fill)
     });
 }
 
-struct RadioHint {
-    const char *caption;
-    const char *path;
-};
-constexpr RadioHint kRadioHints[] = {{"Yaesu users", "Yaesu/Readme(Yaesu).txt"},
-                                     {"ICOM users", "Icom/Readme(Icom).txt"},
-                                     {"Kenwood users", "Kenwood/Readme(Kenw).txt"}};
-
 } // namespace
 
 template <typename Dialog, typename... Args>
@@ -66,83 +58,148 @@ void MainWindow::openSetup(Args &&...args)
         centre(dialog);
         dialog->open();
     } catch (const platform::SettingsError &e) {
-        QMessageBox::warning(this, " Velkora", QString::fromStdString(e.what()));
+        QMessageBox::warning(this, m_tracker.edition().caption, QString::fromStdString(e.what()));
     }
 }
 
+// The edition's menus, built from its table; what an item opens is below.
 void MainWindow::createMenus()
 {
-    QMenu *file = menuBar()->addMenu("&File");
-    file->addAction("O&pen", this, &MainWindow::openElementFile);
-    QAction *satelliteModeOff = file->addAction("&Sat mode off", this, [this] {
-        m_tracker.radio().satelliteModeOff();
-        refresh();
-    });
-    satelliteModeOff->setObjectName("mnuSatModeOff"); // enabled by showSession once the radio files are read
-    file->addAction("&Quit", this, &MainWindow::quit);
-    QMenu *tracking = menuBar()->addMenu("&Tracking");
-    tracking->addAction("&Real Time", this, &MainWindow::returnToRealTime);
-    tracking->addAction("&Preview", this, &MainWindow::enterPreview);
-    tracking->addAction("&MA", this, &MainWindow::enterMa);
-    menuBar()->addAction("&Satellites", this, &MainWindow::openSatellites);
-    menuBar()->addAction("&CAT", this, [this] {
-        if (!m_catDialog) {
-            radio::TSeiten::Hooks hooks;
-            hooks.setTickInterval = [this](int ms) {
-                m_engine.setTickInterval(ms);
-                setTickRunning(m_engine.tickRunning());
-            };
-            hooks.resumeTick = [this] {
-                if (m_engine.clock().mode == ClockMode::RealTime)
-                    setTickRunning(true);
-            };
-            m_catDialog = new radio::TSeiten(m_tracker.radio(), hooks, this);
-            centre(m_catDialog);
+    for (const editions::MenuItem &item : m_tracker.edition().menus)
+        addMenuItem(menuBar(), item);
+}
+
+template <typename Parent>
+void MainWindow::addMenuItem(Parent *parent, const editions::MenuItem &item)
+{
+    using editions::Command;
+    switch (item.command) {
+    case Command::Submenu: {
+        QMenu *menu = parent->addMenu(item.caption);
+        for (const editions::MenuItem &entry : item.items)
+            addMenuItem(menu, entry);
+        return;
+    }
+    case Command::Programs: addProgramMenu(parent->addMenu(item.caption)); return;
+    case Command::RotorHints: addRotorHintsMenu(parent->addMenu(item.caption)); return;
+    case Command::AuxiliaryFiles: addAuxiliaryMenu(parent->addMenu(item.caption)); return;
+    default: break;
+    }
+    QAction *action = parent->addAction(item.caption);
+    connect(action, &QAction::triggered, this, commandHandler(item.command));
+    // Enabled by showSession once the radio files are read.
+    if (item.command == Command::SatelliteModeOff)
+        action->setObjectName("mnuSatModeOff");
+}
+
+std::function<void()> MainWindow::commandHandler(editions::Command command)
+{
+    using editions::Command;
+    const QString documents = platform::deliveredDataFolder();
+    const auto document = [documents](const QString &name) {
+        return [path = documents + "/" + name] { openDocument(path); };
+    };
+    switch (command) {
+    case Command::OpenElementFile: return [this] { openElementFile(); };
+    case Command::SatelliteModeOff:
+        return [this] {
+            m_tracker.radio().satelliteModeOff();
+            refresh();
+        };
+    case Command::Quit: return [this] { quit(); };
+    case Command::RealTime: return [this] { returnToRealTime(); };
+    case Command::Preview: return [this] { enterPreview(); };
+    case Command::Ma: return [this] { enterMa(); };
+    case Command::Satellites: return [this] { openSatellites(); };
+    case Command::Cat:
+        return [this] {
+            if (!m_catDialog) {
+                radio::TSeiten::Hooks hooks;
+                hooks.setTickInterval = [this](int ms) {
+                    m_engine.setTickInterval(ms);
+                    setTickRunning(m_engine.tickRunning());
+                };
+                hooks.resumeTick = [this] {
+                    if (m_engine.clock().mode == ClockMode::RealTime)
+                        setTickRunning(true);
+                };
+                m_catDialog = new radio::TSeiten(m_tracker.radio(), hooks, this);
+                centre(m_catDialog);
+            }
+            m_catDialog->refresh();
+            m_catDialog->show();
+        };
+    case Command::Rotor:
+        return [this] {
+            if (!m_rotorDialog) {
+                m_rotorDialog = new rotor::THinweise(m_tracker.rotor(), m_session.folders.dataFolder, m_dialogs, this);
+                centre(m_rotorDialog);
+            }
+            m_rotorDialog->open();
+        };
+    case Command::Mode:
+        return [this] {
+            if (!m_modeDialog)
+                m_modeDialog = new radio::TMode(m_tracker.radio(), this);
+            m_modeDialog->refresh();
+            centre(m_modeDialog);
+            m_modeDialog->show();
+        };
+    case Command::ObserverSetup: return [this] { openObserverSetup(); };
+    case Command::RotorSetup:
+        return [this] { openSetup<rotor::TSatSetupRot>(m_tracker.rotor(), m_session, m_dialogs, this); };
+    case Command::RadioSetup:
+        return [this] {
+            radio::RadioStation &radio = m_tracker.radio();
+            openSetup<radio::TSatSetupRad>(radio::RadioSetup(radio.config(), m_session, &radio.radio2Controls()),
+                                           m_session, m_dialogs, this);
+        };
+    case Command::Options: return [this] { openOptions(); };
+    case Command::SpeechSetup:
+        return [this] {
+            auto *dialog = findChild<speech::TTalk *>();
+            if (!dialog) {
+                // Centred the first time; afterwards it opens where the user left it.
+                dialog = new speech::TTalk(m_tracker.talk(), this);
+                centre(dialog);
+            }
+            dialog->show();
+            dialog->raise();
+        };
+    case Command::Configurations: return [this] { openConfigurations(); };
+    case Command::Observer2: return [this] { showObserver2(); };
+    case Command::Countdown: return [this] { countdownWindow()->openCountdown(); };
+    case Command::Info: return [this] { showInfo(); };
+    case Command::EditionHelp: return document(m_tracker.edition().files.helpText);
+    case Command::Readme: return document("Readme.txt");
+    case Command::Manual: return [documents] { openDocument(manualPath(documents)); };
+    case Command::Faqs: return document("FAQ.htm");
+    case Command::YaesuHints: return document("Yaesu/Readme(Yaesu).txt");
+    case Command::IcomHints: return document("Icom/Readme(Icom).txt");
+    case Command::KenwoodHints: return document("Kenwood/Readme(Kenw).txt");
+    case Command::WhatsNew: return document("What's New.txt");
+    case Command::Submenu:
+    case Command::Programs:
+    case Command::RotorHints:
+    case Command::AuxiliaryFiles: break;
+    }
+    return {};
+}
+
+void MainWindow::showInfo()
+{
+    m_dialogs.inform(m_tracker.edition().caption.trimmed() + "\nSatellite tracking for radio amateurs.");
+}
+
+void MainWindow::addRotorHintsMenu(QMenu *menu)
+{
+    fillOnShow(menu, this, [this](QMenu *hints) {
+        for (const rotor::RotorInterface &entry :
+             rotor::hintEntries(rotor::readInterfaceTable(m_session.folders.dataFolder))) {
+            const QString readme = rotor::readmePath(entry, m_session.folders.programFolder);
+            hints->addAction(entry.name, this, [readme] { openDocument(readme); });
         }
-        m_catDialog->refresh();
-        m_catDialog->show();
     });
-    menuBar()->addAction("&Rotor", this, [this] {
-        if (!m_rotorDialog) {
-            m_rotorDialog = new rotor::THinweise(m_tracker.rotor(), m_session.folders.dataFolder, m_dialogs, this);
-            centre(m_rotorDialog);
-        }
-        m_rotorDialog->open();
-    });
-    menuBar()->addAction("&Mode", this, [this] {
-        if (!m_modeDialog)
-            m_modeDialog = new radio::TMode(m_tracker.radio(), this);
-        m_modeDialog->refresh();
-        centre(m_modeDialog);
-        m_modeDialog->show();
-    });
-    QMenu *setup = menuBar()->addMenu("S&etup");
-    setup->addAction("&Observer", this, &MainWindow::openObserverSetup);
-    setup->addAction("&Rotor Setup", this, [this] {
-        openSetup<rotor::TSatSetupRot>(m_tracker.rotor(), m_session, m_dialogs, this);
-    });
-    setup->addAction("R&adio Setup", this, [this] {
-        radio::RadioStation &radio = m_tracker.radio();
-        openSetup<radio::TSatSetupRad>(radio::RadioSetup(radio.config(), m_session, &radio.radio2Controls()),
-                                       m_session, m_dialogs, this);
-    });
-    setup->addAction("O&ptions", this, &MainWindow::openOptions);
-    setup->addAction("Speech Setup", this, [this] {
-        auto *dialog = findChild<speech::TTalk *>();
-        if (!dialog) {
-            // Centred the first time; afterwards it opens where the user left it.
-            dialog = new speech::TTalk(m_tracker.talk(), this);
-            centre(dialog);
-        }
-        dialog->show();
-        dialog->raise();
-    });
-    setup->addAction("Configuration", this, &MainWindow::openConfigurations);
-    addProgramMenu(menuBar()->addMenu("&Programs"));
-    QMenu *accessories = menuBar()->addMenu("Acc&y");
-    accessories->addAction("Observer 2", this, &MainWindow::showObserver2);
-    accessories->addAction("Count Down", this, [this] { countdownWindow()->openCountdown(); });
-    addHelpMenu();
 }
 
 void MainWindow::addProgramMenu(QMenu *menu)
@@ -169,30 +226,6 @@ void MainWindow::addAuxiliaryMenu(QMenu *menu)
             });
         }
     });
-}
-
-void MainWindow::addHelpMenu()
-{
-    const QString documents = platform::deliveredDataFolder();
-    QMenu *help = menuBar()->addMenu("&?");
-    help->addAction("Readme", this, [documents] { openDocument(documents + "/Readme.txt"); });
-    help->addAction("Manual", this, [documents] { openDocument(manualPath(documents)); });
-    help->addAction("FAQs", this, [documents] { openDocument(documents + "/FAQ.htm"); });
-    QMenu *rotorHints = help->addMenu("Hints [Rotor]");
-    fillOnShow(rotorHints, this, [this](QMenu *menu) {
-        for (const rotor::RotorInterface &entry :
-             rotor::hintEntries(rotor::readInterfaceTable(m_session.folders.dataFolder))) {
-            const QString readme = rotor::readmePath(entry, m_session.folders.programFolder);
-            menu->addAction(entry.name, this, [readme] { openDocument(readme); });
-        }
-    });
-    QMenu *radioHints = help->addMenu("Hints [Radio]");
-    for (const RadioHint &hint : kRadioHints) {
-        const QString path = documents + "/" + hint.path;
-        radioHints->addAction(hint.caption, this, [path] { openDocument(path); });
-    }
-    addAuxiliaryMenu(help->addMenu("Auxiliary Files"));
-    help->addAction("What's New", this, [documents] { openDocument(documents + "/What's New.txt"); });
 }
 
 } // namespace velkora::tracker

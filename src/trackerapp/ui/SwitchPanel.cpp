@@ -1,5 +1,6 @@
 #include "trackerapp/ui/SwitchPanel.h"
 
+#include "editions/EditionWindowSizes.h"
 #include "trackerapp/TrackerApp.h"
 #include "trackerapp/ui/MainWindowFonts.h"
 #include "trackerapp/ui/StyleSheets.h"
@@ -28,9 +29,14 @@ SwitchPanel::SwitchPanel(TrackerApp &tracker, map::MapDisplay &mapDisplay, std::
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(1);
+    // Only the labels the edition has are made.
+    const editions::Edition &edition = tracker.edition();
     int column = 0;
     for (StationSwitch which : kStationSwitches) {
-        SwitchLabel *label = addLabel(stationSwitchLabel(which, tracker, tracker.clockModes()).name, 0, column++);
+        const QString name = stationSwitchLabel(which, tracker, tracker.clockModes()).name;
+        if (!edition.showsSwitch(name))
+            continue;
+        SwitchLabel *label = addLabel(name, 0, column++);
         connect(label, &SwitchLabel::clicked, this, [this, which] {
             clickStationSwitch(which, m_tracker, m_tracker.clockModes());
             // The pass times are part of the map's labels: redraw it as any map switch does.
@@ -42,9 +48,15 @@ SwitchPanel::SwitchPanel(TrackerApp &tracker, map::MapDisplay &mapDisplay, std::
     }
     column = 0;
     for (MapSwitch which : kMapSwitches) {
-        SwitchLabel *label = addLabel(map::mapSwitchLabel(which, tracker.session(), mapDisplay).name, 1, column++);
+        const QString name = map::mapSwitchLabel(which, tracker.session(), mapDisplay).name;
+        if (!edition.showsSwitch(name))
+            continue;
+        SwitchLabel *label = addLabel(name, 1, column++);
         connect(label, &SwitchLabel::clicked, this, [this, which] {
+            const WindowSize before = m_tracker.session().switches.windowSize;
             map::clickMapSwitch(which, m_tracker.session(), m_mapDisplay, m_workArea());
+            if (which == MapSwitch::WindowSize)
+                limitWindowSize(before);
             if (which == MapSwitch::WindowSize)
                 emit windowSizeChanged();
             emit switched();
@@ -58,6 +70,18 @@ SwitchPanel::SwitchPanel(TrackerApp &tracker, map::MapDisplay &mapDisplay, std::
         m_mapLabels.emplace_back(which, label);
     }
     refresh();
+}
+
+// An edition with fewer sizes steps through its own and needs their screen widths.
+void SwitchPanel::limitWindowSize(WindowSize before)
+{
+    const editions::Edition &edition = m_tracker.edition();
+    TrackerSession &session = m_tracker.session();
+    if (edition.windowSizeCount() >= 5)
+        return;
+    const int proposed = static_cast<int>(session.switches.windowSize);
+    session.switches.windowSize = static_cast<WindowSize>(editions::nextOfferedWindowSize(
+        edition, static_cast<int>(before), proposed, m_workArea().width(), session.dotsPerInch));
 }
 
 SwitchLabel *SwitchPanel::addLabel(const QString &name, int row, int column)

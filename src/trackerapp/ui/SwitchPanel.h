@@ -31,6 +31,7 @@ signals:
 
 private:
     SwitchLabel *addLabel(const QString &name, int row, int column);
+    void limitWindowSize(tracker::WindowSize before);
     void setLabelFont(SwitchLabel *label, int points);
     void show(SwitchLabel *label, const map::MapSwitchLabel &state);
 

@@ -1,0 +1,10 @@
+// VelkoraISS: the tracker's modules for one radio through the space station
+// and similar FM satellites.
+
+#include "editions/Edition.h"
+#include "trackerapp/ui/ProgramEntry.h"
+
+int main(int argc, char *argv[])
+{
+    return velkora::tracker::runProgram(velkora::editions::velkoraIssEdition(), argc, argv);
+}
