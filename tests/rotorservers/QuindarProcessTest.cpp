@@ -4,25 +4,15 @@
 // command before the program ends.
 
 #include "ServerProcess.h"
-#include "platform/SettingsFile.h"
+#include "ServerProcessFixture.h"
 #include "platform/dde/DdeConversation.h"
-#include "support/TempXdg.h"
-
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QThread>
-
-#include <gtest/gtest.h>
 
 using namespace velkora;
 using namespace velkora::rotorservers::test;
 
 namespace {
 
-class QuindarProcess : public ::testing::Test {
+class QuindarProcess : public ServerProcessFixture {
 protected:
     QuindarProcess()
     {
@@ -36,44 +26,15 @@ protected:
         write("KCT/Device.SQF", {"sim", tracePath(), "60", "60", "10", "5", "-"});
     }
 
-    QString base() const { return xdg.configHome() + "/Velkora/"; }
-    QString tracePath() const { return xdg.root() + "/trace.txt"; }
-    void write(const QString &file, const QStringList &lines)
-    {
-        QDir().mkpath(QFileInfo(base() + file).path());
-        platform::SettingsWriter(base() + file).list(lines).commit();
-    }
     // The bytes written to one address, in order.
     QByteArray written(const QString &address) const
     {
-        QFile file(tracePath());
         QByteArray bytes;
-        if (!file.open(QIODevice::ReadOnly))
-            return bytes;
-        for (const QString &line : QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts)) {
-            const QStringList f = line.split(' ');
-            if (f.value(1) == "out" && f.value(2) == address)
-                bytes.append(char(f.value(3).toInt(nullptr, 16)));
-        }
+        for (const QStringList &l : trace())
+            if (l[0] == "out" && l.value(1) == address)
+                bytes.append(char(l.value(2).toInt(nullptr, 16)));
         return bytes;
     }
-    static bool waitUntil(const std::function<bool()> &done, int timeoutMs)
-    {
-        const QDeadlineTimer deadline(timeoutMs);
-        while (!done()) {
-            if (deadline.hasExpired())
-                return false;
-            QThread::msleep(20);
-        }
-        return true;
-    }
-
-    int argc = 1;
-    char name[18] = "test_rotorservers";
-    char *argv[1] = {name};
-    QCoreApplication app{argc, argv};
-    testsupport::TempXdg xdg;
-    QTemporaryDir programs;
 };
 
 TEST_F(QuindarProcess, ServesTheRotorAndTheCatTopicInOneProcess)

@@ -1,5 +1,6 @@
 // The common frame: ClientOn, Close with its delay, targets, the quit procedure.
 
+#include "rotorservers/MotorServer.h"
 #include "rotorservers/ServerFrame.h"
 #include "rotorservers/TargetCommand.h"
 
@@ -83,6 +84,30 @@ TEST_F(Frame, SharedTopicSharesTheFlagsAndClosesAfterItsOwnStep)
     EXPECT_TRUE(frame.closePending());
     EXPECT_EQ(hardware.stops, 1);
     EXPECT_TRUE(hardware.targets.isEmpty());
+}
+
+struct RecordingMotors : MotorServer {
+    RecordingMotors() : MotorServer(TargetSeparator::Point) {}
+    void applyTarget(const QString &azimuth, const QString &elevation) override { applied << azimuth + "|" + elevation; }
+    void shutDown() override {}
+    QStringList applied;
+};
+
+TEST(MotorServer, AMacroWithoutLinesAppliesTheLastTargetOfEitherSourceAgain)
+{
+    int argc = 1;
+    char name[] = "test_rotorservers";
+    char *argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    RecordingMotors motors;
+    ServerFrame frame({"testmotors", "Test", dir.path() + "/", "Pos.SQF", 20, 1}, motors);
+    frame.execute({}); // no target yet: nothing to repeat
+    frame.execute({"123,5"});
+    frame.execute({});
+    motors.manualTarget(12, 30);
+    frame.execute({});
+    EXPECT_EQ(motors.applied, QStringList({"123.5|", "123.5|", "12|30", "12|30"}));
 }
 
 TEST(TargetCommand, WholeTargetsOfTheMotorServers)

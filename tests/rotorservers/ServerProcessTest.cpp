@@ -4,16 +4,13 @@
 // its peer answers as the EGIS controller and drives CTS.
 
 #include "ServerProcess.h"
-#include "platform/SettingsFile.h"
+#include "ServerProcessFixture.h"
 #include "rotor/RotorLink.h"
 #include "rotor/SystemLinkServices.h"
 #include "support/DialogRecorder.h"
 #include "support/PtyPeer.h"
-#include "support/TempXdg.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -43,18 +40,7 @@ QStringList pelmiraCommands(const QByteArray &received)
     return QString::fromLatin1(received).split('\r', Qt::SkipEmptyParts);
 }
 
-bool waitUntil(const std::function<bool()> &done, int timeoutMs)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
-
-class ServerProcesses : public ::testing::Test {
+class ServerProcesses : public ServerProcessFixture {
 protected:
     ServerProcesses()
     {
@@ -75,14 +61,6 @@ protected:
         });
     }
 
-    QString base() const { return xdg.configHome() + "/Velkora/"; }
-
-    void write(const QString &file, const QStringList &lines)
-    {
-        QDir().mkpath(QFileInfo(base() + file).path());
-        platform::SettingsWriter(base() + file).list(lines).commit();
-    }
-
     // Pelmira's controller is switched on: its CTS line is high.
     QProcessEnvironment withControllerOn()
     {
@@ -97,13 +75,7 @@ protected:
         return env;
     }
 
-    int argc = 1;
-    char name[18] = "test_rotorservers";
-    char *argv[1] = {name};
-    QCoreApplication app{argc, argv};
-    testsupport::TempXdg xdg;
     testsupport::PtyPeer peer;
-    QTemporaryDir programs;
 };
 
 TEST_F(ServerProcesses, TrovaskSendsTheNewestOfFastTargetsAndEndsSoonAfterClose)

@@ -4,29 +4,14 @@
 // program ends.
 
 #include "ServerProcess.h"
-#include "platform/SettingsFile.h"
-#include "support/TempXdg.h"
-
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QThread>
-
-#include <gtest/gtest.h>
+#include "ServerProcessFixture.h"
 
 using namespace velkora;
 using namespace velkora::rotorservers::test;
 
 namespace {
 
-struct TraceLine {
-    QString kind; // "put", "get", "rotor", "open"
-    QStringList fields;
-};
-
-class ZorbaltProcess : public ::testing::Test {
+class ZorbaltProcess : public ServerProcessFixture {
 protected:
     ZorbaltProcess()
     {
@@ -37,64 +22,23 @@ protected:
         write("Labjack_U3/Device.SQF", {"sim", tracePath(), "60", "60", "10", "5", "-", "-"});
     }
 
-    QString base() const { return xdg.configHome() + "/Velkora/"; }
-    QString tracePath() const { return xdg.root() + "/trace.txt"; }
-
-    void write(const QString &file, const QStringList &lines)
-    {
-        QDir().mkpath(QFileInfo(base() + file).path());
-        platform::SettingsWriter(base() + file).list(lines).commit();
-    }
-
-    std::vector<TraceLine> trace() const
-    {
-        QFile file(tracePath());
-        std::vector<TraceLine> lines;
-        if (!file.open(QIODevice::ReadOnly))
-            return lines;
-        for (const QString &line : QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts)) {
-            QStringList fields = line.split(' ');
-            if (fields.size() >= 2)
-                lines.push_back({fields[1], fields.mid(2)});
-        }
-        return lines;
-    }
-
     // The switched outputs ("<channel>=<value>") and the last rotor position.
     QStringList switches() const
     {
         QStringList result;
-        for (const TraceLine &l : trace())
-            if (l.kind == "put" && l.fields.value(0) == "40")
-                result << l.fields[1] + "=" + l.fields[2];
+        for (const QStringList &l : trace())
+            if (l[0] == "put" && l.value(1) == "40")
+                result << l.value(2) + "=" + l.value(3);
         return result;
     }
     std::pair<double, double> rotor() const
     {
         std::pair<double, double> last{-1, -1};
-        for (const TraceLine &l : trace())
-            if (l.kind == "rotor")
-                last = {l.fields[0].toDouble(), l.fields[1].toDouble()};
+        for (const QStringList &l : trace())
+            if (l[0] == "rotor")
+                last = {l.value(1).toDouble(), l.value(2).toDouble()};
         return last;
     }
-
-    static bool waitUntil(const std::function<bool()> &done, int timeoutMs)
-    {
-        const QDeadlineTimer deadline(timeoutMs);
-        while (!done()) {
-            if (deadline.hasExpired())
-                return false;
-            QThread::msleep(20);
-        }
-        return true;
-    }
-
-    int argc = 1;
-    char name[18] = "test_rotorservers";
-    char *argv[1] = {name};
-    QCoreApplication app{argc, argv};
-    testsupport::TempXdg xdg;
-    QTemporaryDir programs;
 };
 
 TEST_F(ZorbaltProcess, ReachesATargetWithDecimalCommasAndStopsEverythingAtClose)

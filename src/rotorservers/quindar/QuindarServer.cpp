@@ -13,8 +13,6 @@ namespace velkora::rotorservers::quindar {
 
 namespace {
 
-constexpr int kElevationParts = kUp | kDown;
-constexpr int kAzimuthParts = kRight | kLeft;
 // A reading that moves by more than this is progress, not noise.
 constexpr int kReadingNoise = 1;
 
@@ -47,7 +45,8 @@ KctReadings kctTargetReadings(double azimuth, double elevation, const KctCalibra
 }
 
 QuindarServer::QuindarServer(platform::portio::PortIo &io, platform::Waiter &waiter, platform::DialogService &dialogs)
-    : m_io(io), m_waiter(waiter), m_dialogs(dialogs)
+    : MotorServer(TargetSeparator::Locale), m_io(io), m_waiter(waiter), m_dialogs(dialogs),
+      m_stall(kReadingNoise, kStallTicks)
 {
     m_timer.setInterval(kMotionTickMs);
     QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
@@ -133,28 +132,8 @@ void QuindarServer::setState(int state)
         onDirection(state);
 }
 
-void QuindarServer::target(const QString &command)
-{
-    const TargetTexts texts = parseWholeTarget(command, TargetSeparator::Locale);
-    applyTarget(texts.azimuth, texts.elevation);
-}
-
-void QuindarServer::manualTarget(int azimuth, int elevation)
-{
-    applyTarget(QString::number(azimuth), QString::number(elevation));
-}
-
-void QuindarServer::repeatTarget()
-{
-    if (m_haveTarget)
-        applyTarget(m_lastAzimuth, m_lastElevation);
-}
-
 void QuindarServer::applyTarget(const QString &azimuthText, const QString &elevationText)
 {
-    m_haveTarget = true;
-    m_lastAzimuth = azimuthText;
-    m_lastElevation = elevationText;
     const QLocale locale;
     const double azimuth = localeTargetValue(azimuthText, locale);
     const double elevation = localeTargetValue(elevationText, locale);
@@ -174,15 +153,7 @@ void QuindarServer::applyTarget(const QString &azimuthText, const QString &eleva
         return;
     }
     m_target = kctTargetReadings(azimuth, elevation, m_calibration, m_options);
-    int state = m_card->motion();
-    if (!(state & kElevationParts)) {
-        m_stallTicks.elevation = 0;
-        m_progressMark.elevation = m_current.elevation;
-    }
-    if (!(state & kAzimuthParts)) {
-        m_stallTicks.azimuth = 0;
-        m_progressMark.azimuth = m_current.azimuth;
-    }
+    m_stall.restartIdleAxes(m_card->motion(), m_current);
     int elevationPart = 0;
     if (std::abs(m_target.elevation - m_current.elevation) >= m_settings.verticalDeadBand)
         elevationPart = m_current.elevation < m_target.elevation ? kUp : kDown;
@@ -204,31 +175,12 @@ void QuindarServer::tick()
         m_current.elevation = m_card->readElevation();
     if (state & kAzimuthParts)
         m_current.azimuth = m_card->readAzimuth();
-    // Each moving axis counts until its reading progresses; a new target does not restart the count.
-    const auto stalled = [](bool moving, int reading, int &mark, int &ticks) {
-        if (!moving)
-            return false;
-        if (std::abs(reading - mark) > kReadingNoise) {
-            mark = reading;
-            ticks = 0;
-        }
-        return ++ticks > kStallTicks;
-    };
-    const bool elevationStalled =
-        stalled(state & kElevationParts, m_current.elevation, m_progressMark.elevation, m_stallTicks.elevation);
-    const bool azimuthStalled =
-        stalled(state & kAzimuthParts, m_current.azimuth, m_progressMark.azimuth, m_stallTicks.azimuth);
-    if (elevationStalled || azimuthStalled) {
+    if (m_stall.stalled(state, m_current)) {
         setState(0);
         m_timer.stop();
         return;
     }
-    if ((state & kUp && m_current.elevation >= m_target.elevation) ||
-        (state & kDown && m_target.elevation >= m_current.elevation))
-        state &= ~kElevationParts;
-    if ((state & kRight && m_current.azimuth >= m_target.azimuth) ||
-        (state & kLeft && m_target.azimuth >= m_current.azimuth))
-        state &= ~kAzimuthParts;
+    state = remainingMotion(state, m_current, m_target);
     if (state != m_card->motion())
         setState(state);
     if (state == 0)

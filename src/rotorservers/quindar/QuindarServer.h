@@ -8,7 +8,8 @@
 #include "platform/Waiter.h"
 #include "platform/portio/PortIo.h"
 #include "rotorservers/MotionIcon.h"
-#include "rotorservers/ServerFrame.h"
+#include "rotorservers/MotorMotion.h"
+#include "rotorservers/MotorServer.h"
 #include "rotorservers/quindar/KctCard.h"
 #include "rotorservers/quindar/KctCat.h"
 #include "rotorservers/quindar/KctSettings.h"
@@ -24,10 +25,7 @@ inline constexpr int kMotionTickMs = 200;
 inline constexpr int kStallTicks = 600;
 inline constexpr int kMaxReading = 255;
 
-struct KctReadings {
-    int azimuth = 0;
-    int elevation = 0;
-};
+using KctReadings = AxisReadings;
 
 // The scale factors, readings per degree; zero or negative means uncalibrated.
 double azimuthFactor(const KctCalibration &c, const TrackerOptions &o);
@@ -35,7 +33,7 @@ double elevationFactor(const KctCalibration &c, const TrackerOptions &o);
 // Target readings, clamped to the card's 0..255.
 KctReadings kctTargetReadings(double azimuth, double elevation, const KctCalibration &c, const TrackerOptions &o);
 
-class QuindarServer : public ServerHardware {
+class QuindarServer : public MotorServer {
 public:
     QuindarServer(platform::portio::PortIo &io, platform::Waiter &waiter, platform::DialogService &dialogs);
 
@@ -47,11 +45,8 @@ public:
     // then shows targets and writes nothing.
     void open();
 
-    void target(const QString &command) override;
-    void repeatTarget() override;
     void stopMotion() override;
     void shutDown() override;
-    void manualTarget(int azimuth, int elevation);
     void tick();
 
     // Calibration: steering waits while the window is shown; "Start" stops
@@ -78,7 +73,7 @@ public:
     std::function<void(int state)> onDirection;
 
 private:
-    void applyTarget(const QString &azimuth, const QString &elevation);
+    void applyTarget(const QString &azimuth, const QString &elevation) override;
     void run(const std::vector<CatStep> &steps);
     void setState(int state);
 
@@ -97,11 +92,7 @@ private:
     bool m_cardAddressKnown = true;
     KctReadings m_current;
     KctReadings m_target;
-    KctReadings m_progressMark;
-    KctReadings m_stallTicks;
-    QString m_lastAzimuth;
-    QString m_lastElevation;
-    bool m_haveTarget = false;
+    StallWatch m_stall;
 };
 
 } // namespace velkora::rotorservers::quindar

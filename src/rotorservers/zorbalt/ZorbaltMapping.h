@@ -4,16 +4,14 @@
 // axis, split at s = 180 or 225 for azimuth and at 90 for elevation), and a
 // reading becomes the angle shown as actual position.
 
+#include "rotorservers/MotorMotion.h"
 #include "rotorservers/zorbalt/ZorbaltSettings.h"
 
 namespace velkora::rotorservers::zorbalt {
 
 inline constexpr int kMaxReading = 4095;
 
-struct Readings {
-    int azimuth = 0;
-    int elevation = 0;
-};
+using Readings = AxisReadings;
 
 // Needs a usable calibration. Readings are clamped to the device's 0..4095,
 // so no angle beyond the range drives a motor past its end.

@@ -6,7 +6,7 @@
 #include <QDir>
 
 #include <cstdio>
-#include <cstdlib>
+#include <utility>
 
 namespace velkora::rotorservers::zorbalt {
 
@@ -16,8 +16,7 @@ namespace {
 
 constexpr int kAzimuthInput = 4;
 constexpr int kElevationInput = 5;
-constexpr int kElevationParts = kUp | kDown;
-constexpr int kAzimuthParts = kRight | kLeft;
+constexpr std::pair<int, int> kOutputOfMotion[] = {{kUp, kFioUp}, {kDown, kFioDown}, {kRight, kFioRight}, {kLeft, kFioLeft}};
 
 // Shown as received, or "000.0" when shorter than five characters.
 QString shownTarget(const QString &text)
@@ -35,7 +34,8 @@ QString stallMessage()
            "restart the program.";
 }
 
-ZorbaltServer::ZorbaltServer(LabJack &labjack, platform::DialogService &dialogs) : m_labjack(labjack), m_dialogs(dialogs)
+ZorbaltServer::ZorbaltServer(LabJack &labjack, platform::DialogService &dialogs)
+    : MotorServer(TargetSeparator::Point), m_labjack(labjack), m_dialogs(dialogs)
 {
     m_timer.setInterval(kMotionTickMs);
     QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
@@ -120,32 +120,16 @@ void ZorbaltServer::setState(int state)
         onDirection(state);
 }
 
-void ZorbaltServer::target(const QString &command)
-{
-    const TargetTexts texts = parseWholeTarget(command, TargetSeparator::Point);
-    applyTarget(texts.azimuth, texts.elevation);
-}
-
-void ZorbaltServer::manualTarget(int azimuth, int elevation)
-{
-    applyTarget(QString::number(azimuth), QString::number(elevation));
-}
-
 void ZorbaltServer::repeatTarget()
 {
-    if (!m_haveTarget)
-        return;
     m_previousTarget = {-1, -1}; // both axes drive towards it again
-    applyTarget(m_lastAzimuth, m_lastElevation);
+    MotorServer::repeatTarget();
 }
 
 void ZorbaltServer::applyTarget(const QString &azimuth, const QString &elevation)
 {
     if (m_disabled)
         return;
-    m_haveTarget = true;
-    m_lastAzimuth = azimuth;
-    m_lastElevation = elevation;
     const QString shownAzimuth = shownTarget(azimuth);
     const QString shownElevation = shownTarget(elevation);
     if (onTargetShown)
@@ -163,15 +147,7 @@ void ZorbaltServer::applyTarget(const QString &azimuth, const QString &elevation
     }
     const Readings wanted =
         zorbalt::targetReadings(targetValue(azimuth), targetValue(elevation), m_calibration, m_options);
-    // A motor that starts now gets the whole stall time.
-    if (!(m_state & kElevationParts)) {
-        m_stallTicks.elevation = 0;
-        m_progressMark.elevation = m_current.elevation;
-    }
-    if (!(m_state & kAzimuthParts)) {
-        m_stallTicks.azimuth = 0;
-        m_progressMark.azimuth = m_current.azimuth;
-    }
+    m_stall.restartIdleAxes(m_state, m_current);
     int state = m_state;
     if (wanted.elevation != m_previousTarget.elevation) {
         int part = state & kElevationParts;
@@ -212,21 +188,7 @@ void ZorbaltServer::applyTarget(const QString &azimuth, const QString &elevation
 
 bool ZorbaltServer::countStall()
 {
-    // Each moving axis counts until its reading progresses; a new target does not restart the count.
-    const auto count = [](bool moving, int reading, int &mark, int &ticks) {
-        if (!moving)
-            return false;
-        if (std::abs(reading - mark) > kReadingNoise) {
-            mark = reading;
-            ticks = 0;
-        }
-        return ++ticks > kStallTicks;
-    };
-    const bool elevationStalled = count(m_state & kElevationParts, m_current.elevation, m_progressMark.elevation,
-                                        m_stallTicks.elevation);
-    const bool azimuthStalled =
-        count(m_state & kAzimuthParts, m_current.azimuth, m_progressMark.azimuth, m_stallTicks.azimuth);
-    if (!elevationStalled && !azimuthStalled)
+    if (!m_stall.stalled(m_state, m_current))
         return false;
     allOutputsOff();
     m_timer.stop();
@@ -249,17 +211,11 @@ void ZorbaltServer::tick()
         readAxis(kAzimuthInput, m_current.azimuth);
     if (countStall())
         return;
-    int state = m_state;
-    if ((state & kUp && m_current.elevation >= m_target.elevation) ||
-        (state & kDown && m_target.elevation >= m_current.elevation)) {
-        switchOutput(state & kUp ? kFioUp : kFioDown, false);
-        state &= ~kElevationParts;
-    }
-    if ((state & kRight && m_current.azimuth >= m_target.azimuth) ||
-        (state & kLeft && m_target.azimuth >= m_current.azimuth)) {
-        switchOutput(state & kRight ? kFioRight : kFioLeft, false);
-        state &= ~kAzimuthParts;
-    }
+    const int state = remainingMotion(m_state, m_current, m_target);
+    // The output of each axis that is done goes off.
+    for (const auto &[part, output] : kOutputOfMotion)
+        if (m_state & part && !(state & part))
+            switchOutput(output, false);
     if (state != m_state)
         setState(state);
     showActual();

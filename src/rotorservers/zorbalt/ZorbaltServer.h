@@ -9,7 +9,8 @@
 #include "platform/DialogService.h"
 #include "platform/labjack/LabJack.h"
 #include "rotorservers/MotionIcon.h"
-#include "rotorservers/ServerFrame.h"
+#include "rotorservers/MotorMotion.h"
+#include "rotorservers/MotorServer.h"
 #include "rotorservers/zorbalt/ZorbaltMapping.h"
 #include "rotorservers/zorbalt/ZorbaltSettings.h"
 
@@ -29,7 +30,7 @@ enum Output { kFioRight = 0, kFioLeft = 1, kFioUp = 2, kFioDown = 3 };
 
 QString stallMessage();
 
-class ZorbaltServer : public ServerHardware {
+class ZorbaltServer : public MotorServer {
 public:
     ZorbaltServer(platform::labjack::LabJack &labjack, platform::DialogService &dialogs);
 
@@ -42,12 +43,9 @@ public:
     // then shows targets and switches nothing.
     void open();
 
-    void target(const QString &command) override;
     void repeatTarget() override;
     void stopMotion() override;
     void shutDown() override;
-    // Whole degrees from the manual input.
-    void manualTarget(int azimuth, int elevation);
     // One motion tick.
     void tick();
 
@@ -74,7 +72,7 @@ public:
     std::function<void(int state)> onDirection;
 
 private:
-    void applyTarget(const QString &azimuth, const QString &elevation);
+    void applyTarget(const QString &azimuth, const QString &elevation) override;
     void readAxis(int channel, int &reading);
     void switchOutput(int channel, bool on);
     void allOutputsOff();
@@ -93,15 +91,11 @@ private:
     bool m_disabled = false;
     bool m_uncalibratedTold = false;
     bool m_outputFailureTold = false;
-    bool m_haveTarget = false;
     Readings m_current;
     Readings m_target;
     Readings m_previousTarget{-1, -1};
-    Readings m_progressMark;
-    QString m_lastAzimuth;
-    QString m_lastElevation;
     int m_state = 0;
-    Readings m_stallTicks; // ticks per axis since its reading last moved
+    StallWatch m_stall{kReadingNoise, kStallTicks};
 };
 
 } // namespace velkora::rotorservers::zorbalt
