@@ -7,6 +7,7 @@
 #include "platform/portio/SimulatedKctCard.h"
 #include "rotorservers/quindar/ui/QuindarCalibration.h"
 #include "rotorservers/quindar/ui/QuindarSetupDialog.h"
+#include "rotorservers/quindar/ui/QuindarWindow.h"
 #include "rotorservers/ui/DegreesInputDialog.h"
 #include "rotorservers/ui/ServerWindow.h"
 #include "rotorservers/zorbalt/ZorbaltServer.h"
@@ -35,6 +36,10 @@ namespace {
 struct TestClock : platform::ElapsedClock {
     qint64 ms = 0;
     qint64 elapsedMs() const override { return ms; }
+};
+
+struct NoWait : platform::Waiter {
+    void wait(int, const std::function<bool()> &) override {}
 };
 
 class ZorbaltForms : public testsupport::WithApplication<> {
@@ -137,9 +142,7 @@ TEST_F(ZorbaltForms, QuindarCalibrationTakesTwoPositionsOf8BitReadings)
     QTemporaryDir kct;
     platform::SimulatedRotorBox kctBox{{}, clock};
     platform::portio::SimulatedKctCard card{kctBox};
-    struct NoWait : platform::Waiter {
-        void wait(int, const std::function<bool()> &) override {}
-    } noWait;
+    NoWait noWait;
     quindar::QuindarServer quindar(card, noWait, dialogs);
     quindar::KctSettings{}.write(kct.path());
     quindar.readSettings(kct.path(), kct.path()); // no calibration yet
@@ -163,6 +166,49 @@ TEST_F(ZorbaltForms, QuindarCalibrationTakesTwoPositionsOf8BitReadings)
     EXPECT_EQ(written.azimuthEnd, 250);
     EXPECT_EQ(written.elevationZero, 5);
     EXPECT_EQ(written.elevationEnd, 250);
+}
+
+TEST_F(ZorbaltForms, QuindarWindowShowsTheRadioFrequenciesInRxAndTxFields)
+{
+    platform::SimulatedRotorBox kctBox{{}, clock};
+    platform::portio::SimulatedKctCard card{kctBox};
+    NoWait noWait;
+    quindar::QuindarServer quindar(card, noWait, dialogs);
+    quindar::KctSettings{}.write(dir.path());
+    quindar.readSettings(dir.path(), dir.path());
+    quindar.open();
+    ServerFrame frame({"quindarwindowtest", "Quindar", dir.path() + "/", "CatServPos.SQF", 200, 8}, quindar);
+    ServerWindow window(frame, quindar::windowTexts(), dialogs);
+    quindar::showServerIn(quindar, window);
+    window.show();
+    EXPECT_TRUE(testsupport::childWithText<QPushButton>(window, "Calibration")->isVisible());
+    EXPECT_TRUE(testsupport::childWithText<QPushButton>(window, "man. Input")->isVisible());
+    EXPECT_TRUE(testsupport::childWithText<QPushButton>(window, "Setup")->isVisible());
+    EXPECT_FALSE(testsupport::childWithText<QPushButton>(window, "Help")->isVisible());
+
+    auto *rx = window.findChild<QLabel *>("lblRx");
+    auto *tx = window.findChild<QLabel *>("lblTx");
+    ASSERT_TRUE(rx && tx);
+    quindar.catCommand("SF0145800.000 0435000.000");
+    EXPECT_EQ(rx->text(), "0145800.000");
+    EXPECT_EQ(tx->text(), "0435000.000");
+    // Each on a line of its own, under its caption, and not cut.
+    EXPECT_TRUE(rx->isVisible() && tx->isVisible());
+    EXPECT_GT(tx->y(), rx->y() + rx->height() / 2);
+    for (const auto &[caption, field] : {std::pair{"Rx:", rx}, {"Tx:", tx}}) {
+        const QLabel *label = testsupport::childWithText<QLabel>(window, caption);
+        ASSERT_TRUE(label && label->isVisible()) << caption;
+        EXPECT_TRUE(field->geometry().contains(field->x(), label->geometry().center().y())) << caption;
+        EXPECT_LT(label->geometry().right(), field->x()) << caption;
+    }
+    EXPECT_GE(rx->width(), rx->sizeHint().width());
+    EXPECT_FALSE(window.findChild<QLabel *>("lblActual")->isVisible());
+
+    quindar.catCommand("SF0145900.000"); // simplex
+    EXPECT_EQ(rx->text(), "0145900.000");
+    EXPECT_EQ(tx->text(), "");
+    quindar.target("120 30");
+    EXPECT_EQ(window.windowTitle(), "KCT 120/030");
 }
 
 TEST_F(ZorbaltForms, QuindarSetupRefusesLowAddressesAndWritesBothFiles)

@@ -12,9 +12,9 @@
 #include "rotorservers/quindar/QuindarServer.h"
 #include "rotorservers/quindar/ui/QuindarCalibration.h"
 #include "rotorservers/quindar/ui/QuindarSetupDialog.h"
+#include "rotorservers/quindar/ui/QuindarWindow.h"
 #include "rotorservers/ui/CalibrationDialog.h"
 #include "rotorservers/ui/DegreesInputDialog.h"
-#include "rotorservers/ui/ServerWindow.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -54,13 +54,10 @@ int main(int argc, char *argv[])
     if (!startServing(frame, "Quindar", dialogs))
         return 1;
 
-    ServerWindow window(frame, {"Calibration", {}, {}, "man. Entries ", true}, dialogs);
+    ServerWindow window(frame, quindar::windowTexts(), dialogs);
     frame.onEnd = [] { QApplication::quit(); };
     platform::QuitSignals quitSignals([&frame](int) { frame.quitNow(); });
-    server.onTargetShown = [&window](const QString &az, const QString &el, const QString &title) {
-        window.showTarget(az, el, title);
-    };
-    server.onFrequenciesShown = [&window](const QString &rx, const QString &tx) { window.showActual(rx, tx); };
+    quindar::showServerIn(server, window);
     server.onDirection = [](int state) {
         QApplication::setWindowIcon(QIcon(deliveredServerFile(directionIconFile(state))));
     };

@@ -16,15 +16,16 @@ namespace velkora::rotorservers {
 namespace {
 
 // The widest value a window shows: a tracker's angle with two decimals, or a
-// controller's reply.
+// controller's reply; and the tracker's frequency in kHz.
 constexpr const char *kWidestValue = "-0000.00";
+constexpr const char *kWidestFrequency = "00000000.000";
 // The reason line wraps at about this many characters.
 constexpr int kReasonWidthChars = 36;
 
-QLabel *valueLabel()
+QLabel *valueLabel(const char *widest = kWidestValue)
 {
     auto *label = new QLabel("---");
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(kWidestValue));
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(widest));
     return label;
 }
 
@@ -56,6 +57,17 @@ ServerWindow::ServerWindow(ServerFrame &frame, ServerWindowTexts texts, platform
     m_actual->setObjectName("lblActual");
     m_actualCaption->hide();
     m_actual->hide();
+    // A CAT server shows receive and transmit frequency each in a field of its own.
+    auto *rxCaption = new QLabel("Rx:");
+    auto *txCaption = new QLabel("Tx:");
+    layout->addWidget(rxCaption, 4, 0);
+    layout->addWidget(m_rx = valueLabel(kWidestFrequency), 4, 1);
+    layout->addWidget(txCaption, 5, 0);
+    layout->addWidget(m_tx = valueLabel(kWidestFrequency), 5, 1);
+    m_rx->setObjectName("lblRx");
+    m_tx->setObjectName("lblTx");
+    for (QLabel *label : {rxCaption, m_rx, txCaption, m_tx})
+        label->setVisible(m_texts.showsFrequencies);
 
     auto *minimize = new QPushButton(m_texts.minimizeCaption);
     m_quit = new QPushButton("Quit");
@@ -65,7 +77,7 @@ ServerWindow::ServerWindow(ServerFrame &frame, ServerWindowTexts texts, platform
     auto *help = new QPushButton("Help");
     m_focusSink = new QPushButton(this);
     m_focusSink->hide();
-    int row = 4;
+    int row = 6;
     for (QPushButton *button : {minimize, m_quit, manual, setup, help})
         layout->addWidget(button, row++, 0, 1, 2);
     setup->setVisible(m_texts.hasSetup);
@@ -140,6 +152,12 @@ void ServerWindow::showActual(const QString &azimuth, const QString &elevation)
         m_actual->show();
         fitContents();
     }
+}
+
+void ServerWindow::showFrequencies(const QString &rx, const QString &tx)
+{
+    m_rx->setText(rx);
+    m_tx->setText(tx);
 }
 
 void ServerWindow::closeEvent(QCloseEvent *event)

@@ -22,6 +22,7 @@ struct ServerWindowTexts {
     QString readmeFile;        // opened from the delivered data folder by "Help"; empty: no "Help"
     QString manualCaption = "man.Input";
     bool hasSetup = true;
+    bool showsFrequencies = false; // a CAT server's "Rx" and "Tx" fields
 };
 
 // A delivered file of the servers (readme, icons).
@@ -37,6 +38,8 @@ public:
     void showNotSteering(const QString &reason);
     // The position the server measures (servers that read one).
     void showActual(const QString &azimuth, const QString &elevation);
+    // The radio frequencies a CAT server was given last.
+    void showFrequencies(const QString &rx, const QString &tx);
 
     std::function<void()> onManualInput;
     std::function<void()> onSetup;
@@ -59,6 +62,8 @@ private:
     QLabel *m_actualCaption;
     QLabel *m_actual;
     QLabel *m_notSteering;
+    QLabel *m_rx;
+    QLabel *m_tx;
     QPushButton *m_quit;
     QPushButton *m_focusSink;
 };
