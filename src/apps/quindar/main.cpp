@@ -65,7 +65,7 @@ int main(int argc, char *argv[])
         const quindar::TrackerOptions &o = server.options();
         if (const auto degrees =
                 DegreesInputDialog::ask(&window, {"man. Entries ", "Enter Position:", "nur ganzzahlige Werte zulässig!"},
-                                        int(o.azimuthRange()), o.flip ? 180 : 90, dialogs))
+                                        int(o.azimuthRange()), int(o.elevationLimit()), dialogs))
             server.manualTarget(degrees->azimuth, degrees->elevation);
     };
 

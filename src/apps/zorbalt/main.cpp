@@ -32,9 +32,9 @@ int main(int argc, char *argv[])
     const QString folder = base + "Labjack_U3/";
     platform::SteadyElapsedClock clock;
     // The options decide the simulated box's scale; the server reads them again with its messages.
-    zorbalt::RotorOptions options;
+    RotorOptions options;
     try {
-        options = zorbalt::RotorOptions::read(base);
+        options = RotorOptions::read(base);
     } catch (const platform::SettingsError &) {
     }
     // Nothing touches the device before this copy serves its service (open() below).
@@ -63,7 +63,7 @@ int main(int argc, char *argv[])
         QApplication::setWindowIcon(QIcon(deliveredServerFile(directionIconFile(state))));
     };
     window.onManualInput = [&] {
-        const zorbalt::RotorOptions &o = server.options();
+        const RotorOptions &o = server.options();
         if (const auto degrees = DegreesInputDialog::ask(&window, {"man. Input    ", {}, "enter only full degrees!"},
                                                          int(o.azimuthRange()), int(o.elevationLimit()), dialogs))
             server.manualTarget(degrees->azimuth, degrees->elevation);

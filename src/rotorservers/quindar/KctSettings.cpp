@@ -175,18 +175,11 @@ void KctCalibration::write(const QString &folder) const
 TrackerOptions TrackerOptions::read(const QString &baseFolder)
 {
     TrackerOptions o;
-    platform::SettingsReader flip(QDir(baseFolder).filePath("Flip.SQF"));
-    o.flip = flip.flag() == '+';
-    o.range450 = flip.flag() == '+';
+    static_cast<RotorOptions &>(o) = RotorOptions::read(baseFolder);
     platform::SettingsReader satIni(QDir(baseFolder).filePath("SatIni.SQF"));
     for (int line = 1; line < 6; ++line)
         satIni.skip();
     o.catDelayMs = satIni.integer();
-    satIni.skip();
-    satIni.skip();
-    o.southTurningPoint = satIni.flag() == 'S';
-    if (o.flip || o.southTurningPoint)
-        o.range450 = false;
     const QString yaesuPath = QDir(baseFolder).filePath("YaesuPar.SQF");
     platform::SettingsReader yaesu(yaesuPath);
     for (int *opcode : {&o.yaesuRxOpcode, &o.yaesuTxOpcode}) {

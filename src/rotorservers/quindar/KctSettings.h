@@ -3,6 +3,8 @@
 // IcomAddresses.SQF and the calibration KCTBin.SQF; and what it reads of the
 // tracker's files in the base folder.
 
+#include "rotorservers/RotorOptions.h"
+
 #include <QString>
 
 namespace velkora::rotorservers::quindar {
@@ -52,15 +54,12 @@ struct KctCalibration {
     void write(const QString &folder) const;
 };
 
-struct TrackerOptions {
-    bool flip = false;
-    bool range450 = false;
-    bool southTurningPoint = false;
+// The rotor options and what the CAT topic needs of the tracker's settings.
+struct TrackerOptions : RotorOptions {
     int catDelayMs = 0;
     int yaesuRxOpcode = 0x11;
     int yaesuTxOpcode = 0x21;
-    double azimuthRange() const { return range450 ? 450 : 360; }
-    // From Flip.SQF, SatIni.SQF and YaesuPar.SQF; throws platform::SettingsError.
+    // Also SatIni.SQF line 6 and YaesuPar.SQF; throws platform::SettingsError.
     static TrackerOptions read(const QString &baseFolder);
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 // What Zorbalt reads: its calibration (Labjack_U3/LabjackBin.SQF, three
 // 12-bit readings per axis and a factor that is always taken as 1) and the
-// tracker's rotor options (Flip.SQF lines 1-2, SatIni.SQF line 9).
+// tracker's rotor options.
+
+#include "rotorservers/RotorOptions.h"
 
 #include <QString>
 
@@ -27,19 +29,6 @@ struct Calibration {
     // Throws platform::SettingsError naming the file and line.
     static Calibration read(const QString &folder);
     void write(const QString &folder) const;
-};
-
-struct RotorOptions {
-    bool flip = false;          // 180-degree elevation
-    bool range450 = false;      // forced off by flip or turning point S
-    bool southTurningPoint = false;
-
-    double azimuthRange() const { return range450 ? 450 : 360; }
-    double split() const { return range450 ? 225 : 180; }
-    double elevationLimit() const { return flip ? 180 : 90; }
-
-    // From the servers' base folder; throws platform::SettingsError.
-    static RotorOptions read(const QString &baseFolder);
 };
 
 } // namespace velkora::rotorservers::zorbalt
