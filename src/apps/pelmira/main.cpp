@@ -1,16 +1,13 @@
 // Pelmira: the rotor server for the EGIS rotor controller on a serial port.
 
-#include "platform/QuitSignals.h"
-#include "platform/dde/DdeSocketFolder.h"
 #include "rotorservers/SerialServerPort.h"
 #include "rotorservers/ServerFolders.h"
 #include "rotorservers/pelmira/PelmiraServer.h"
 #include "rotorservers/pelmira/ui/PelmiraSetupDialog.h"
 #include "rotorservers/ui/ManualInputDialog.h"
-#include "platform/ui/ProgramDialogs.h"
+#include "rotorservers/ui/ServerProgram.h"
 #include "rotorservers/ui/ServerWindow.h"
 
-#include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QThread>
@@ -36,23 +33,19 @@ QString iconFile(pelmira::Direction direction)
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Pelmira");
-    QApplication::setQuitOnLastWindowClosed(false); // the frame decides when the program ends
-    const auto dialogsOwner = platform::programDialogs();
-    platform::DialogService &dialogs = *dialogsOwner;
+    ServerProgram program(argc, argv, "Pelmira");
+    platform::DialogService &dialogs = program.dialogs();
 
     const QString base = serverBaseFolder();
     const QString folder = base + "Egis/";
     SerialServerPort port(base, dialogs);
     pelmira::PelmiraServer server(port, dialogs,
                                   [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); });
-    ServerIdentity identity{platform::ddeServiceNameOf(QString::fromLocal8Bit(argv[0])), "EGIS Rotor Server",
-                            folder, "EgisServPos.SQF", 1000, 1};
-    ServerFrame frame(identity, server);
+    ServerFrame frame({program.service(), "EGIS Rotor Server", folder, "EgisServPos.SQF", 1000, 1}, server);
+    if (!program.serve(frame))
+        return 1;
+
     ServerWindow window(frame, {"Symbol", {}, "Readme(Egis).txt"}, dialogs);
-    frame.onEnd = [] { QApplication::quit(); };
-    platform::QuitSignals quitSignals([&frame](int) { frame.quitNow(); });
     server.onTargetShown = [&window](const QString &az, const QString &el, const QString &title) {
         window.showTarget(az, el, title);
     };
@@ -73,12 +66,9 @@ int main(int argc, char *argv[])
     };
     window.onSetup = [&] { pelmira::PelmiraSetupDialog(server, port, folder, dialogs, &window).exec(); };
 
-    if (!startServing(frame, "Pelmira", dialogs))
-        return 1;
     window.show();
     server.readSettings(folder);
     server.open();
     window.showNotSteering(server.notSteeringReason());
-    // A signal handled in a message box's loop during start-up has ended the program already.
-    return quitSignals.quitting() ? 0 : app.exec();
+    return program.exec();
 }

@@ -2,12 +2,9 @@
 // chosen in KCT/Device.SQF). It serves "RotServConv" and "CatServConv".
 
 #include "platform/DeviceChoice.h"
-#include "platform/QuitSignals.h"
 #include "platform/SettingsFile.h"
 #include "platform/Waiter.h"
-#include "platform/dde/DdeSocketFolder.h"
 #include "platform/portio/PortIoBackend.h"
-#include "platform/ui/ProgramDialogs.h"
 #include "rotorservers/ServerFolders.h"
 #include "rotorservers/quindar/QuindarServer.h"
 #include "rotorservers/quindar/ui/QuindarCalibration.h"
@@ -15,20 +12,15 @@
 #include "rotorservers/quindar/ui/QuindarWindow.h"
 #include "rotorservers/ui/CalibrationDialog.h"
 #include "rotorservers/ui/DegreesInputDialog.h"
-
-#include <QApplication>
-#include <QIcon>
+#include "rotorservers/ui/ServerProgram.h"
 
 using namespace velkora;
 using namespace velkora::rotorservers;
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Quindar");
-    QApplication::setQuitOnLastWindowClosed(false); // the frame decides when the program ends
-    const auto dialogsOwner = platform::programDialogs();
-    platform::DialogService &dialogs = *dialogsOwner;
+    ServerProgram program(argc, argv, "Quindar");
+    platform::DialogService &dialogs = program.dialogs();
 
     const QString base = serverBaseFolder();
     const QString folder = base + "KCT/";
@@ -46,21 +38,15 @@ int main(int argc, char *argv[])
                                          "Quindar uses the KCT card's I/O ports.");
     platform::portio::PortIoBackend backend(device, options.azimuthRange(), clock);
     quindar::QuindarServer server(backend.device(), waiter, dialogs);
-    ServerIdentity identity{platform::ddeServiceNameOf(QString::fromLocal8Bit(argv[0])), "Quindar", folder,
-                            "CatServPos.SQF", quindar::kMotionTickMs, 8};
-    ServerFrame frame(identity, server);
+    ServerFrame frame({program.service(), "Quindar", folder, "CatServPos.SQF", quindar::kMotionTickMs, 8}, server);
     frame.addSharedTopic({"CatServConv", [&server](const QString &command) { server.catCommand(command); },
                           [&server] { server.catBeforeClose(); }});
-    if (!startServing(frame, "Quindar", dialogs))
+    if (!program.serve(frame))
         return 1;
 
     ServerWindow window(frame, quindar::windowTexts(), dialogs);
-    frame.onEnd = [] { QApplication::quit(); };
-    platform::QuitSignals quitSignals([&frame](int) { frame.quitNow(); });
     quindar::showServerIn(server, window);
-    server.onDirection = [](int state) {
-        QApplication::setWindowIcon(QIcon(deliveredServerFile(directionIconFile(state))));
-    };
+    server.onDirection = showMotionIcon;
     window.onManualInput = [&] {
         const quindar::TrackerOptions &o = server.options();
         if (const auto degrees =
@@ -68,7 +54,6 @@ int main(int argc, char *argv[])
                                         int(o.azimuthRange()), int(o.elevationLimit()), dialogs))
             server.manualTarget(degrees->azimuth, degrees->elevation);
     };
-
     window.onSetup = [&] {
         quindar::QuindarSetupDialog(server.settings(), server.icomAddresses(), folder, dialogs, &window).exec();
     };
@@ -81,6 +66,5 @@ int main(int argc, char *argv[])
     window.show();
     server.readSettings(folder, base);
     server.open();
-    // A signal handled in a message box's loop during start-up has ended the program already.
-    return quitSignals.quitting() ? 0 : app.exec();
+    return program.exec();
 }
