@@ -3,6 +3,7 @@
 // families byte for byte, the rotor mapping with dead bands and clamps, and
 // KCTIni2.SQF.
 
+#include "TestClock.h"
 #include "platform/SettingsFile.h"
 #include "platform/SimulatedRotorBox.h"
 #include "platform/TraceFile.h"
@@ -24,10 +25,7 @@ using namespace velkora::rotorservers::quindar;
 
 namespace {
 
-struct TestClock : platform::ElapsedClock {
-    qint64 ms = 0;
-    qint64 elapsedMs() const override { return ms; }
-};
+using test::TestClock;
 
 // Waits move the test clock, so the simulated rotor turns during them.
 struct ClockWaiter : platform::Waiter {

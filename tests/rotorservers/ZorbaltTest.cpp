@@ -2,6 +2,7 @@
 // test moves: the mapping, the output order, equal targets, read errors,
 // stalls (also during a pass), an uncalibrated rotor and a missing device.
 
+#include "TestClock.h"
 #include "platform/SettingsFile.h"
 #include "platform/SimulatedRotorBox.h"
 #include "platform/TraceFile.h"
@@ -24,10 +25,7 @@ using namespace velkora::rotorservers::zorbalt;
 
 namespace {
 
-struct TestClock : platform::ElapsedClock {
-    qint64 ms = 0;
-    qint64 elapsedMs() const override { return ms; }
-};
+using test::TestClock;
 
 TEST(ZorbaltMapping, TargetsBecomeClampedReadings)
 {

@@ -2,6 +2,7 @@
 // whole degrees, and a calibration run against the simulated U3 that writes
 // LabjackBin.SQF.
 
+#include "TestClock.h"
 #include "platform/SimulatedRotorBox.h"
 #include "platform/labjack/SimulatedU3.h"
 #include "platform/portio/SimulatedKctCard.h"
@@ -33,10 +34,7 @@ using namespace velkora::rotorservers::zorbalt;
 
 namespace {
 
-struct TestClock : platform::ElapsedClock {
-    qint64 ms = 0;
-    qint64 elapsedMs() const override { return ms; }
-};
+using test::TestClock;
 
 struct NoWait : platform::Waiter {
     void wait(int, const std::function<bool()> &) override {}
