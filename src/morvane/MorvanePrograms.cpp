@@ -7,9 +7,9 @@
 
 namespace velkora::morvane {
 
-std::vector<tracker::MenuEntry> readMorvanePrograms(const QString &dataFolder)
+std::vector<tracker::MenuEntry> readMorvanePrograms(const QString &filePath)
 {
-    platform::SettingsReader reader(dataFolder + "/MorProg.SQF");
+    platform::SettingsReader reader(filePath);
     std::vector<tracker::MenuEntry> result;
     for (const QString &line : reader.list()) {
         const QString path = platform::withForwardSlashes(line).trimmed();

@@ -9,6 +9,6 @@
 namespace velkora::morvane {
 
 // At most ten entries; throws platform::SettingsError when the file cannot be read.
-std::vector<tracker::MenuEntry> readMorvanePrograms(const QString &dataFolder);
+std::vector<tracker::MenuEntry> readMorvanePrograms(const QString &filePath);
 
 } // namespace velkora::morvane

@@ -130,6 +130,8 @@ QWidget *MorvaneWindow::createTopRow()
     m_station = new QLabel(row);
     m_station->setObjectName("lblQTH");
     m_station->setFont(tracker::fixedFont(8, m_session.dotsPerInch, true));
+    // The locator is read with the station at the first showing, after the row is laid out.
+    m_station->setMinimumWidth(m_station->fontMetrics().horizontalAdvance("QTH: JN58SD") + 4);
     layout->addWidget(m_station);
     for (StationSwitch which : kSwitches) {
         auto *label = new tracker::SwitchLabel(
@@ -238,6 +240,10 @@ void MorvaneWindow::openElementFile()
 
 void MorvaneWindow::showSession()
 {
+    // The station file's antenna corrections, with the rotor dialog's steps on top.
+    m_rotorCorrections.satIniAzimuth = m_session.station.antennaCorrection1;
+    m_rotorCorrections.satIniElevation = m_session.station.antennaCorrection2;
+    m_rotorCorrections.applyTo(m_tracker.rotor().settings());
     m_catalogue->selection().setFileMask(m_session.station.sourceMask);
     if (!m_session.sourceFile.isEmpty())
         m_catalogue->selection().start(m_session.currentGroup, m_session.sourceFile);

@@ -5,6 +5,8 @@
 // owns no tracking logic.
 
 #include "morvane/MorvaneList.h"
+#include "morvane/MorvaneOptions.h"
+#include "rotor/EditionRotorCommand.h"
 #include "tracker/Shutdown.h"
 #include "trackerapp/StationSwitches.h"
 #include "trackerapp/TrackerApp.h"
@@ -35,6 +37,8 @@ class SwitchLabel;
 namespace velkora::morvane {
 
 class MorvaneListView;
+class MorvaneOptionsDialog;
+class MorvaneRotorDialog;
 
 class MorvaneWindow : public QMainWindow {
     Q_OBJECT
@@ -70,6 +74,9 @@ private:
     void openElementFile();
     void openCat();
     void openMode();
+    void openRotor();
+    void openOptions();
+    void storeOptions(const MorvaneOptions &options);
     void showInfo();
     void refresh();
     void stepPassband(int hz);
@@ -85,6 +92,9 @@ private:
     bool m_selectionFromMenu = false;
     radio::TSeiten *m_catDialog = nullptr;
     radio::TMode *m_modeDialog = nullptr;
+    MorvaneRotorDialog *m_rotorDialog = nullptr;
+    MorvaneOptionsDialog *m_optionsDialog = nullptr;
+    rotor::EditionCorrections m_rotorCorrections;
     std::vector<std::pair<tracker::StationSwitch, tracker::SwitchLabel *>> m_switches;
     tracker::FrequencyPanelView *m_frequencies = nullptr;
     QLabel *m_station = nullptr;

@@ -3,6 +3,8 @@
 #include "morvane/ui/MorvaneWindow.h"
 
 #include "morvane/MorvanePrograms.h"
+#include "morvane/ui/MorvaneOptionsDialog.h"
+#include "morvane/ui/MorvaneRotorDialog.h"
 #include "platform/SettingsFile.h"
 #include "platform/UserFolders.h"
 #include "radio/ui/TMode.h"
@@ -27,13 +29,15 @@ void MorvaneWindow::createMenus()
     file->addAction("&Quit", this, &MorvaneWindow::quit);
     menuBar()->addAction("&Satellites", this, &MorvaneWindow::openSatellites);
     menuBar()->addAction("&CAT", this, &MorvaneWindow::openCat);
+    menuBar()->addAction("&Rotor", this, &MorvaneWindow::openRotor);
     menuBar()->addAction("&Mode", this, &MorvaneWindow::openMode);
+    menuBar()->addAction("&Options", this, &MorvaneWindow::openOptions);
     QMenu *programs = menuBar()->addMenu("&Programs");
     // Filled each time it opens, so edits to the file show without a restart.
     connect(programs, &QMenu::aboutToShow, this, [this, programs] {
         programs->clear();
         try {
-            for (const tracker::MenuEntry &entry : readMorvanePrograms(m_session.folders.dataFolder)) {
+            for (const tracker::MenuEntry &entry : readMorvanePrograms(m_session.folders.dataFile(m_session.edition->files.programs))) {
                 const QString program = entry.path + platform::kProgramSuffix;
                 const QString folder = m_session.folders.programFolder;
                 programs->addAction(entry.caption, this,
@@ -67,6 +71,48 @@ void MorvaneWindow::openMode()
         m_modeDialog = new radio::TMode(m_tracker.radio(), this);
     m_modeDialog->refresh();
     m_modeDialog->show();
+}
+
+void MorvaneWindow::openRotor()
+{
+    if (!m_rotorDialog)
+        m_rotorDialog = new MorvaneRotorDialog(m_tracker.rotor(), m_rotorCorrections, this);
+    m_rotorDialog->show();
+    m_rotorDialog->raise();
+}
+
+void MorvaneWindow::openOptions()
+{
+    delete m_optionsDialog;
+    m_optionsDialog = new MorvaneOptionsDialog(MorvaneOptions::of(m_session.switches, m_tracker.rotor().settings()), this);
+    connect(m_optionsDialog, &MorvaneOptionsDialog::storeRequested, this, &MorvaneWindow::storeOptions);
+    m_optionsDialog->open();
+}
+
+void MorvaneWindow::storeOptions(const MorvaneOptions &options)
+{
+    const tracker::StartSwitches before = m_session.switches;
+    try {
+        options.store(m_session.folders.dataFolder, m_session.edition->files.rotorOptions, m_session.switches);
+    } catch (const platform::SettingsError &e) {
+        m_dialogs.warn(QString::fromStdString(e.what()));
+        return;
+    }
+    // The switches at start take effect at the next start; clock zone, orbit
+    // model, pass times and rotor updates at once.
+    if (before.localTime != options.localTime)
+        m_engine.setClockDisplay(options.localTime);
+    if (before.sgp8 != options.sgp8) {
+        m_tracker.reloadElements();
+        m_list.reset();
+    }
+    rotor::RotorSettings &rotor = m_tracker.rotor().settings();
+    rotor.updateInterval = options.updateInterval;
+    rotor.minimumChange = options.minimumChange;
+    rotor.rule = options.azimuthRule;
+    m_tracker.rotor().setUpdateMode(options.updateMode);
+    m_optionsDialog->accept();
+    refresh();
 }
 
 void MorvaneWindow::showInfo()

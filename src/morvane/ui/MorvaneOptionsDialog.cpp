@@ -1,0 +1,127 @@
+#include "morvane/ui/MorvaneOptionsDialog.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace velkora::morvane {
+
+namespace {
+
+QGroupBox *radioGroup(const QString &title, QRadioButton *first, QRadioButton *second)
+{
+    auto *group = new QGroupBox(title);
+    auto *layout = new QVBoxLayout(group);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    return group;
+}
+
+QSpinBox *upDown(int minimum, int maximum, int value)
+{
+    auto *box = new QSpinBox;
+    box->setRange(minimum, maximum);
+    box->setValue(value);
+    return box;
+}
+
+} // namespace
+
+MorvaneOptionsDialog::MorvaneOptionsDialog(const MorvaneOptions &o, QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle("Options");
+    setObjectName("TSatSetup");
+    auto *layout = new QGridLayout(this);
+
+    auto *start = new QGroupBox("Activate at start:");
+    auto *startLayout = new QVBoxLayout(start);
+    const std::pair<QCheckBox **, std::pair<const char *, bool>> checks[] = {
+        {&m_rotor, {"Rotor control", o.rotorControl}}, {&m_cat, {"Cat control", o.catControl}},
+        {&m_autoSelect, {"Auto select", o.autoSelect}}, {&m_subTone, {"Sub-Tone", o.subTone}},
+        {&m_announce, {"AOS Anncmt.", o.announceRise}}, {&m_countdown, {"CountDown", o.countdown}}};
+    for (const auto &[box, caption] : checks) {
+        *box = new QCheckBox(caption.first);
+        (*box)->setChecked(caption.second);
+        startLayout->addWidget(*box);
+    }
+    layout->addWidget(start, 0, 0, 2, 1);
+
+    m_intervals = new QRadioButton("in Intervals ");
+    m_positionChange = new QRadioButton("at Pos. Change");
+    (o.updateMode == rotor::UpdateMode::Interval ? m_intervals : m_positionChange)->setChecked(true);
+    auto *update = radioGroup(" Update antenna positions:  ", m_intervals, m_positionChange);
+    auto *updateLayout = static_cast<QVBoxLayout *>(update->layout());
+    auto *intervalRow = new QHBoxLayout;
+    intervalRow->addWidget(new QLabel("Time interval (sec.)"));
+    intervalRow->addWidget(m_interval = upDown(MorvaneOptions::kMinInterval, MorvaneOptions::kMaxInterval,
+                                               o.updateInterval));
+    updateLayout->addLayout(intervalRow);
+    auto *changeRow = new QHBoxLayout;
+    changeRow->addWidget(new QLabel("Pos. change (deg.)"));
+    changeRow->addWidget(m_change = upDown(MorvaneOptions::kMinChange, MorvaneOptions::kMaxChange, o.minimumChange));
+    updateLayout->addLayout(changeRow);
+    layout->addWidget(update, 0, 1);
+    // Only the field of the chosen update mode can be edited, as in the tracker's rotor setup.
+    const auto enableFields = [this] {
+        m_interval->setEnabled(m_intervals->isChecked());
+        m_change->setEnabled(m_positionChange->isChecked());
+    };
+    connect(m_intervals, &QRadioButton::toggled, this, enableFields);
+    enableFields();
+
+    m_constant = new QRadioButton("constant");
+    m_gainRelated = new QRadioButton("gain-related");
+    (o.azimuthRule == rotor::AzimuthRule::Constant ? m_constant : m_gainRelated)->setChecked(true);
+    layout->addWidget(radioGroup(" Azimuth angle: ", m_constant, m_gainRelated), 1, 1);
+
+    m_localTime = new QCheckBox("Local Time");
+    m_localTime->setChecked(o.localTime);
+    layout->addWidget(m_localTime, 2, 0);
+
+    m_sgp4 = new QRadioButton("SGP4SDP4");
+    m_sgp8 = new QRadioButton("SGP8SDP8");
+    (o.sgp8 ? m_sgp8 : m_sgp4)->setChecked(true);
+    layout->addWidget(radioGroup(" Orbit Model ", m_sgp4, m_sgp8), 2, 1);
+
+    auto *note = new QLabel(kNote);
+    note->setObjectName("lblNote");
+    note->setStyleSheet("color: blue;");
+    note->setWordWrap(true);
+    layout->addWidget(note, 3, 0, 1, 2);
+
+    auto *buttons = new QHBoxLayout;
+    auto *cancel = new QPushButton("Cancel");
+    auto *store = new QPushButton("Store");
+    buttons->addStretch(1);
+    buttons->addWidget(cancel);
+    buttons->addWidget(store);
+    layout->addLayout(buttons, 4, 0, 1, 2);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(store, &QPushButton::clicked, this, [this] { emit storeRequested(options()); });
+}
+
+MorvaneOptions MorvaneOptionsDialog::options() const
+{
+    MorvaneOptions o;
+    o.rotorControl = m_rotor->isChecked();
+    o.catControl = m_cat->isChecked();
+    o.autoSelect = m_autoSelect->isChecked();
+    o.subTone = m_subTone->isChecked();
+    o.announceRise = m_announce->isChecked();
+    o.countdown = m_countdown->isChecked();
+    o.localTime = m_localTime->isChecked();
+    o.sgp8 = m_sgp8->isChecked();
+    o.updateMode = m_intervals->isChecked() ? rotor::UpdateMode::Interval : rotor::UpdateMode::PositionChange;
+    o.updateInterval = m_interval->value();
+    o.minimumChange = m_change->value();
+    o.azimuthRule = m_constant->isChecked() ? rotor::AzimuthRule::Constant : rotor::AzimuthRule::GainRelated;
+    return o;
+}
+
+} // namespace velkora::morvane

@@ -1,0 +1,223 @@
+// Morvane's window offscreen on a real start-up from the delivered settings in
+// temporary user folders: its menus, the list drawn every tick, a height for
+// twelve lines, the Options and Rotor dialogs, and a screenshot for a person
+// to look at.
+
+#include "morvane/ui/MorvaneOptionsDialog.h"
+#include "morvane/ui/MorvaneRotorDialog.h"
+#include "morvane/ui/MorvaneListView.h"
+#include "morvane/ui/MorvaneWindow.h"
+#include "platform/SettingsFile.h"
+#include "platform/UserFolders.h"
+#include "support/DialogRecorder.h"
+#include "support/FakeClock.h"
+#include "support/TempXdg.h"
+#include "support/WithApplication.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QRadioButton>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace velkora::morvane {
+namespace {
+
+class MorvaneWindowTest : public testsupport::WithApplication<> {
+protected:
+    testsupport::TempXdg xdg;
+    testsupport::DialogRecorder dialogs;
+    testsupport::FakeClock clock;
+    tracker::TrackerApp tracker{dialogs, clock, "MorvaneGuiTest", {}, editions::morvaneEdition()};
+    std::unique_ptr<MorvaneWindow> window;
+
+    void start(int dotsPerInch = 96)
+    {
+        ASSERT_TRUE(tracker.beforeWindow(xdg.root(), VELKORA_SOURCE_DIR "/data/settings/Velkora", xdg.root(), 2026));
+        ASSERT_TRUE(tracker.createWindow(dotsPerInch));
+        window = std::make_unique<MorvaneWindow>(tracker, dialogs, tracker::ShutdownHooks{});
+        window->show();
+        ASSERT_TRUE(tracker.showWindow());
+        window->showSession();
+        for (int i = 0; i < 3; ++i) {
+            clock.advanceSeconds(1);
+            window->tick();
+        }
+    }
+
+    QString dataFolder() { return tracker.session().folders.dataFolder; }
+
+    // The delivered settings installed beforehand, so a test can change them before start-up.
+    QString installSettings()
+    {
+        const QString folder = xdg.configHome() + "/Velkora";
+        EXPECT_TRUE(platform::copyTree(VELKORA_SOURCE_DIR "/data/settings/Velkora", folder));
+        return folder;
+    }
+
+    QAction *menuAction(const QString &text)
+    {
+        for (QAction *a : window->menuBar()->actions())
+            if (a->text() == text)
+                return a;
+        return nullptr;
+    }
+
+    MorvaneListView *list() { return window->findChild<MorvaneListView *>(); }
+
+    template <typename W>
+    W *withText(QWidget &form, const QString &text)
+    {
+        return testsupport::childWithText<W>(form, text);
+    }
+};
+
+TEST_F(MorvaneWindowTest, MenusAreMorvanesOnly)
+{
+    start();
+    QStringList titles;
+    for (QAction *a : window->menuBar()->actions())
+        titles << a->text();
+    EXPECT_EQ(titles, QStringList({"&File", "&Satellites", "&CAT", "&Rotor", "&Mode", "&Options", "&Programs", "&Info"}));
+    QStringList file;
+    for (QAction *a : window->menuBar()->actions().front()->menu()->actions())
+        file << a->text();
+    EXPECT_EQ(file, QStringList({"O&pen", "&Sat mode off", "&Quit"}));
+}
+
+TEST_F(MorvaneWindowTest, ListShowsEveryTrackedSatelliteAndTheMainOneMarked)
+{
+    start();
+    const auto &rows = list()->rows();
+    const tracker::TrackingList &tracked = tracker.engine().trackingList();
+    ASSERT_FALSE(tracked.empty());
+    ASSERT_EQ(static_cast<int>(rows.size()), tracked.size());
+    for (int k = 0; k < tracked.size(); ++k) {
+        const bool main = tracked.entries[k].satellite == tracker.engine().mainSatellite();
+        EXPECT_EQ(rows[k].text.left(1), main ? "*" : " ") << k;
+        EXPECT_EQ(rows[k].text.size(), 73) << rows[k].text.toStdString();
+    }
+    // Drawn on navy: the first line's row holds pixels of its text colour.
+    const QImage picture = list()->grab().toImage();
+    EXPECT_EQ(picture.pixelColor(picture.width() - 2, picture.height() - 2), QColor(0, 0, 128));
+    int textPixels = 0;
+    for (int x = 0; x < picture.width(); ++x)
+        for (int y = 0; y < MorvaneWindow::lineHeight(96); ++y)
+            textPixels += picture.pixelColor(x, y) != QColor(0, 0, 128);
+    EXPECT_GT(textPixels, 50);
+    EXPECT_TRUE(window->windowTitle().startsWith(" Morvane")) << window->windowTitle().toStdString();
+    EXPECT_TRUE(window->windowTitle().contains("[" + tracker.session().currentGroup + "  "));
+}
+
+class MorvaneWindowHeightTest : public MorvaneWindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MorvaneWindowHeightTest, HoldsTwelveLinesNothingCutOff)
+{
+    const int dpi = GetParam();
+    start(dpi);
+    MorvaneListView *view = list();
+    EXPECT_EQ(view->height(), 12 * (dpi == 120 ? 18 : 15));
+    const QRect inWindow(view->mapTo(window.get(), QPoint(0, 0)), view->size());
+    EXPECT_TRUE(window->rect().contains(inWindow));
+    // The header and the widest line are not cut at the window's edge.
+    auto *header = window->findChild<QLabel *>("lblHeader");
+    EXPECT_GE(header->width(), header->fontMetrics().horizontalAdvance(header->text()));
+    EXPECT_GE(view->width(), view->fontMetrics().horizontalAdvance(view->rows().front().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(DotsPerInch, MorvaneWindowHeightTest, ::testing::Values(96, 120));
+
+TEST_F(MorvaneWindowTest, ScreenshotForAPersonToLookAt)
+{
+    start();
+    const QString folder = VELKORA_BINARY_DIR "/screenshots";
+    QDir().mkpath(folder);
+    EXPECT_TRUE(window->grab().toImage().save(folder + "/morvane.png"));
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(MorvaneWindowTest, TrackersServerSwitchWinsAtStartAndInOptionsStore)
+{
+    // MorStart.SQF says to use the rotor server; the tracker's SatStart.SQF does not.
+    const QString settings = installSettings();
+    QStringList morStart = platform::readLines(settings + "/MorStart.SQF");
+    morStart[3] = "+";
+    platform::SettingsWriter(settings + "/MorStart.SQF").list(morStart).commit();
+    ASSERT_TRUE(platform::readLines(settings + "/SatStart.SQF")[3].startsWith('-'));
+    const QByteArray satStart = contents(settings + "/SatStart.SQF");
+    start();
+    EXPECT_FALSE(tracker.session().switches.useRotorServer.effective);
+    EXPECT_FALSE(tracker.rotor().link().started());
+
+    menuAction("&Options")->trigger();
+    auto *dialog = window->findChild<MorvaneOptionsDialog *>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Options");
+    EXPECT_NE(withText<QLabel>(*dialog, MorvaneOptionsDialog::kNote), nullptr);
+    for (const char *caption : {"Rotor control", "Cat control", "Auto select", "Sub-Tone", "AOS Anncmt.", "CountDown",
+                                "Local Time"})
+        EXPECT_NE(withText<QCheckBox>(*dialog, caption), nullptr) << caption;
+    for (const char *caption : {"in Intervals ", "at Pos. Change", "constant", "gain-related", "SGP4SDP4", "SGP8SDP8"})
+        EXPECT_NE(withText<QRadioButton>(*dialog, caption), nullptr) << caption;
+    withText<QCheckBox>(*dialog, "Rotor control")->setChecked(true);
+    withText<QCheckBox>(*dialog, "CountDown")->setChecked(true);
+    withText<QRadioButton>(*dialog, "at Pos. Change")->setChecked(true);
+    withText<QRadioButton>(*dialog, "gain-related")->setChecked(true);
+    QTest::mouseClick(withText<QPushButton>(*dialog, "Store"), Qt::LeftButton);
+
+    EXPECT_EQ(platform::readLines(dataFolder() + "MorStart.SQF"),
+              QStringList({"+", "-", "-", "-", "-", "-", "-", "-", "-", "+"}));
+    EXPECT_EQ(platform::readLines(dataFolder() + "MorvaneRotOpt.SQF"), QStringList({"w", "10", "5", "g"}));
+    EXPECT_EQ(contents(dataFolder() + "SatStart.SQF"), satStart);
+    // The pass times follow at once.
+    window->tick();
+    EXPECT_EQ(window->findChild<QLabel *>("lblCountD")->text(), "Ct");
+}
+
+TEST_F(MorvaneWindowTest, RotorDialogStepsCorrectOnTopOfTheStationFile)
+{
+    const QString settings = installSettings();
+    QStringList station = platform::readLines(settings + "/SatIni.SQF");
+    station[10] = "4";  // azimuth
+    station[11] = "-1"; // elevation
+    platform::SettingsWriter(settings + "/SatIni.SQF").list(station).commit();
+    start();
+    EXPECT_DOUBLE_EQ(tracker.rotor().settings().azimuthCorrection, 4);
+    EXPECT_DOUBLE_EQ(tracker.rotor().settings().elevationCorrection, -1);
+
+    menuAction("&Rotor")->trigger();
+    auto *dialog = window->findChild<MorvaneRotorDialog *>();
+    ASSERT_NE(dialog, nullptr);
+    for (const char *title : {"Manual settings", "1deg. correction", "Standard directions"}) {
+        bool found = false;
+        for (QGroupBox *box : dialog->findChildren<QGroupBox *>())
+            found |= box->title() == title;
+        EXPECT_TRUE(found) << title;
+    }
+    for (const char *caption : {"Execute", "Park", "Continue"})
+        EXPECT_NE(withText<QPushButton>(*dialog, caption), nullptr) << caption;
+    EXPECT_EQ(withText<QPushButton>(*dialog, "Save"), nullptr);
+    QTest::mouseClick(dialog->findChild<QPushButton *>("cmdElPlus"), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton *>("cmdAzMinus"), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton *>("cmdAzMinus"), Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(tracker.rotor().settings().elevationCorrection, 0);
+    EXPECT_DOUBLE_EQ(tracker.rotor().settings().azimuthCorrection, 2);
+    EXPECT_EQ(dialog->findChild<QLabel *>("lblAzCorrection")->text(), "-2");
+}
+
+} // namespace
+} // namespace velkora::morvane
