@@ -7,7 +7,8 @@
 set -euo pipefail
 
 # libhamlib-utils: rigctld and rotctld, the network daemons the Hamlib tests
-# talk to; libusb-1.0-0-dev: the LabJack U3 on USB.
+# talk to; libusb-1.0-0-dev: the LabJack U3 on USB; lld: the faster linker
+# the build uses when it is there.
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-serialport-dev
@@ -15,7 +16,7 @@ packages=(
   fonts-liberation xplanet-images
   libespeak-ng-dev libpcaudio-dev
   ca-certificates openssl
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
   libhamlib-utils libusb-1.0-0-dev
 )
 
