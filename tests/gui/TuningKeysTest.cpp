@@ -2,12 +2,11 @@
 // arrow keys tune the radio whatever has focus in the window, a step button
 // included (buttons otherwise take the arrow keys to move the focus).
 
-#include "platform/SettingsFile.h"
 #include "platform/UserFolders.h"
 #include "support/DialogRecorder.h"
 #include "support/FakeClock.h"
 #include "support/FakeIcomRadio.h"
-#include "support/SettingsEditing.h"
+#include "support/RadioOnCom5.h"
 #include "support/TempXdg.h"
 #include "support/WithApplication.h"
 #include "trackerapp/TrackerApp.h"
@@ -37,12 +36,7 @@ protected:
         bus.addRadio(0x60, 145900, 435100);
         const QString root = xdg.configHome() + "/Velkora/";
         ASSERT_TRUE(platform::copyTree(VELKORA_SOURCE_DIR "/data/settings/Velkora", root));
-        platform::SettingsWriter(root + "ComPorts.SQF").text("5," + peer.slavePath()).commit();
-        testsupport::setLine(root + "SatIni.SQF", 5, "5");   // radio 1 on COM5
-        testsupport::setLine(root + "SatIni.SQF", 6, "10");  // CAT delay
-        testsupport::setLine(root + "SatStart.SQF", 2, "+"); // CAT on at start
-        platform::SettingsWriter(root + "TRX.SQF").text("Icom").commit();
-        testsupport::setLine(root + "IcomName.SQF", 1, "IC-9100");
+        testsupport::RadioOnCom5{.catDelayMs = 10}.writeTo(root, peer.slavePath());
 
         ASSERT_TRUE(tracker.beforeWindow(xdg.root(), VELKORA_SOURCE_DIR "/data/settings/Velkora", xdg.root(), 2026));
         ASSERT_TRUE(tracker.createWindow(96));

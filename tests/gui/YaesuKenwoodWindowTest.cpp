@@ -1,13 +1,12 @@
 // Yaesu and Kenwood radios under the running tracker, worked from the main
 // window as a user works them: keys pressed into the window, the File menu.
 
-#include "platform/SettingsFile.h"
 #include "platform/UserFolders.h"
 #include "support/DialogRecorder.h"
 #include "support/FakeClock.h"
 #include "support/FakeKenwoodRadio.h"
 #include "support/FakeYaesuRadio.h"
-#include "support/SettingsEditing.h"
+#include "support/RadioOnCom5.h"
 #include "support/TempXdg.h"
 #include "support/WithApplication.h"
 #include "trackerapp/TrackerApp.h"
@@ -46,12 +45,7 @@ protected:
         ASSERT_TRUE(platform::copyTree(VELKORA_SOURCE_DIR "/data/settings/Velkora", root));
         // COM5 is a link to the radio's pseudo-terminal that goes when the radio is unplugged.
         QFile::link(peer.slavePath(), radioLink());
-        platform::SettingsWriter(root + "ComPorts.SQF").text("5," + radioLink()).commit();
-        testsupport::setLine(root + "SatIni.SQF", 5, "5");   // radio 1 on COM5
-        testsupport::setLine(root + "SatIni.SQF", 6, "10");  // CAT delay
-        testsupport::setLine(root + "SatStart.SQF", 2, "+"); // CAT on at start
-        platform::SettingsWriter(root + "TRX.SQF").text(brand).commit();
-        platform::SettingsWriter(root + parameterFile).list(parameters).commit();
+        testsupport::RadioOnCom5{brand, parameterFile, parameters, 10}.writeTo(root, radioLink());
 
         ASSERT_TRUE(tracker.beforeWindow(xdg.root(), VELKORA_SOURCE_DIR "/data/settings/Velkora", xdg.root(), 2026));
         ASSERT_TRUE(tracker.createWindow(96));

@@ -3,11 +3,11 @@
 // Doppler-corrected frequencies; the preview shows frequencies but sends
 // nothing; the RX/TX switch keys the radio.
 
-#include "platform/SettingsFile.h"
 #include "platform/UserFolders.h"
 #include "support/DialogRecorder.h"
 #include "support/FakeIcomRadio.h"
 #include "support/FakeClock.h"
+#include "support/RadioOnCom5.h"
 #include "support/SettingsEditing.h"
 #include "support/TempXdg.h"
 #include "trackerapp/TrackerApp.h"
@@ -40,12 +40,7 @@ protected:
         bus.addRadio(0x60, 145800, 437800);
         const QString root = xdg.configHome() + "/Velkora/";
         ASSERT_TRUE(platform::copyTree(VELKORA_SOURCE_DIR "/data/settings/Velkora", root));
-        platform::SettingsWriter(root + "ComPorts.SQF").text("5," + peer.slavePath()).commit();
-        testsupport::setLine(root + "SatIni.SQF", 5, "5");   // radio 1 on COM5
-        testsupport::setLine(root + "SatIni.SQF", 6, "20");  // CAT delay
-        testsupport::setLine(root + "SatStart.SQF", 2, "+"); // CAT on at start
-        platform::SettingsWriter(root + "TRX.SQF").text("Icom").commit();
-        testsupport::setLine(root + "IcomName.SQF", 1, model);
+        testsupport::RadioOnCom5{.modelLines = {model}}.writeTo(root, peer.slavePath());
         adjustSettings(root);
 
         ASSERT_TRUE(tracker.beforeWindow(xdg.root(), VELKORA_SOURCE_DIR "/data/settings/Velkora", xdg.root(), 2026));

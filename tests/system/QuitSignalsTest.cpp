@@ -1,7 +1,6 @@
 // The system's quit requests (SIGTERM, SIGINT, SIGHUP) run each program's own
 // quit path; a second signal during the quit ends the process at once.
 
-#include "RadioSettings.h"
 #include "RunningProgram.h"
 
 #include "platform/QuitSignals.h"
@@ -11,6 +10,7 @@
 #include "support/FakeIcomRadio.h"
 #include "support/ProgramProcess.h"
 #include "support/PtyPeer.h"
+#include "support/RadioOnCom5.h"
 #include "support/SettingsEditing.h"
 #include "support/TempXdg.h"
 
@@ -102,7 +102,7 @@ TEST_F(ProgramQuit, TrackerOnSigtermShutsDownClosesItsRadioAndRotorServerAndWrit
     platform::SettingsWriter(root + "RotorServer.SQF").text(server).commit();
     testsupport::setLine(root + "SatStart.SQF", 1, "+"); // rotor control on at start
     testsupport::setLine(root + "SatStart.SQF", 4, "+"); // start the rotor server
-    systemtest::useIcomRadio(root, radioPort.slavePath());
+    testsupport::RadioOnCom5{}.writeTo(root, radioPort.slavePath());
     makeOld(root + "SatPos.SQF");
     const QDateTime before = modified(root + "SatPos.SQF");
 

@@ -2,14 +2,13 @@
 // the program says so once, does not spin on the dead device, and takes the
 // device back when it reappears on the same path.
 
-#include "RadioSettings.h"
 #include "RunningProgram.h"
 
 #include "platform/SettingsFile.h"
 #include "platform/UserFolders.h"
 #include "support/FakeIcomRadio.h"
 #include "support/PtyPeer.h"
-#include "support/SettingsEditing.h"
+#include "support/RadioOnCom5.h"
 #include "support/TempXdg.h"
 
 #include <QCoreApplication>
@@ -105,7 +104,7 @@ TEST_F(UnpluggedDevice, TrackerRadioLinkReportsOnceAndResumesWhenTheAdapterIsBac
     auto radio = std::make_unique<Radio>();
     plugIn(radio->peer);
     ASSERT_TRUE(platform::copyTree(VELKORA_SOURCE_DIR "/data/settings/Velkora", root));
-    systemtest::useIcomRadio(root, link);
+    testsupport::RadioOnCom5{}.writeTo(root, link);
 
     RunningProgram tracker(VELKORA_BIN_DIR "/velkora");
     ASSERT_TRUE(radio->peer.waitForReceived(1, 20000)) << tracker.errors().toStdString();
