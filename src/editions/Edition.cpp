@@ -79,8 +79,7 @@ Edition makeVelkoraIss()
     e.files.groupListSkipsComments = true;
     e.files.groupFileExtension = ".Sat";
     e.files.position = "SatPosIss.SQF";
-    // A position written at every quit and never read back would be lost.
-    e.files.positionFallback = "SatPos.SQF";
+    // Read back at start: a position written at every quit and never read would be lost.
     e.files.positionAtWindowClose = true;
     e.files.rotorOptions = "MorRotOpt.SQF";
     e.files.programs = "Program.SQF";

@@ -100,7 +100,6 @@ struct EditionFiles {
     QString groupFileExtension;
     QString sourceList;      // empty: the configuration's SatSources file
     QString position;        // the window's place, written at quit
-    QString positionFallback; // read when the own position file is missing; empty: none
     bool positionAtWindowClose = false; // also written when the window is closed
     QString rotorOptions;
     QString programs;

@@ -155,8 +155,7 @@ bool Startup::createWindow(int dotsPerInch, int screenWidth)
     const QString &data = m_session.folders.dataFolder;
     const editions::EditionFiles &files = m_session.edition->files;
     try {
-        const bool own = files.positionFallback.isEmpty() || QFileInfo::exists(data + files.position);
-        m_session.windowPosition = WindowPosition::readFile(data + (own ? files.position : files.positionFallback));
+        m_session.windowPosition = WindowPosition::readFile(data + files.position);
     } catch (const platform::SettingsError &e) {
         m_dialogs.error(QString::fromStdString(e.what()));
         return fail(QString::fromStdString(e.what()));
@@ -172,17 +171,23 @@ bool Startup::createWindow(int dotsPerInch, int screenWidth)
         m_dialogs.error(message);
         return fail(message);
     }
-    // An edition with fewer sizes starts in one its screen is wide enough for;
-    // the tracker's own sizes follow the work area when the window is laid out.
-    const editions::Edition &edition = *m_session.edition;
-    if (screenWidth > 0 && edition.windowSizeCount() < 5) {
-        const int requested = static_cast<int>(m_session.switches.windowSize);
-        m_session.switches.windowSize =
-            static_cast<WindowSize>(editions::offeredWindowSize(edition, requested, screenWidth, dotsPerInch));
-    }
+    m_screenWidth = screenWidth;
+    limitWindowSize();
     if (m_session.secondInstance)
         m_session.switches.forceSecondInstance();
     return true;
+}
+
+// An edition with fewer sizes starts in one its screen is wide enough for;
+// the tracker's own sizes follow the work area when the window is laid out.
+void Startup::limitWindowSize()
+{
+    const editions::Edition &edition = *m_session.edition;
+    if (m_screenWidth <= 0 || edition.windowSizeCount() >= 5)
+        return;
+    const int requested = static_cast<int>(m_session.switches.windowSize);
+    m_session.switches.windowSize = static_cast<WindowSize>(
+        editions::offeredWindowSize(edition, requested, m_screenWidth, m_session.dotsPerInch));
 }
 
 // The name a start-up file has in this edition: its own group list, group
@@ -244,6 +249,8 @@ bool Startup::showWindow()
             m_hooks.openRadioPorts(m_session);
         if (!readGroup(m_secondGroup))
             return false;
+        // Reading the start switches again brought back the requested size.
+        limitWindowSize();
         m_session.utcOffsetHours = m_session.station.utcOffsetHours(systemUtcOffsetHours());
         if (m_hooks.startServers)
             m_hooks.startServers(m_session);

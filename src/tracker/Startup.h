@@ -67,6 +67,7 @@ private:
     bool reportDefaults();
     bool readGroup(std::vector<SettingsStep> &steps);
     QString editionFileName(const QString &trackerName) const;
+    void limitWindowSize();
     bool fail(const QString &message);
     void locateAndReadElements();
 
@@ -74,6 +75,7 @@ private:
     platform::DialogService &m_dialogs;
     StartupHooks m_hooks;
     InstanceCheckResult m_instance;
+    int m_screenWidth = 0;
     std::vector<SettingsStep> m_firstGroup;
     std::vector<SettingsStep> m_secondGroup;
 };
