@@ -25,4 +25,20 @@ QString portFailureReason(int portNumber)
     return "Not steering: port " + QString::number(portNumber) + " could not be opened";
 }
 
+bool openSettingsPort(ServerPort &port, int &portNumber, int baudRate, const QString &failureMessage,
+                      platform::DialogService &dialogs, QString &notSteering)
+{
+    if (portNumber <= 0) {
+        if (notSteering.isEmpty())
+            notSteering = noPortReason();
+        return false;
+    }
+    if (port.open(portNumber, baudRate))
+        return true;
+    dialogs.warn(port.openFailureText(failureMessage));
+    notSteering = portFailureReason(portNumber);
+    portNumber = 0;
+    return false;
+}
+
 } // namespace velkora::rotorservers

@@ -1,9 +1,11 @@
 #pragma once
 // Why a serial server does not steer: the messages when its settings file is
-// missing or damaged, and the short reasons its window shows.
+// missing or damaged or its port cannot be opened, and the short reasons its
+// window shows.
 
 #include "platform/DialogService.h"
 #include "platform/SettingsFile.h"
+#include "rotorservers/ServerPort.h"
 
 #include <QString>
 
@@ -36,5 +38,11 @@ Settings readSettingsOrNoPort(const QString &folder, const QString &program, con
         return settings;
     }
 }
+
+// Opens the port of the settings. No port chosen, or one that cannot be
+// opened (told with the server's failure message, and the port number
+// becomes 0): false, and notSteering says why.
+bool openSettingsPort(ServerPort &port, int &portNumber, int baudRate, const QString &failureMessage,
+                      platform::DialogService &dialogs, QString &notSteering);
 
 } // namespace velkora::rotorservers

@@ -99,6 +99,23 @@ TEST_F(Pelmira, NothingIsSentWhileTheControllerIsOff)
     EXPECT_EQ(waiting, (std::vector<bool>{true, false}));
 }
 
+TEST_F(Pelmira, APortThatCannotOpenIsToldOnceAndNothingIsWritten)
+{
+    port.available = false;
+    server->settings().portNumber = 3;
+    server->open();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith("Port 3 could not be opened!\n"));
+    EXPECT_EQ(server->settings().portNumber, 0);
+    EXPECT_EQ(server->notSteeringReason(), "Not steering: port 3 could not be opened");
+    server->open(); // now without a port: nothing told again, the first reason stays
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(server->notSteeringReason(), "Not steering: port 3 could not be opened");
+    server->target("100 10");
+    server->sendStep();
+    EXPECT_TRUE(port.written.isEmpty());
+}
+
 TEST_F(Pelmira, SettingsFileRoundTripAndBadCodes)
 {
     QTemporaryDir dir;

@@ -111,8 +111,18 @@ TEST_F(Trovask, PortThatCannotOpenIsReportedAndTargetsIgnored)
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_TRUE(dialogs.shown[0].text.startsWith("Port 3 could not be opened!\n"));
     EXPECT_EQ(server.settings().portNumber, 0);
+    EXPECT_EQ(server.notSteeringReason(), "Not steering: port 3 could not be opened");
     server.target("100 10");
     EXPECT_TRUE(port.written.isEmpty());
+}
+
+TEST_F(Trovask, WithoutAPortNothingOpensAndTheWindowSaysWhy)
+{
+    server.settings().portNumber = 0;
+    server.open();
+    EXPECT_FALSE(port.opened);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(server.notSteeringReason(), "Not steering: no port chosen in \"Setup\"");
 }
 
 } // namespace

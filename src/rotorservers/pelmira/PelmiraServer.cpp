@@ -42,17 +42,9 @@ void PelmiraServer::readSettings(const QString &folder)
 
 void PelmiraServer::open()
 {
-    if (m_settings.portNumber <= 0) {
-        if (m_notSteering.isEmpty())
-            m_notSteering = noPortReason();
+    if (!openSettingsPort(m_port, m_settings.portNumber, m_settings.portBaud(),
+                          portFailureMessage(m_settings.portNumber), m_dialogs, m_notSteering))
         return;
-    }
-    if (!m_port.open(m_settings.portNumber, m_settings.portBaud())) {
-        m_dialogs.warn(m_port.openFailureText(portFailureMessage(m_settings.portNumber)));
-        m_notSteering = portFailureReason(m_settings.portNumber);
-        m_settings.portNumber = 0;
-        return;
-    }
     m_port.setCtsChangedHandler([this](bool cts) { ctsChanged(cts); });
     m_cts = m_port.cts();
     if (!m_cts) {

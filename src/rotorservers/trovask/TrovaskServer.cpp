@@ -32,18 +32,9 @@ void TrovaskServer::readSettings(const QString &folder)
 
 void TrovaskServer::open()
 {
-    if (m_settings.portNumber <= 0) {
-        if (m_notSteering.isEmpty())
-            m_notSteering = noPortReason();
-        return;
-    }
-    if (!m_port.open(m_settings.portNumber, m_settings.baudRate.toInt())) {
-        m_dialogs.warn(m_port.openFailureText(portFailureMessage(m_settings.portNumber)));
-        m_notSteering = portFailureReason(m_settings.portNumber);
-        m_settings.portNumber = 0;
-        return;
-    }
-    m_repeat.start();
+    if (openSettingsPort(m_port, m_settings.portNumber, m_settings.baudRate.toInt(),
+                         portFailureMessage(m_settings.portNumber), m_dialogs, m_notSteering))
+        m_repeat.start();
 }
 
 void TrovaskServer::target(const QString &command)
