@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,10 @@ TEST_F(MorvaneWindowTest, ListShowsEveryTrackedSatelliteAndTheMainOneMarked)
         const bool main = tracked.entries[k].satellite == tracker.engine().mainSatellite();
         EXPECT_EQ(rows[k].text.left(1), main ? "*" : " ") << k;
         EXPECT_EQ(rows[k].text.size(), 73) << rows[k].text.toStdString();
+        // The letter beside a line is white exactly when the line is.
+        auto *letter = testsupport::childWithText<QToolButton>(*window, QString(tracker::letterChar(k)));
+        ASSERT_NE(letter, nullptr);
+        EXPECT_EQ(letter->styleSheet().contains("#FFFFFF"), rows[k].up) << k;
     }
     // Drawn on navy: the first line's row holds pixels of its text colour.
     const QImage picture = list()->grab().toImage();

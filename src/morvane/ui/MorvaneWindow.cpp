@@ -279,6 +279,11 @@ void MorvaneWindow::refresh()
         const tracker::LetterView &letter = view.letters[k];
         m_letters[k]->setEnabled(letter.enabled);
         m_letters[k]->setToolTip(letter.hint);
+        // White while the satellite is up, as its line.
+        tracker::setStyleSheetIfChanged(m_letters[k], QString("QToolButton { background-color: %1; color: black; } "
+                                                              "QToolButton:disabled { color: gray; }")
+                                                          .arg(letter.colour == tracker::LetterColour::White
+                                                                   ? "#FFFFFF" : "#C0C0C0"));
     }
     for (const auto &[which, label] : m_switches) {
         const map::MapSwitchLabel state = tracker::stationSwitchLabel(which, m_tracker, m_tracker.clockModes());
