@@ -18,10 +18,10 @@ constexpr int kRefused = 0xFA;
 // The count bytes after the header FE FE 00 <address> <command> in a reply of
 // at least minimumHex hex digits. The header is looked for byte by byte: in the
 // hex text a match could start in the middle of a byte.
-std::optional<QByteArray> payload(const QByteArray &reply, std::uint8_t address, int command, int count,
-                                  int minimumHex)
+std::optional<QByteArray> payload(const QByteArray &reply, std::uint8_t address, const QByteArray &command, int count,
+                                  int minimumHex = 0)
 {
-    const QByteArray header = QByteArray{"\xFE\xFE", 2} + char(kController) + char(address) + char(command);
+    const QByteArray header = QByteArray{"\xFE\xFE", 2} + char(kController) + char(address) + command;
     const qsizetype at = reply.indexOf(header);
     if (reply.size() * 2 < minimumHex || at < 0 || reply.size() < at + header.size() + count)
         return std::nullopt;
@@ -77,7 +77,7 @@ QString hexText(const QByteArray &bytes) { return QString::fromLatin1(bytes.toHe
 
 std::optional<QString> frequencyFromReply(const QByteArray &reply, std::uint8_t address)
 {
-    const auto digits = payload(reply, address, 0x03, 5, kFrequencyReplyHex);
+    const auto digits = payload(reply, address, QByteArray(1, 0x03), 5, kFrequencyReplyHex);
     if (!digits)
         return std::nullopt;
     const QString ordered = unpackDigitPairs(*digits, PairOrder::LeastSignificantFirst);
@@ -100,9 +100,15 @@ Acknowledgement acknowledgement(const QByteArray &reply, std::uint8_t address)
     return Acknowledgement::Missing;
 }
 
+std::optional<QByteArray> valueFromReply(const QByteArray &reply, std::uint8_t address, const QByteArray &command,
+                                         int count)
+{
+    return payload(reply, address, command, count);
+}
+
 std::optional<int> modeFromReply(const QByteArray &reply, std::uint8_t address)
 {
-    const auto code = payload(reply, address, 0x04, 1, kModeReplyHex);
+    const auto code = payload(reply, address, QByteArray(1, 0x04), 1, kModeReplyHex);
     return code ? std::optional<int>(quint8(code->at(0))) : std::nullopt;
 }
 

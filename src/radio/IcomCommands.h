@@ -33,6 +33,10 @@ QString hexText(const QByteArray &bytes);
 std::optional<QString> frequencyFromReply(const QByteArray &reply, std::uint8_t address);
 // The radio's answer to a command: FB taken, FA refused, nothing usable missing.
 Acknowledgement acknowledgement(const QByteArray &reply, std::uint8_t address);
+// The count value bytes of the reply from address to a command with its
+// sub-command (1C 00, 15 02); nothing when the reply is missing or short.
+std::optional<QByteArray> valueFromReply(const QByteArray &reply, std::uint8_t address, const QByteArray &command,
+                                         int count);
 // The mode code of a read-mode reply from address.
 std::optional<int> modeFromReply(const QByteArray &reply, std::uint8_t address);
 

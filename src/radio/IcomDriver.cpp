@@ -221,11 +221,10 @@ bool IcomDriver::transmitting()
     // The IC-7000 reports its TX state; the IC-706MKIIG shows a zero S-meter while it transmits.
     const bool ic7000 = m_params.model == "IC-7000";
     const QByteArray ask = ic7000 ? bytes({0x1C, 0x00}) : bytes({0x15, 0x02});
-    const QString reply = icom::hexText(query(icom::frame(m_rx, ask), kStateReply));
-    const QString header = icom::hexText(bytes({0xFE, 0xFE, icom::kController, m_rx}) + ask);
-    const int at = reply.indexOf(header);
-    const QString value = at < 0 ? QString() : reply.mid(at + header.size(), ic7000 ? 2 : 4);
-    const bool sending = ic7000 ? value != "00" : value == "0000";
+    const std::optional<QByteArray> value =
+        icom::valueFromReply(query(icom::frame(m_rx, ask), kStateReply), m_rx, ask, ic7000 ? 1 : 2);
+    // No usable reply counts as receiving.
+    const bool sending = value && (ic7000 ? value->at(0) != 0 : *value == QByteArray(2, 0));
     m_transmissionSeen = m_transmissionSeen || sending;
     return sending;
 }

@@ -47,3 +47,24 @@ TEST(IcomReplies, AdoptedModesFollowTheTransponder)
     EXPECT_EQ(*icom::adoptedModes(0x03, "REV"), (ModePair{"CW", "CW"}));
     EXPECT_FALSE(icom::adoptedModes(0x02, "NOR"));
 }
+
+TEST(IcomReplies, TransmitStateValueIsReadFromTheReplyFrame)
+{
+    const QByteArray txState("\x1C\x00", 2), sMeter("\x15\x02", 2);
+    const struct {
+        const char *reply;
+        QByteArray command;
+        int count;
+        std::optional<QByteArray> value;
+    } cases[] = {
+        {"FEFE60001C00FD FEFE00601C0001FD", txState, 1, QByteArray(1, 1)},   // echo, then the IC-7000 transmitting
+        {"FEFE0060150200 00FD", sMeter, 2, QByteArray(2, 0)},                // the IC-706MKIIG's S-meter at zero
+        {"FEFE0062 1C0001FD", txState, 1, std::nullopt},                     // another radio
+        {"FEFE00601C00", txState, 1, std::nullopt},                          // cut off before the value
+        {"", txState, 1, std::nullopt},                                      // no reply
+        // Noise whose hex text shows "FEFE00601C00" from the middle of a byte (0F EF E0 06 01 C0 01).
+        {"0FEFE00601C001FD", txState, 1, std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(icom::valueFromReply(hex(c.reply), 0x60, c.command, c.count), c.value) << c.reply;
+}
