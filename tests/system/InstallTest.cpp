@@ -72,7 +72,8 @@ QTemporaryDir *Installed::s_prefix = nullptr;
 
 TEST_F(Installed, ProgramsDataEntriesAndDocumentsAreInTheirPlaces)
 {
-    for (const char *program : {"velkora", "trovask", "pelmira", "zorbalt", "quindar", "tessaly", "velkora-dde"})
+    for (const char *program : {"velkora", "velkoraiss", "morvane", "trovask", "pelmira", "zorbalt", "quindar", "tessaly",
+                                "velkora-dde"})
         EXPECT_TRUE(QFileInfo(path(QString("bin/") + program)).isExecutable()) << program;
     EXPECT_TRUE(QFile::exists(path("share/velkora/settings/Velkora/SatIni.SQF")));
     for (const char *folder : {"Maps2D", "BM_Maps2D", "Maps3D", "Maps3D_2", "BM_Maps3D", "BM_Maps3D_2"}) {
@@ -84,8 +85,8 @@ TEST_F(Installed, ProgramsDataEntriesAndDocumentsAreInTheirPlaces)
     EXPECT_TRUE(QFile(path("share/doc/velkora/LICENSE")).size() > 30000);
 
     const QStringList entries = QDir(path("share/applications")).entryList({"*.desktop"});
-    EXPECT_EQ(entries, QStringList({"pelmira.desktop", "quindar.desktop", "trovask.desktop", "velkora.desktop",
-                                    "zorbalt.desktop"}));
+    EXPECT_EQ(entries, QStringList({"morvane.desktop", "pelmira.desktop", "quindar.desktop", "trovask.desktop",
+                                    "velkora.desktop", "velkoraiss.desktop", "zorbalt.desktop"}));
     for (const QString &entry : entries) {
         SCOPED_TRACE(entry.toStdString());
         const QString file = path("share/applications/" + entry);
