@@ -27,7 +27,6 @@ set(VELKORA_UNITY_EXCLUDED
   tests/radio/YaesuCommandsTest.cpp
   tests/rotor/RotorControlTickTest.cpp
   tests/rotorservers/ZorbaltTest.cpp
-  tests/rotorservers/ZorbaltWindowTest.cpp
 )
 
 # velkora_unity_build(<target>)
