@@ -39,6 +39,11 @@ QString groupFileMissing(const QString &group)
     return "File " + group + ".Sat not found!";
 }
 
+QString listFileMissing(const QString &fileName)
+{
+    return "Datei " + fileName + " not found!";
+}
+
 QString sourceFileMissing(const QString &group)
 {
     return "No source file was found for group " + group + ".\n"

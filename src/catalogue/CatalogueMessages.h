@@ -13,6 +13,8 @@ QString noElementSets(const QString &fileName);
 QString tooManySatellites();
 
 QString groupFileMissing(const QString &group);
+// An edition's own group list file (e.g. "Standard.Mor") that is missing.
+QString listFileMissing(const QString &fileName);
 QString sourceFileMissing(const QString &group);
 QString sourceFileNotOpened();
 QString noSelectedSatelliteInSource();

@@ -15,7 +15,12 @@ QString groupFileName(const QString &group)
 
 std::vector<SelectedSatellite> readGroupSelection(const QString &dataFolder, const QString &group)
 {
-    platform::SettingsReader r(dataFolder + groupFileName(group));
+    return readSelectionFile(dataFolder + groupFileName(group));
+}
+
+std::vector<SelectedSatellite> readSelectionFile(const QString &path)
+{
+    platform::SettingsReader r(path);
     std::vector<SelectedSatellite> selection;
     while (!r.atEnd() && static_cast<int>(selection.size()) < kMaxSelected) {
         SelectedSatellite s;

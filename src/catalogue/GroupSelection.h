@@ -18,6 +18,8 @@ struct SelectedSatellite {
 QString groupFileName(const QString &group);
 // Throws platform::SettingsError when the file is missing or unreadable.
 std::vector<SelectedSatellite> readGroupSelection(const QString &dataFolder, const QString &group);
+// The same layout under any file name (an edition's own group list files).
+std::vector<SelectedSatellite> readSelectionFile(const QString &path);
 void writeGroupSelection(const QString &dataFolder, const QString &group,
                          const std::vector<SelectedSatellite> &selection);
 

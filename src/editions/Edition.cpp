@@ -135,6 +135,7 @@ Edition makeMorvane()
     e.files.startSwitches = {"MorStart.SQF", {1, 2, 3, 4, 11, 14, 15, 17, 19, 18}, {4, 11}, {}};
     e.files.groupList = "MorFiles.SQF";
     e.files.groupFileExtension = ".Mor";
+    e.files.missingGroupFileRunsOn = true;
     e.files.sourceList = "MorSources.SQF";
     e.files.position = "MorPos.SQF";
     e.files.rotorOptions = "MorvaneRotOpt.SQF";

@@ -98,6 +98,9 @@ struct EditionFiles {
     QString groupList;       // the group names
     bool groupListSkipsComments = false; // ";" lines skipped rather than ending the list
     QString groupFileExtension;
+    // A missing group list file at start is named and the group starts empty,
+    // so the user can pick another group; else it ends the start.
+    bool missingGroupFileRunsOn = false;
     QString sourceList;      // empty: the configuration's SatSources file
     QString position;        // the window's place, written at quit
     bool positionAtWindowClose = false; // also written when the window is closed

@@ -1,5 +1,6 @@
 #include "tracker/Startup.h"
 
+#include "catalogue/CatalogueMessages.h"
 #include "catalogue/GroupList.h"
 #include "catalogue/GroupSelection.h"
 #include "catalogue/SourceFiles.h"
@@ -74,8 +75,13 @@ Startup::Startup(TrackerSession &session, platform::DialogService &dialogs, Star
     step("SatSources.SQF")->read = [&s](const QString &) {
         catalogue::readSourceList(s.folders.settingsRoot, s.folders.configuration.index);
     };
-    step(kCurrentGroupFile)->read = [&s](const QString &) {
-        s.selection = catalogue::readGroupSelection(s.folders.dataFolder, s.currentGroup);
+    step(kCurrentGroupFile)->read = [&s, &dialogs = m_dialogs](const QString &path) {
+        if (s.edition->files.missingGroupFileRunsOn && !QFileInfo(path).isFile()) {
+            dialogs.warn(catalogue::messages::listFileMissing(QFileInfo(path).fileName()));
+            s.selection.clear();
+            return;
+        }
+        s.selection = catalogue::readSelectionFile(path);
     };
     step("Prior.SQF")->read = [&s](const QString &) { s.priorities = readPriorityList(s.folders.dataFolder); };
     step("Squint.SQF")->read = [&s](const QString &path) {
