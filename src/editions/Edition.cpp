@@ -103,6 +103,12 @@ Edition makeVelkoraIss()
                                        item("Kenwood users", C::KenwoodHints)}),
               item("Auxiliary files", C::AuxiliaryFiles)}));
     e.spaceBar = SpaceBar::TransmitToggle;
+    // It has no setup dialogs: the port is chosen in the main program.
+    e.radioPortMessage = "Could not open COM%1!\n"
+                         "Check whether COM%1 is available on your system.\n"
+                         "If not,  open menu Setup / Radio Setup of the main program and select and store another "
+                         "COM port.\n"
+                         " If no port is available select 0 for the COM port number.";
     e.statusTopic = false;
     e.orbitModel = OrbitModelRule::AlwaysSgp4;
     e.windowSizeMinimumWidths = {0, 800, 1024};

@@ -143,6 +143,9 @@ struct Edition {
     QStringList switchLabels; // the switch labels it shows, by their names
     std::vector<MenuItem> menus;
     SpaceBar spaceBar = SpaceBar::Observer2;
+    // The message for a radio port that does not open, %1 the port number;
+    // empty: the tracker's, which names the radio and its own Radio Setup.
+    QString radioPortMessage;
     bool statusTopic = true; // DdeServConv / DdeServItem
     bool dataTopic = true;   // VelkoraDdeConv / VelkoraDdeItem
 

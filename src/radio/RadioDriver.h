@@ -82,6 +82,10 @@ public:
     virtual void swapVfos() {}
     // The RX/TX switch: the radio to transmit or back to receive.
     virtual void setTransmit(bool transmit) = 0;
+    // The PTT a space bar that transmits keys, each command followed by one
+    // CAT delay; a radio without one only gets its frequencies again then.
+    virtual bool hasKeyboardPtt() const { return false; }
+    virtual void keyboardPtt(bool /*transmit*/) {}
     virtual DialReading readDial(const QString &transponder) = 0;
     // Whether the radio can report its dial at all (the FT-736R cannot; a radio 2 is never asked).
     virtual bool reportsDial() const { return true; }

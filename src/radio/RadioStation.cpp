@@ -193,8 +193,11 @@ bool RadioStation::openRole(CatLink &link, const LinkSettings &settings, int rad
         return true;
     } catch (const platform::SerialError &error) {
         link.close();
-        m_dialogs.error(
-            platform::portFailureText(tracker::messages::radioPortUnavailable(settings.portNumber, radioNumber), error));
+        const QString &editionText = m_session.edition->radioPortMessage;
+        const QString text = editionText.isEmpty()
+                                 ? tracker::messages::radioPortUnavailable(settings.portNumber, radioNumber)
+                                 : editionText.arg(settings.portNumber);
+        m_dialogs.error(platform::portFailureText(text, error));
         return false;
     }
 }
@@ -536,6 +539,62 @@ void RadioStation::tuneRadio(bool displayArmed)
 
 void RadioStation::setTransmit(bool transmit)
 {
+    if (!keyboardPttSwitches()) {
+        switchTransmit(transmit);
+        return;
+    }
+    // The receive command comes first: the radio may have been keyed at its own PTT too.
+    if (!transmit)
+        switchTransmit(false);
+    keyboardTransmit(transmit);
+}
+
+bool RadioStation::keyboardPttSwitches() const
+{
+    return m_session.edition->spaceBar == editions::SpaceBar::TransmitToggle && m_driver &&
+           m_driver->hasKeyboardPtt();
+}
+
+void RadioStation::keyboardTransmit(bool transmit)
+{
+    m_transmit = transmit;
+    if (transmit) {
+        sendFrequenciesNow();
+        keyboardPtt(true);
+    } else {
+        keyboardPtt(false);
+        sendFrequenciesNow();
+    }
+}
+
+void RadioStation::keyboardPtt(bool transmit)
+{
+    if (!m_driver || !m_driver->hasKeyboardPtt())
+        return;
+    bool written = false;
+    if (m_link.isOpen() && !m_lost) {
+        guarded([this, transmit, &written] {
+            m_driver->keyboardPtt(transmit);
+            written = true;
+        });
+    }
+    if (!transmit && m_pttKeyed && !written)
+        m_dialogs.warn(texts::kMayStillTransmit);
+    if (written || !transmit)
+        m_pttKeyed = transmit && written;
+}
+
+void RadioStation::sendFrequenciesNow()
+{
+    // As a tuning step after the last-sent reference was cleared.
+    if (!catOn() || !m_driver || m_lost || !m_active.found || m_engine.state().dopplerDownKHz == 0)
+        return;
+    m_engine.state().lastSentReferenceKHz = 0;
+    guarded([this] { sendIfDue(); });
+}
+
+void RadioStation::switchTransmit(bool transmit)
+{
     // With a second radio, radio 2 is keyed instead.
     m_transmit = transmit;
     const bool written = onUplinkRadio([transmit](RadioDriver &radio) { radio.setTransmit(transmit); });
@@ -549,7 +608,9 @@ void RadioStation::setTransmit(bool transmit)
 void RadioStation::release()
 {
     // Quit, step 1: both radios back to receive whatever the switch shows.
-    setTransmit(false);
+    if (m_pttKeyed)
+        keyboardPtt(false);
+    switchTransmit(false);
     if (m_config.hasRadio2 && m_driver && portOpen() && !m_lost)
         guarded([this] { m_driver->setTransmit(false); });
 }

@@ -121,9 +121,16 @@ public:
     // Whether the "&Sat mode off" menu is enabled (decided from the radio files).
     bool satelliteModeOffOffered() const { return m_config.satelliteModeOffOffered(); }
     // The RX/TX switch; the command goes out only on an open radio-1 port.
+    // Where the space bar transmits, a radio with a keyboard PTT is switched
+    // by the space bar's step, to receive after its receive command.
     void setTransmit(bool transmit);
     bool transmitOn() const { return m_transmit; }
-    // Shutdown step 1: the receive command to the radio.
+    // The space bar of an edition that transmits on it: to transmit, the
+    // corrected frequencies at once and then the keyboard PTT on; to
+    // receive, the PTT off and then the frequencies.
+    void toggleKeyboardTransmit() { keyboardTransmit(!m_transmit); }
+    // Shutdown step 1: a radio the space bar left keyed gets its PTT off
+    // first, then the receive command.
     void release();
 
     // The passband steps, and the end of a step (the 300 ms one-shot).
@@ -209,6 +216,13 @@ private:
     void markLost();
     void resumeAfterDeviceReturn();
     template <typename Action> void guarded(Action action);
+    // The RX/TX switch's own command (radio 2's when configured).
+    void switchTransmit(bool transmit);
+    void keyboardTransmit(bool transmit);
+    bool keyboardPttSwitches() const;
+    // Only while the port is open; a PTT off that could not be written is told.
+    void keyboardPtt(bool transmit);
+    void sendFrequenciesNow();
     QString satelliteName(int satellite) const;
     void reloadCorrectionMode();
     void refreshLabels();
@@ -248,6 +262,7 @@ private:
     bool m_secondTone = false; // "T2"
     bool m_transmit = false;
     bool m_keyed = false; // the radio got a transmit command and no receive command since
+    bool m_pttKeyed = false; // the same for the keyboard PTT
     bool m_notCarriedReported = false;
     int m_refusals = 0; // refused frequencies in a row
 };

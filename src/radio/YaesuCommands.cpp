@@ -45,6 +45,11 @@ QByteArray command(std::uint8_t opcode) { return QByteArray(4, '\0') + char(opco
 
 QByteArray catOff() { return QByteArray(kCommandLength, char(0x80)); }
 
+QByteArray keyboardPtt(bool transmit)
+{
+    return QByteArray(kCommandLength - 1, char(0x80)) + char(transmit ? kPttOn : kPttOff);
+}
+
 std::uint8_t satelliteModeOnOpcode(const QString &model) { return model == "FT-736R" ? 0x0E : 0x4E; }
 
 std::uint8_t readReceiveVfoOpcode(const QString &model, bool satelliteMode)

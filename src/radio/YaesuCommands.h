@@ -28,6 +28,8 @@ inline constexpr int kReplyLength = 5;
 QByteArray command(std::uint8_t opcode);
 // 80 80 80 80 80.
 QByteArray catOff();
+// The keyboard's PTT: 80 80 80 80 08 (on) or 80 80 80 80 88 (off).
+QByteArray keyboardPtt(bool transmit);
 std::uint8_t satelliteModeOnOpcode(const QString &model);
 std::uint8_t readReceiveVfoOpcode(const QString &model, bool satelliteMode);
 bool singleReceiver(const QString &model);

@@ -161,6 +161,12 @@ void YaesuDriver::setTransmit(bool transmit)
     m_link.delay();
 }
 
+void YaesuDriver::keyboardPtt(bool transmit)
+{
+    m_link.write(yaesu::keyboardPtt(transmit));
+    m_link.delay();
+}
+
 DialReading YaesuDriver::readDial(const QString &transponder)
 {
     DialReading reading;

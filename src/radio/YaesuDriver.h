@@ -36,6 +36,8 @@ public:
     bool escapeSwapsVfos() const override { return singleReceiver(); }
     void swapVfos() override { toggleVfo(); }
     void setTransmit(bool transmit) override;
+    bool hasKeyboardPtt() const override { return true; }
+    void keyboardPtt(bool transmit) override;
     DialReading readDial(const QString &transponder) override;
     std::optional<QString> readTransmitDial() override;
     bool reportsDial() const override { return m_params.model != "FT-736R"; }
