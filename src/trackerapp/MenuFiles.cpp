@@ -31,9 +31,9 @@ std::vector<MenuEntry> entries(const QStringList &lines, int limit, BaseFolder b
 
 } // namespace
 
-std::vector<MenuEntry> readProgramEntries(const QString &dataFolder)
+std::vector<MenuEntry> readProgramEntries(const QString &dataFolder, const QString &fileName)
 {
-    platform::SettingsReader reader(dataFolder + "/Program.SQF");
+    platform::SettingsReader reader(dataFolder + "/" + fileName);
     return entries(reader.list(), kProgramEntries, [](const QString &) { return QString(); });
 }
 

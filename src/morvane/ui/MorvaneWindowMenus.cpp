@@ -2,13 +2,13 @@
 
 #include "morvane/ui/MorvaneWindow.h"
 
-#include "morvane/MorvanePrograms.h"
 #include "morvane/ui/MorvaneOptionsDialog.h"
 #include "morvane/ui/MorvaneRotorDialog.h"
 #include "platform/SettingsFile.h"
 #include "platform/UserFolders.h"
 #include "radio/ui/TMode.h"
 #include "radio/ui/TSeiten.h"
+#include "trackerapp/MenuFiles.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -37,7 +37,8 @@ void MorvaneWindow::createMenus()
     connect(programs, &QMenu::aboutToShow, this, [this, programs] {
         programs->clear();
         try {
-            for (const tracker::MenuEntry &entry : readMorvanePrograms(m_session.folders.dataFile(m_session.edition->files.programs))) {
+            const QString &fileName = m_session.edition->files.programs;
+            for (const tracker::MenuEntry &entry : tracker::readProgramEntries(m_session.folders.dataFolder, fileName)) {
                 const QString program = entry.path + platform::kProgramSuffix;
                 const QString folder = m_session.folders.programFolder;
                 programs->addAction(entry.caption, this,
