@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -222,6 +223,57 @@ TEST_F(MorvaneWindowTest, RotorDialogStepsCorrectOnTopOfTheStationFile)
     EXPECT_DOUBLE_EQ(tracker.rotor().settings().elevationCorrection, 0);
     EXPECT_DOUBLE_EQ(tracker.rotor().settings().azimuthCorrection, 2);
     EXPECT_EQ(dialog->findChild<QLabel *>("lblAzCorrection")->text(), "-2");
+}
+
+TEST_F(MorvaneWindowTest, MissingGroupListIsNamedAndTheProgramRunsOnEmpty)
+{
+    // The first group, current at start, has no list file; the delivered Standard.Mor is the other one.
+    const QString settings = installSettings();
+    platform::SettingsWriter(settings + "/MorFiles.SQF").list({"Nowhere", "Standard"}).commit();
+    start();
+    EXPECT_TRUE(dialogs.texts().contains("Datei Nowhere.Mor not found!")) << dialogs.texts().join(" | ").toStdString();
+    EXPECT_EQ(tracker.session().currentGroup, "Nowhere");
+    EXPECT_NE(tracker.session().state, tracker::SessionState::Ended);
+    EXPECT_TRUE(tracker.session().selection.empty());
+    EXPECT_TRUE(list()->rows().empty());
+    // Ticking on an empty group neither ends the program nor writes a list file for it.
+    clock.advanceSeconds(1);
+    window->tick();
+    EXPECT_NE(tracker.session().state, tracker::SessionState::Ended);
+    EXPECT_FALSE(QFile::exists(settings + "/Nowhere.Mor"));
+}
+
+TEST_F(MorvaneWindowTest, ProgramsMenuListsMorProg)
+{
+    const QString settings = installSettings();
+    // The tracker's programs file must not leak into Morvane's menu.
+    platform::SettingsWriter(settings + "/Program.SQF").list({"/opt/radio/TrackerOnly"}).commit();
+    platform::SettingsWriter(settings + "/MorProg.SQF")
+        .list({"/opt/radio/Logbook", "", "Tools\\Rig Control"})
+        .commit();
+    start();
+    QMenu *programs = menuAction("&Programs")->menu();
+    ASSERT_NE(programs, nullptr);
+    emit programs->aboutToShow();
+    QStringList captions;
+    for (QAction *a : programs->actions())
+        captions << a->text();
+    EXPECT_EQ(captions, QStringList({"Logbook", "Rig Control"}));
+}
+
+TEST_F(MorvaneWindowTest, WindowPlaceReadFromMorPosAndWrittenAtQuit)
+{
+    const QString settings = installSettings();
+    const QByteArray trackerPosition = contents(settings + "/SatPos.SQF");
+    platform::SettingsWriter(settings + "/MorPos.SQF").integer(70).integer(90).integer(3).integer(4).commit();
+    start();
+    EXPECT_EQ(tracker.session().windowPosition.top, 70);
+    EXPECT_EQ(tracker.session().windowPosition.left, 90);
+    window->move(120, 80);
+    menuAction("&File")->menu()->actions().back()->trigger();
+    EXPECT_EQ(platform::readLines(settings + "/MorPos.SQF"),
+              QStringList({QString::number(window->y()), QString::number(window->x()), "3", "4"}));
+    EXPECT_EQ(contents(settings + "/SatPos.SQF"), trackerPosition);
 }
 
 } // namespace
