@@ -22,6 +22,12 @@ int editionCommandDecimals(const QString &serverFile);
 QString editionRotorCommandText(const QString &serverFile, double azimuth, double elevation,
                                 const QLocale &locale = QLocale());
 
+// Which of the two rotor rules a program follows; set once at start.
+struct RotorRules {
+    bool commandByServerName = false;   // else Decimals.SQF gives the decimals
+    bool stationFileCorrections = false; // else AntKorr.SQF gives the corrections
+};
+
 struct EditionCorrections {
     int satIniAzimuth = 0;   // SatIni.SQF line 11
     int satIniElevation = 0; // SatIni.SQF line 12

@@ -20,6 +20,12 @@ RotorControl::RotorControl(tracker::TrackerSession &session, platform::DialogSer
 {
 }
 
+void RotorControl::setRules(const RotorRules &rules)
+{
+    m_rules = rules;
+    m_link.setCommandByServerName(rules.commandByServerName);
+}
+
 void RotorControl::installSettingsReaders(tracker::Startup &startup)
 {
     const auto reader = [&startup](const char *file) -> std::function<void(const QString &)> & {
@@ -31,7 +37,21 @@ void RotorControl::installSettingsReaders(tracker::Startup &startup)
     reader(kParkPositionFile) = [this, &folder](const QString &) { m_settings.readParkPosition(folder); };
     // Read after SatIni.SQF, whose turning point rules out the 450-degree option.
     reader(kCorrectionsFile) = [this, &folder](const QString &) {
+        if (m_rules.stationFileCorrections)
+            return;
         m_settings.readCorrections(folder);
+        m_settings.applyInvariants(m_session.station.turningPoint);
+    };
+    // Without AntKorr.SQF the corrections are the station file's whole degrees.
+    std::function<void(const QString &)> &readStation = reader(kStationFile);
+    readStation = [this, readTracker = readStation](const QString &path) {
+        if (readTracker)
+            readTracker(path);
+        if (!m_rules.stationFileCorrections)
+            return;
+        m_editionCorrections.satIniAzimuth = m_session.station.antennaCorrection1;
+        m_editionCorrections.satIniElevation = m_session.station.antennaCorrection2;
+        m_editionCorrections.applyTo(m_settings);
         m_settings.applyInvariants(m_session.station.turningPoint);
     };
     reader(kUpdateOptionsFile) = [this, &folder](const QString &) { m_settings.readUpdateOptions(folder); };
@@ -40,6 +60,8 @@ void RotorControl::installSettingsReaders(tracker::Startup &startup)
     };
     reader(kServerPathFile) = [this, &folder](const QString &) {
         m_serverPath = readServerPath(folder);
+        if (m_rules.commandByServerName)
+            return;
         // The setup dialog's decimals; a missing or bad file leaves whole degrees.
         try {
             m_settings.readDecimals(folder);
@@ -71,12 +93,17 @@ void RotorControl::startLink()
     m_link.start(m_serverPath);
 }
 
+int RotorControl::commandDecimals() const
+{
+    return m_rules.commandByServerName ? editionCommandDecimals(m_serverPath) : m_settings.decimals;
+}
+
 void RotorControl::send(double azimuth, double elevation)
 {
     if (m_hamlib)
-        m_hamlib->sendAngles(azimuth, elevation, m_settings.decimals);
+        m_hamlib->sendAngles(azimuth, elevation, commandDecimals());
     else
-        m_link.sendAngles(azimuth, elevation, m_settings.decimals);
+        m_link.sendAngles(azimuth, elevation, commandDecimals());
 }
 
 tracker::SatelliteCalculator &RotorControl::calculator()
@@ -191,6 +218,15 @@ void RotorControl::manualPosition(double azimuth, double elevation)
     m_session.switches.rotorControl.current = false;
     syncOutputs();
     m_steering.sendFixed({azimuth, elevation});
+}
+
+void RotorControl::stepEditionCorrection(bool elevation, int degrees)
+{
+    if (elevation)
+        m_editionCorrections.stepElevation(degrees);
+    else
+        m_editionCorrections.stepAzimuth(degrees);
+    m_editionCorrections.applyTo(m_settings);
 }
 
 void RotorControl::standardDirection(const StandardDirection &direction)

@@ -5,6 +5,7 @@
 // start-up, tick, selection and shutdown hooks.
 
 #include "rotor/CommandAngles.h"
+#include "rotor/EditionRotorCommand.h"
 #include "rotor/HamlibRotorLink.h"
 #include "rotor/RotorLink.h"
 #include "rotor/RotorSettings.h"
@@ -26,6 +27,9 @@ public:
                  RotorConversation &conversation, ProgramStarter &starter, Sleeper &sleeper,
                  QLocale locale = QLocale());
 
+    // The program's rules for command text and corrections, before start-up.
+    void setRules(const RotorRules &rules);
+    const RotorRules &rules() const { return m_rules; }
     // Gives start-up the readers of this part's settings files.
     void installSettingsReaders(tracker::Startup &startup);
     // Start-up step 6: starts and links the chosen server when rotor-server
@@ -48,6 +52,9 @@ public:
     void manualPosition(double azimuth, double elevation);
     void standardDirection(const StandardDirection &direction);
     void park() { m_steering.park(); }
+    // The 1-degree steps on top of the station file's corrections (kept in memory only).
+    const EditionCorrections &editionCorrections() const { return m_editionCorrections; }
+    void stepEditionCorrection(bool elevation, int degrees);
 
     RotorSettings &settings() { return m_settings; }
     RotorSteering &steering() { return m_steering; }
@@ -60,12 +67,15 @@ public:
 
 private:
     void send(double azimuth, double elevation);
+    int commandDecimals() const;
     void updatePlans(const tracker::TrackingEngine &engine);
     void syncOutputs();
     tracker::SatelliteCalculator &calculator();
 
     tracker::TrackerSession &m_session;
     RotorSettings m_settings;
+    RotorRules m_rules;
+    EditionCorrections m_editionCorrections;
     platform::DialogService &m_dialogs;
     RotorLink m_link;
     std::unique_ptr<HamlibRotorLink> m_hamlib;

@@ -127,11 +127,15 @@ QString RotorDialogModel::actualPositionText() const
 
 QString RotorDialogModel::elevationCorrectionText() const
 {
+    if (m_control.rules().stationFileCorrections)
+        return correctionText(m_control.editionCorrections().dialogElevation, 0);
     return correctionText(m_control.settings().elevationCorrection, m_control.settings().decimals);
 }
 
 QString RotorDialogModel::azimuthCorrectionText() const
 {
+    if (m_control.rules().stationFileCorrections)
+        return correctionText(m_control.editionCorrections().dialogAzimuth, 0);
     return correctionText(m_control.settings().azimuthCorrection, m_control.settings().decimals);
 }
 

@@ -32,6 +32,7 @@ public:
 
     // 0: only the 1-degree buttons; 1: also 0.1; 2: all.
     bool correctionStepEnabled(double step) const;
+    // With the station file's corrections: the dialog's whole-degree steps alone.
     QString elevationCorrectionText() const;
     QString azimuthCorrectionText() const;
     // Where a rotor behind rotctld stands ("Rotor at: Az 123.4  El 45.6"); empty

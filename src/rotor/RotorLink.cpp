@@ -1,6 +1,7 @@
 #include "rotor/RotorLink.h"
 
 #include "platform/UserFolders.h"
+#include "rotor/EditionRotorCommand.h"
 #include "rotor/InterfaceTable.h"
 #include "rotor/RotorCommand.h"
 
@@ -74,7 +75,8 @@ void RotorLink::sendAngles(double azimuth, double elevation, int decimals)
         m_conversation.poke(kArsItem, "GA:" + az);
         m_conversation.poke(kArsItem, "GE:" + el);
     } else {
-        m_conversation.execute(az + " " + el);
+        m_conversation.execute(m_commandByServerName ? editionRotorCommandText(m_service, azimuth, elevation, m_locale)
+                                                     : az + " " + el);
     }
 }
 

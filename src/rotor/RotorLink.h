@@ -23,7 +23,10 @@ public:
     // serverPath: the full path of RotorServer.SQF, without extension. A
     // server that already serves is linked without starting another.
     void start(const QString &serverPath);
+    // decimals: those of the tracker's command text and of the ARS dialect.
     void sendAngles(double azimuth, double elevation, int decimals);
+    // The editions format the command text by the server's name instead.
+    void setCommandByServerName(bool byServerName) { m_commandByServerName = byServerName; }
     void close();
 
     bool started() const { return m_started; }
@@ -43,6 +46,7 @@ private:
     QString m_service;
     bool m_started = false;
     bool m_ars = false;
+    bool m_commandByServerName = false;
 };
 
 // The warning when the server program file is missing.

@@ -14,7 +14,8 @@
 
 namespace velkora::rotor {
 
-THinweise::THinweise(RotorControl &control, QString dataFolder, platform::DialogService &dialogs, QWidget *parent)
+THinweise::THinweise(RotorControl &control, QString dataFolder, platform::DialogService &dialogs, bool autoParkAndSave,
+                     QWidget *parent)
     : QDialog(parent), m_control(control), m_model(control), m_dataFolder(std::move(dataFolder)), m_dialogs(dialogs)
 {
     setWindowTitle("Rotor");
@@ -50,12 +51,21 @@ THinweise::THinweise(RotorControl &control, QString dataFolder, platform::Dialog
     parkLayout->addWidget(m_parkAzimuth = new QLineEdit(QString::number(control.settings().parkAzimuth)), 0, 0);
     parkLayout->addWidget(m_parkElevation = new QLineEdit(QString::number(control.settings().parkElevation)), 0, 1);
     auto *parkButton = new QPushButton("Park");
-    auto *saveParkButton = new QPushButton("Save");
-    saveParkButton->setToolTip("Saves park positin and setting of auto park option");
     parkLayout->addWidget(parkButton, 1, 0);
-    parkLayout->addWidget(saveParkButton, 1, 1);
-    parkLayout->addWidget(m_autoPark = new QCheckBox("Park automatically after Pass"), 2, 0, 1, 2);
-    m_autoPark->setChecked(control.settings().autoPark);
+    if (autoParkAndSave) {
+        auto *saveParkButton = new QPushButton("Save");
+        saveParkButton->setObjectName("cmdSavePark");
+        saveParkButton->setToolTip("Saves park positin and setting of auto park option");
+        parkLayout->addWidget(saveParkButton, 1, 1);
+        auto *autoPark = new QCheckBox("Park automatically after Pass");
+        autoPark->setObjectName("chkAutoPark");
+        parkLayout->addWidget(autoPark, 2, 0, 1, 2);
+        autoPark->setChecked(control.settings().autoPark);
+        connect(autoPark, &QCheckBox::toggled, this, [this](bool on) { m_control.settings().autoPark = on; });
+        connect(saveParkButton, &QPushButton::clicked, this, [this] {
+            saving([this] { m_model.saveParkPosition(m_dataFolder); });
+        });
+    }
     layout->addWidget(park, 1, 0);
     // The position a rotor behind rotctld reports, kept fresh while the dialog is open.
     layout->addWidget(m_actualPosition = new QLabel, 3, 0, 1, 2);
@@ -72,15 +82,20 @@ THinweise::THinweise(RotorControl &control, QString dataFolder, platform::Dialog
     correctionLayout->addWidget(m_azimuthCorrection = new QLabel, 1, 1);
     m_elevationCorrection->setObjectName("txtKorrV");
     m_azimuthCorrection->setObjectName("txtKorrH");
+    // Corrections from the station file are stepped by whole degrees only.
+    const bool inMemory = control.rules().stationFileCorrections;
+    const std::vector<double> steps = inMemory ? std::vector<double>{1.0} : std::vector<double>{1.0, 0.1, 0.01};
     int column = 2;
-    for (const double step : {1.0, 0.1, 0.01}) {
+    for (const double step : steps) {
         for (const bool elevation : {true, false}) {
             for (const int sign : {+1, -1}) {
                 auto *button = new QPushButton((sign > 0 ? "+" : "-") + QString::number(step));
                 correctionLayout->addWidget(button, elevation ? 0 : 1, column + (sign > 0 ? 0 : 1));
                 m_correctionButtons.emplace_back(button, step);
-                connect(button, &QPushButton::clicked, this, [this, step, elevation, sign] {
-                    if (elevation)
+                connect(button, &QPushButton::clicked, this, [this, inMemory, step, elevation, sign] {
+                    if (inMemory)
+                        m_control.stepEditionCorrection(elevation, sign);
+                    else if (elevation)
                         m_control.steering().adjustElevationCorrection(sign * step);
                     else
                         m_control.steering().adjustAzimuthCorrection(sign * step);
@@ -90,8 +105,14 @@ THinweise::THinweise(RotorControl &control, QString dataFolder, platform::Dialog
         }
         column += 2;
     }
-    auto *saveCorrections = new QPushButton("Save Corr.");
-    correctionLayout->addWidget(saveCorrections, 2, 0, 1, 2);
+    if (!inMemory) {
+        auto *saveCorrections = new QPushButton("Save Corr.");
+        saveCorrections->setObjectName("cmdSaveCorrections");
+        correctionLayout->addWidget(saveCorrections, 2, 0, 1, 2);
+        connect(saveCorrections, &QPushButton::clicked, this, [this] {
+            saving([this] { m_model.saveCorrections(m_dataFolder); });
+        });
+    }
     layout->addWidget(corrections, 1, 1);
     auto *continueButton = new QPushButton("Continue");
     layout->addWidget(continueButton, 2, 1);
@@ -127,20 +148,16 @@ THinweise::THinweise(RotorControl &control, QString dataFolder, platform::Dialog
         else
             hide();
     });
-    connect(m_autoPark, &QCheckBox::toggled, this, [this](bool on) { m_control.settings().autoPark = on; });
-    const auto saving = [this](auto save) {
-        return [this, save] {
-            try {
-                save();
-            } catch (const platform::SettingsError &e) {
-                m_dialogs.error(QString::fromStdString(e.what()));
-            }
-        };
-    };
-    connect(saveParkButton, &QPushButton::clicked, this,
-            saving([this] { m_model.saveParkPosition(m_dataFolder); }));
-    connect(saveCorrections, &QPushButton::clicked, this, saving([this] { m_model.saveCorrections(m_dataFolder); }));
     connect(continueButton, &QPushButton::clicked, this, &QDialog::hide);
+}
+
+void THinweise::saving(const std::function<void()> &save)
+{
+    try {
+        save();
+    } catch (const platform::SettingsError &e) {
+        m_dialogs.error(QString::fromStdString(e.what()));
+    }
 }
 
 void THinweise::checked(bool accepted)

@@ -1,11 +1,16 @@
 #pragma once
 // The rotor dialog ("Rotor"): manual position, standard directions, park
 // position and the antenna corrections. A thin form over RotorDialogModel.
+// Programs whose corrections come from the station file step them by whole
+// degrees in memory only; without auto-park-and-save the park position is
+// used but neither the automatic park nor a save exists.
 
 #include "platform/DialogService.h"
 #include "rotor/RotorDialogModel.h"
 
 #include <QDialog>
+
+#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -18,7 +23,8 @@ namespace velkora::rotor {
 class THinweise : public QDialog {
     Q_OBJECT
 public:
-    THinweise(RotorControl &control, QString dataFolder, platform::DialogService &dialogs, QWidget *parent = nullptr);
+    THinweise(RotorControl &control, QString dataFolder, platform::DialogService &dialogs, bool autoParkAndSave,
+              QWidget *parent = nullptr);
 
     // Refreshes the corrections and the buttons the decimals allow, then shows the dialog.
     void open() override;
@@ -26,6 +32,8 @@ public:
 private:
     void refreshCorrections();
     void checked(bool accepted);
+    // Runs a save; a file that cannot be written is reported.
+    void saving(const std::function<void()> &save);
 
     RotorControl &m_control;
     RotorDialogModel m_model;
@@ -37,7 +45,6 @@ private:
     QListWidget *m_directions;
     QLineEdit *m_parkAzimuth;
     QLineEdit *m_parkElevation;
-    QCheckBox *m_autoPark;
     QLabel *m_elevationCorrection;
     QLabel *m_azimuthCorrection;
     QLabel *m_actualPosition;

@@ -132,7 +132,8 @@ std::function<void()> MainWindow::commandHandler(editions::Command command)
     case Command::Rotor:
         return [this] {
             if (!m_rotorDialog) {
-                m_rotorDialog = new rotor::THinweise(m_tracker.rotor(), m_session.folders.dataFolder, m_dialogs, this);
+                m_rotorDialog = new rotor::THinweise(m_tracker.rotor(), m_session.folders.dataFolder, m_dialogs,
+                                                     m_tracker.edition().features.rotorAutoParkAndSave, this);
                 centre(m_rotorDialog);
             }
             m_rotorDialog->open();
