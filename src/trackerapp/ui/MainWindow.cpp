@@ -565,7 +565,10 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Space) {
         switch (m_tracker.edition().spaceBar) {
         case editions::SpaceBar::Observer2: showObserver2(); break;
-        case editions::SpaceBar::TransmitToggle: toggleTransmit(); break;
+        case editions::SpaceBar::TransmitToggle:
+            m_tracker.radio().toggleKeyboardTransmit();
+            refresh();
+            break;
         case editions::SpaceBar::Nothing: break;
         }
         return;
