@@ -19,12 +19,15 @@
 #include <QFile>
 #include <QRadioButton>
 #include <QDir>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -274,6 +277,35 @@ TEST_F(MorvaneWindowTest, WindowPlaceReadFromMorPosAndWrittenAtQuit)
     EXPECT_EQ(platform::readLines(settings + "/MorPos.SQF"),
               QStringList({QString::number(window->y()), QString::number(window->x()), "3", "4"}));
     EXPECT_EQ(contents(settings + "/SatPos.SQF"), trackerPosition);
+}
+
+// The velkora-dde client's answer, while this process keeps serving; empty when not offered.
+QString morvaneDdeRequest(const QString &topic, const QString &item)
+{
+    QProcess client;
+    QEventLoop loop;
+    QObject::connect(&client, &QProcess::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    client.start(VELKORA_BIN_DIR "/velkora-dde", {"request", "MorvaneGuiTest", topic, item});
+    loop.exec();
+    return QString::fromLatin1(client.readAllStandardOutput()).trimmed();
+}
+
+TEST_F(MorvaneWindowTest, OffersOnlyTheStatusItemAndAnOpenPublishesAfresh)
+{
+    start();
+    const QString status = morvaneDdeRequest("DdeServConv", "DdeServItem");
+    const int main = tracker.engine().mainSatellite();
+    ASSERT_GT(main, 0);
+    EXPECT_TRUE(status.startsWith(QString::fromLatin1(tracker.session().elements.at(main).name.c_str())))
+        << status.toStdString();
+    EXPECT_EQ(morvaneDdeRequest("VelkoraDdeConv", "VelkoraDdeItem"), "");
+
+    window->tick();
+    EXPECT_FALSE(tracker.engine().passStatus().lastName().isEmpty());
+    morvaneDdeRequest("DdeServConv", "DdeServItem");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tracker.engine().passStatus().lastName(), "");
 }
 
 } // namespace
