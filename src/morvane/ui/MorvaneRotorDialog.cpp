@@ -11,9 +11,8 @@
 
 namespace velkora::morvane {
 
-MorvaneRotorDialog::MorvaneRotorDialog(rotor::RotorControl &control, rotor::EditionCorrections &corrections,
-                                       QWidget *parent)
-    : QDialog(parent), m_control(control), m_model(control), m_corrections(corrections)
+MorvaneRotorDialog::MorvaneRotorDialog(rotor::RotorControl &control, QWidget *parent)
+    : QDialog(parent), m_control(control), m_model(control)
 {
     setWindowTitle("Rotor");
     auto *layout = new QGridLayout(this);
@@ -46,11 +45,7 @@ MorvaneRotorDialog::MorvaneRotorDialog(rotor::RotorControl &control, rotor::Edit
             button->setObjectName(QString(elevation ? "cmdEl" : "cmdAz") + (sign > 0 ? "Plus" : "Minus"));
             button->setAutoDefault(false);
             connect(button, &QPushButton::clicked, this, [this, elevation, sign] {
-                if (elevation)
-                    m_corrections.stepElevation(sign);
-                else
-                    m_corrections.stepAzimuth(sign);
-                m_corrections.applyTo(m_control.settings());
+                m_control.stepEditionCorrection(elevation, sign);
                 showCorrections();
             });
             stepLayout->addWidget(button, elevation ? 0 : 1, sign > 0 ? 2 : 3);
@@ -88,8 +83,8 @@ MorvaneRotorDialog::MorvaneRotorDialog(rotor::RotorControl &control, rotor::Edit
 
 void MorvaneRotorDialog::showCorrections()
 {
-    m_elevationCorrection->setText(QString::number(m_corrections.dialogElevation));
-    m_azimuthCorrection->setText(QString::number(m_corrections.dialogAzimuth));
+    m_elevationCorrection->setText(QString::number(m_control.editionCorrections().dialogElevation));
+    m_azimuthCorrection->setText(QString::number(m_control.editionCorrections().dialogAzimuth));
 }
 
 void MorvaneRotorDialog::accepted(bool ok)

@@ -3,7 +3,6 @@
 // on top of the station file's, the standard directions and the park
 // position. The corrections live as long as the program runs; nothing is saved.
 
-#include "rotor/EditionRotorCommand.h"
 #include "rotor/RotorDialogModel.h"
 
 #include <QDialog>
@@ -17,8 +16,7 @@ namespace velkora::morvane {
 class MorvaneRotorDialog : public QDialog {
     Q_OBJECT
 public:
-    // corrections: the station file's values and the steps, owned by the window.
-    MorvaneRotorDialog(rotor::RotorControl &control, rotor::EditionCorrections &corrections, QWidget *parent = nullptr);
+    explicit MorvaneRotorDialog(rotor::RotorControl &control, QWidget *parent = nullptr);
 
 private:
     void showCorrections();
@@ -26,7 +24,6 @@ private:
 
     rotor::RotorControl &m_control;
     rotor::RotorDialogModel m_model;
-    rotor::EditionCorrections &m_corrections;
     QLineEdit *m_elevation;
     QLineEdit *m_azimuth;
     QListWidget *m_directions;

@@ -240,10 +240,6 @@ void MorvaneWindow::openElementFile()
 
 void MorvaneWindow::showSession()
 {
-    // The station file's antenna corrections, with the rotor dialog's steps on top.
-    m_rotorCorrections.satIniAzimuth = m_session.station.antennaCorrection1;
-    m_rotorCorrections.satIniElevation = m_session.station.antennaCorrection2;
-    m_rotorCorrections.applyTo(m_tracker.rotor().settings());
     m_catalogue->selection().setFileMask(m_session.station.sourceMask);
     if (!m_session.sourceFile.isEmpty())
         m_catalogue->selection().start(m_session.currentGroup, m_session.sourceFile);

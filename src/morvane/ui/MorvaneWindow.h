@@ -6,7 +6,6 @@
 
 #include "morvane/MorvaneList.h"
 #include "morvane/MorvaneOptions.h"
-#include "rotor/EditionRotorCommand.h"
 #include "tracker/Shutdown.h"
 #include "trackerapp/StationSwitches.h"
 #include "trackerapp/TrackerApp.h"
@@ -94,7 +93,6 @@ private:
     radio::TMode *m_modeDialog = nullptr;
     MorvaneRotorDialog *m_rotorDialog = nullptr;
     MorvaneOptionsDialog *m_optionsDialog = nullptr;
-    rotor::EditionCorrections m_rotorCorrections;
     std::vector<std::pair<tracker::StationSwitch, tracker::SwitchLabel *>> m_switches;
     tracker::FrequencyPanelView *m_frequencies = nullptr;
     QLabel *m_station = nullptr;

@@ -77,7 +77,7 @@ void MorvaneWindow::openMode()
 void MorvaneWindow::openRotor()
 {
     if (!m_rotorDialog)
-        m_rotorDialog = new MorvaneRotorDialog(m_tracker.rotor(), m_rotorCorrections, this);
+        m_rotorDialog = new MorvaneRotorDialog(m_tracker.rotor(), this);
     m_rotorDialog->show();
     m_rotorDialog->raise();
 }
