@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QRadioButton>
 #include <QDir>
 #include <QEventLoop>
@@ -306,6 +307,18 @@ TEST_F(MorvaneWindowTest, OffersOnlyTheStatusItemAndAnOpenPublishesAfresh)
     morvaneDdeRequest("DdeServConv", "DdeServItem");
     QCoreApplication::processEvents();
     EXPECT_EQ(tracker.engine().passStatus().lastName(), "");
+}
+
+TEST_F(MorvaneWindowTest, KeplerSourceInMorSourcesLiesInTheSettingsFolder)
+{
+    const QString settings = installSettings();
+    platform::SettingsWriter(settings + "/MorSources.SQF").list({"Kepler\\amateur.txt"}).commit();
+    // The tracker's source list points elsewhere; Morvane must not follow it.
+    platform::SettingsWriter(settings + "/SatSources.SQF").list({"/nowhere/else.txt"}).commit();
+    start();
+    EXPECT_EQ(QFileInfo(tracker.session().sourceFile).canonicalFilePath(),
+              QFileInfo(settings + "/Kepler/amateur.txt").canonicalFilePath());
+    EXPECT_FALSE(list()->rows().empty());
 }
 
 } // namespace
