@@ -172,6 +172,8 @@ void FaultProxy::run(quint16 daemonPort)
                 m_requests << QString::fromStdString(line).trimmed();
             }
             const QString canned = m_rule ? m_rule(QString::fromStdString(line)) : QString();
+            if (canned == kHangUp)
+                break;
             if (!canned.isEmpty()) {
                 writeAll(client, canned.toStdString());
                 continue;

@@ -45,8 +45,10 @@ quint16 freePort();
 // every line through except those the rule answers itself.
 class FaultProxy {
 public:
-    // rule: the request line in, a canned reply out (empty: pass it on).
+    // rule: the request line in, a canned reply out (empty: pass it on;
+    // kHangUp: close the client's connection without a reply).
     using Rule = std::function<QString(const QString &line)>;
+    static inline const QString kHangUp = QStringLiteral("<hang up>");
     FaultProxy(quint16 daemonPort, Rule rule);
     ~FaultProxy();
     quint16 port() const { return m_port; }

@@ -32,7 +32,7 @@ TEST_F(NoDaemonAtStart, IsNamedOnceAndCatOnTriesAgain)
 
     ASSERT_TRUE(rig.start(rigArguments())) << rig.error().toStdString();
     tracker.toggleCat();
-    ASSERT_TRUE(tracker.radio().catOn());
+    ASSERT_TRUE(tracker.radio().catOn()) << dialogs.texts().join(" | ").toStdString();
     ticks(3);
     EXPECT_NEAR(rigKHz("f"), tracker.radio().engine().state().rxKHz, 0.05);
     EXPECT_EQ(dialogs.texts().size(), 1);

@@ -1,7 +1,8 @@
 // The request outcomes the radio and the rotor share, against Hamlib's dummy
 // rotor behind rotctld and a proxy that can go silent or garble a reply: a
 // missed reply is forgiven once, two in a row or a broken connection give the
-// daemon up, an unreadable reply is told and never returned.
+// daemon up (but a fresh connection dropped before the first answer is opened
+// once more), an unreadable reply is told and never returned.
 
 #include "HamlibDaemon.h"
 
@@ -16,7 +17,7 @@ namespace hl = velkora::platform::hamlib;
 
 namespace {
 
-enum class Answer { Pass, Silent, Garbled };
+enum class Answer { Pass, Silent, Garbled, HangUp };
 
 class SessionWithRotctld : public testsupport::WithApplication<> {
 protected:
@@ -30,6 +31,7 @@ protected:
                          switch (answer.load()) {
                          case Answer::Silent: return "get_pos:\n"; // never completed by an RPRT line
                          case Answer::Garbled: return "get_pos:\nAzimuth 12\nRPRT 0\n";
+                         case Answer::HangUp: return FaultProxy::kHangUp;
                          case Answer::Pass: break;
                          }
                          return {};
@@ -106,4 +108,37 @@ TEST_F(SessionWithRotctld, ADaemonThatIsGoneOrStopsIsGivenUpAtOnce)
     EXPECT_FALSE(direct.request("get_pos"));
     EXPECT_EQ(lost.size(), 2);
     EXPECT_FALSE(direct.isOpen());
+}
+
+TEST_F(SessionWithRotctld, AFreshConnectionDroppedBeforeTheFirstAnswerIsOpenedOnceMore)
+{
+    ASSERT_TRUE(session.open());
+    answer = Answer::HangUp;
+    // The proxy hangs up on every get_pos: once on the fresh connection (tried
+    // again), once on the new one, which is then given up.
+    EXPECT_FALSE(position());
+    EXPECT_EQ(proxy.requests().filter("get_pos").size(), 2);
+    EXPECT_EQ(lost.size(), 1);
+    EXPECT_FALSE(session.isOpen());
+
+    // A connection the daemon has answered on is given up at its first hang-up.
+    ASSERT_TRUE(session.open());
+    answer = Answer::Pass;
+    ASSERT_TRUE(position());
+    answer = Answer::HangUp;
+    EXPECT_FALSE(position());
+    EXPECT_EQ(proxy.requests().filter("get_pos").size(), 4);
+    EXPECT_EQ(lost.size(), 2);
+
+    // Dropped once before the first answer: the request is answered on a new connection.
+    std::atomic<int> hangUps{1};
+    FaultProxy once{rot.port(), [&hangUps](const QString &line) -> QString {
+                        const bool hangUp = line.startsWith("+\\get_pos") && hangUps.fetch_sub(1) > 0;
+                        return hangUp ? FaultProxy::kHangUp : QString();
+                    }};
+    hl::Session fresh{*hl::parseAddress(once.address()), 200, [this](const QString &reason) { lost << reason; }};
+    ASSERT_TRUE(fresh.open());
+    EXPECT_TRUE(fresh.request("get_pos"));
+    EXPECT_EQ(lost.size(), 2);
+    EXPECT_TRUE(fresh.isOpen());
 }

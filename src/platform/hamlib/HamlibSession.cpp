@@ -10,8 +10,12 @@ Session::Session(Address address, int waitMs, Report lost, Report unreadable)
 bool Session::open()
 {
     m_silentReplies = 0;
-    if (m_connection.isOpen() || m_connection.open())
+    if (m_connection.isOpen())
         return true;
+    if (m_connection.open()) {
+        m_answeredSinceOpen = false;
+        return true;
+    }
     lose(m_connection.errorText());
     return false;
 }
@@ -29,7 +33,13 @@ std::optional<Reply> Session::request(const QString &command, const QStringList 
 {
     if (!m_connection.isOpen())
         return std::nullopt;
-    const Exchange exchange = m_connection.request(command, arguments);
+    Exchange exchange = m_connection.request(command, arguments);
+    // The daemon now and then drops a fresh connection before its first
+    // answer; one new connection is tried before it counts as gone.
+    if (exchange.outcome == Outcome::Broken && !m_answeredSinceOpen && m_connection.open())
+        exchange = m_connection.request(command, arguments);
+    if (exchange.outcome == Outcome::Answered || exchange.outcome == Outcome::Malformed)
+        m_answeredSinceOpen = true;
     switch (exchange.outcome) {
     case Outcome::Broken: lose(m_connection.errorText()); return std::nullopt;
     case Outcome::NoAnswer:

@@ -3,7 +3,8 @@
 // brings a usable reply or nothing, and the session itself decides when the
 // daemon is gone (the connection broke, or replies went missing twice in a
 // row, so one slow answer is forgiven and a dead link is found within two
-// ticks) and closes it.
+// ticks; a connection dropped before the daemon's first answer on it is
+// opened once more) and closes it.
 
 #include "platform/hamlib/HamlibConnection.h"
 
@@ -39,6 +40,9 @@ private:
     Connection m_connection;
     Report m_lost, m_unreadable;
     int m_silentReplies = 0;
+    // Whether the daemon has answered on this connection (a hang-up before
+    // its first answer is retried once).
+    bool m_answeredSinceOpen = false;
 };
 
 } // namespace velkora::platform::hamlib
