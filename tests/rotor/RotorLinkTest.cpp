@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -168,6 +169,33 @@ TEST_F(Link, ArsDialectPokesAzimuthThenElevation)
     EXPECT_EQ(conversation.log, (QStringList{"connect arswin32 RCI", "poke AZIMUTH GA:123.4", "poke AZIMUTH GE:005.0",
                                              "disconnect"}));
     EXPECT_TRUE(sleeper.waits.empty()); // nothing started, and no wait after closing ARS
+}
+
+TEST_F(Link, EditionsFormatTheCommandByTheServersNameButKeepTheArsDialect)
+{
+    struct Case {
+        const char *server;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"/opt/KCT/Pelmira", {"execute 123.44 005.06"}},
+        {"/opt/KCT/ZORBALT", {"execute 123.4 005.1"}},
+        {"/opt/KCT/trovask", {"execute 123.4 005.1"}},
+        {"/opt/KCT/quindar", {"execute 123 5"}}, // any other server: whole degrees
+        // The caller's decimals, as for the tracker.
+        {"C:\\Rotor\\ARSWIN", {"poke AZIMUTH GA:123", "poke AZIMUTH GE:005"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.server);
+        RecordingConversation served;
+        served.serverPresent = true;
+        RecordingStarter noStart{served};
+        RotorLink editionLink{served, noStart, sleeper, dialogs, QLocale::c()};
+        editionLink.setCommandByServerName(true);
+        editionLink.start(c.server);
+        editionLink.sendAngles(123.44, 5.06, 0);
+        EXPECT_EQ(served.log.filter(QRegularExpression("^(execute [0-9]|poke)")), c.expected);
+    }
 }
 
 TEST_F(Link, NoneServerIsNotReportedMissing)
