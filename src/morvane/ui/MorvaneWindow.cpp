@@ -1,20 +1,19 @@
 #include "morvane/ui/MorvaneWindow.h"
 
-#include "catalogue/ui/CatalogueWindows.h"
 #include "morvane/MorvaneCaption.h"
 #include "morvane/MorvaneListLine.h"
 #include "morvane/ui/MorvaneListView.h"
 #include "platform/ui/PlaceOnScreen.h"
 #include "radio/RadioKeys.h"
-#include "tracker/ElementLoading.h"
+#include "trackerapp/ui/CatalogueRoute.h"
 #include "trackerapp/ui/FrequencyPanelView.h"
 #include "trackerapp/ui/MainWindowFonts.h"
 #include "trackerapp/ui/StyleSheets.h"
 #include "trackerapp/ui/SwitchLabel.h"
+#include "trackerapp/ui/TickTimer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -101,12 +100,7 @@ MorvaneWindow::MorvaneWindow(tracker::TrackerApp &tracker, platform::DialogServi
         QTimer::singleShot(0, this, [this, text] { m_dialogs.warn(text); });
     };
 
-    catalogue::CatalogueFolders folders{m_session.folders.dataFolder, m_session.folders.settingsRoot,
-                                        m_session.folders.configuration.index};
-    m_catalogue = std::make_unique<catalogue::CatalogueWindows>(
-        folders, m_session.elements,
-        [this](const QString &path) { return tracker::readElementFile(m_session, path); }, dialogs, this);
-    connectCatalogue();
+    connectCatalogue(dialogs);
 
     // A fixed window: the top row, the header and twelve lines, nothing cut off.
     setFixedSize(sizeHint());
@@ -188,72 +182,32 @@ QWidget *MorvaneWindow::createList()
     return panel;
 }
 
-void MorvaneWindow::connectCatalogue()
+void MorvaneWindow::connectCatalogue(platform::DialogService &dialogs)
 {
-    catalogue::SelectionHooks selection;
-    selection.stored = [this](const QString &group, const QString &file,
-                              const std::vector<catalogue::SelectedSatellite> &list) {
-        m_tracker.applySelection(group, file, list, m_selectionFromMenu);
-        showSession();
-    };
-    selection.mainSatelliteChosen = [this](const QString &name) {
-        m_tracker.chooseMainSatellite(name);
-        refresh();
-    };
-    selection.closed = [this] {
-        m_selectionFromMenu = false;
-        setTickRunning(true);
-    };
-    m_catalogue->setSelectionHooks(selection);
-    catalogue::GroupHooks groups;
-    groups.activated = [this](const QString &group, const QString &file) {
-        m_tracker.activateGroup(group, file);
-        showSession();
-    };
-    m_catalogue->setGroupHooks(groups);
+    tracker::CatalogueRouteHooks hooks;
+    hooks.selectionStored = [this] { showSession(); };
+    hooks.groupActivated = [this] { showSession(); };
+    hooks.mainSatelliteChosen = [this] { refresh(); };
+    hooks.selectionClosed = [this] { setTickRunning(true); };
+    hooks.setTickRunning = [this](bool running) { setTickRunning(running); };
+    m_catalogue = std::make_unique<tracker::CatalogueRoute>(m_tracker, dialogs, std::move(hooks), this);
 }
 
 QString MorvaneWindow::pickSourceFile()
 {
-    const QString mask = m_session.station.sourceMask;
-    return QFileDialog::getOpenFileName(this, QString(), m_session.folders.dataFolder,
-                                        "All files (*)" + QString(";;Kepler files (%1)").arg(mask));
-}
-
-void MorvaneWindow::openSatellites()
-{
-    setTickRunning(false);
-    m_selectionFromMenu = true;
-    m_catalogue->openSelection();
-}
-
-void MorvaneWindow::openElementFile()
-{
-    const QString file = pickSourceFile();
-    if (file.isEmpty())
-        return;
-    setTickRunning(false);
-    m_selectionFromMenu = true;
-    m_catalogue->selection().start(m_session.currentGroup, file);
-    m_catalogue->openSelection();
+    return m_catalogue->pickSourceFile();
 }
 
 void MorvaneWindow::showSession()
 {
-    m_catalogue->selection().setFileMask(m_session.station.sourceMask);
-    if (!m_session.sourceFile.isEmpty())
-        m_catalogue->selection().start(m_session.currentGroup, m_session.sourceFile);
+    m_catalogue->followSession();
     m_list.reset();
     refresh();
 }
 
 void MorvaneWindow::setTickRunning(bool running)
 {
-    m_timer->setInterval(m_engine.tickInterval());
-    if (running)
-        m_timer->start();
-    else
-        m_timer->stop();
+    tracker::setTickTimer(*m_timer, m_engine, running);
 }
 
 void MorvaneWindow::tick()

@@ -21,14 +21,12 @@ class QLabel;
 class QTimer;
 class QToolButton;
 
-namespace velkora::catalogue {
-class CatalogueWindows;
-}
 namespace velkora::radio {
 class TSeiten;
 class TMode;
 }
 namespace velkora::tracker {
+class CatalogueRoute;
 class FrequencyPanelView;
 class SwitchLabel;
 }
@@ -68,9 +66,7 @@ private:
     QWidget *createTopRow();
     QWidget *createList();
     void createMenus();
-    void connectCatalogue();
-    void openSatellites();
-    void openElementFile();
+    void connectCatalogue(platform::DialogService &dialogs);
     void openCat();
     void openMode();
     void openRotor();
@@ -87,8 +83,7 @@ private:
     tracker::TrackingEngine &m_engine;
     tracker::ShutdownHooks m_shutdownHooks;
     MorvaneList m_list;
-    std::unique_ptr<catalogue::CatalogueWindows> m_catalogue;
-    bool m_selectionFromMenu = false;
+    std::unique_ptr<tracker::CatalogueRoute> m_catalogue;
     radio::TSeiten *m_catDialog = nullptr;
     radio::TMode *m_modeDialog = nullptr;
     MorvaneRotorDialog *m_rotorDialog = nullptr;

@@ -9,6 +9,7 @@
 #include "radio/ui/TMode.h"
 #include "radio/ui/TSeiten.h"
 #include "trackerapp/MenuFiles.h"
+#include "trackerapp/ui/CatalogueRoute.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -20,14 +21,14 @@ namespace velkora::morvane {
 void MorvaneWindow::createMenus()
 {
     QMenu *file = menuBar()->addMenu("&File");
-    file->addAction("O&pen", this, &MorvaneWindow::openElementFile);
+    file->addAction("O&pen", this, [this] { m_catalogue->openElementFile(); });
     QAction *satelliteModeOff = file->addAction("&Sat mode off", this, [this] {
         m_tracker.radio().satelliteModeOff();
         refresh();
     });
     satelliteModeOff->setObjectName("mnuSatModeOff");
     file->addAction("&Quit", this, &MorvaneWindow::quit);
-    menuBar()->addAction("&Satellites", this, &MorvaneWindow::openSatellites);
+    menuBar()->addAction("&Satellites", this, [this] { m_catalogue->openSatellites(); });
     menuBar()->addAction("&CAT", this, &MorvaneWindow::openCat);
     menuBar()->addAction("&Rotor", this, &MorvaneWindow::openRotor);
     menuBar()->addAction("&Mode", this, &MorvaneWindow::openMode);

@@ -12,24 +12,24 @@
 #include "platform/ui/PlaceOnScreen.h"
 #include "preview/ui/TVorschau.h"
 #include "radio/RadioKeys.h"
-#include "tracker/ElementLoading.h"
 #include "tracker/ListLine.h"
 #include "setup/ConfigurationChoice.h"
 #include "setup/DialogPlacement.h"
 #include "setup/Options.h"
 #include "setup/ui/TConfig.h"
 #include "setup/ui/TSatSetup.h"
+#include "trackerapp/ui/CatalogueRoute.h"
 #include "trackerapp/ui/FrequencyPanelView.h"
 #include "trackerapp/ui/MainStatusBar.h"
 #include "trackerapp/ui/MainWindowFonts.h"
 #include "trackerapp/ui/StyleSheets.h"
 #include "trackerapp/ui/SwitchPanel.h"
 #include "trackerapp/ui/TMAInp.h"
+#include "trackerapp/ui/TickTimer.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -126,12 +126,7 @@ MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, Sh
     };
     m_observer2Window->setOnChange([this] { placeObserver2(); });
 
-    catalogue::CatalogueFolders folders{m_session.folders.dataFolder, m_session.folders.settingsRoot,
-                                        m_session.folders.configuration.index};
-    m_catalogue = std::make_unique<catalogue::CatalogueWindows>(
-        folders, m_session.elements, [this](const QString &path) { return readElementFile(m_session, path); },
-        dialogs, this);
-    connectCatalogue();
+    connectCatalogue(dialogs);
     connect(m_maDialog, &TMAInp::applied, this, [this](double ma) {
         m_tracker.clockModes().applyMa(ma);
         refresh();
@@ -342,74 +337,45 @@ void MainWindow::rescaleAfterDrag()
     m_mapDisplay->refresh();
 }
 
-void MainWindow::connectCatalogue()
+void MainWindow::connectCatalogue(platform::DialogService &dialogs)
 {
-    catalogue::SelectionHooks selection;
-    selection.stored = [this](const QString &group, const QString &file,
-                              const std::vector<catalogue::SelectedSatellite> &list) {
-        m_tracker.applySelection(group, file, list, m_selectionFromMenu);
+    CatalogueRouteHooks hooks;
+    hooks.selectionStored = [this] {
         showSession();
         if (m_tracker.countdown().active())
             countdownWindow()->openCountdown();
     };
-    selection.mainSatelliteChosen = [this](const QString &name) {
-        m_tracker.chooseMainSatellite(name);
-        refresh();
-    };
-    selection.closed = [this] {
-        m_selectionFromMenu = false;
-        if (m_engine.clock().mode == ClockMode::RealTime)
-            setTickRunning(true);
-    };
-    m_catalogue->setSelectionHooks(selection);
-
-    catalogue::GroupHooks groups;
-    groups.activated = [this](const QString &group, const QString &file) {
-        m_tracker.activateGroup(group, file);
+    hooks.groupActivated = [this] {
         showSession();
         if (m_tracker.countdown().active())
             countdownWindow()->rebuild();
     };
-    m_catalogue->setGroupHooks(groups);
+    hooks.mainSatelliteChosen = [this] { refresh(); };
+    hooks.selectionClosed = [this] {
+        if (m_engine.clock().mode == ClockMode::RealTime)
+            setTickRunning(true);
+    };
+    hooks.setTickRunning = [this](bool running) { setTickRunning(running); };
+    m_catalogue = std::make_unique<CatalogueRoute>(m_tracker, dialogs, std::move(hooks), this);
 
-    connect(m_catalogue.get(), &catalogue::CatalogueWindows::elementDisplayRequested, this, [this] {
+    connect(&m_catalogue->windows(), &catalogue::CatalogueWindows::elementDisplayRequested, this, [this] {
         if (m_engine.mainSatellite() <= 0)
             return;
         const bool wasRunning = m_engine.tickRunning();
         setTickRunning(false);
-        m_catalogue->openElementDisplay(m_session.sourceFile, m_engine.mainSatellite(), m_session.orbitModel(),
-                                        m_session.century, [this, wasRunning] {
-                                            // The element sets were converted again: compute from them.
-                                            m_engine.resetTrackingMemory();
-                                            if (wasRunning)
-                                                setTickRunning(true);
-                                        });
+        m_catalogue->windows().openElementDisplay(m_session.sourceFile, m_engine.mainSatellite(),
+                                                  m_session.orbitModel(), m_session.century, [this, wasRunning] {
+                                                      // The element sets were converted again: compute from them.
+                                                      m_engine.resetTrackingMemory();
+                                                      if (wasRunning)
+                                                          setTickRunning(true);
+                                                  });
     });
 }
 
 QString MainWindow::pickSourceFile()
 {
-    const QString mask = m_session.station.sourceMask;
-    return QFileDialog::getOpenFileName(this, QString(), m_session.folders.dataFolder,
-                                        "All files (*)" + QString(";;Kepler files (%1)").arg(mask));
-}
-
-void MainWindow::openSatellites()
-{
-    setTickRunning(false);
-    m_selectionFromMenu = true;
-    m_catalogue->openSelection();
-}
-
-void MainWindow::openElementFile()
-{
-    const QString file = pickSourceFile();
-    if (file.isEmpty())
-        return;
-    setTickRunning(false);
-    m_selectionFromMenu = true;
-    m_catalogue->selection().start(m_session.currentGroup, file);
-    m_catalogue->openSelection();
+    return m_catalogue->pickSourceFile();
 }
 
 countdown::TCountDown *MainWindow::countdownWindow()
@@ -592,7 +558,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::showStation()
 {
-    m_catalogue->selection().setFileMask(m_session.station.sourceMask);
+    m_catalogue->windows().selection().setFileMask(m_session.station.sourceMask);
     m_statusBar->setPanel(MainStatusBar::Observer, " Obs.: " + formatOneDecimal(m_session.station.longitude) +
                                                        " / " + formatOneDecimal(m_session.station.latitude));
 }
@@ -602,8 +568,7 @@ void MainWindow::showSession()
     showStation();
     if (auto *satelliteModeOff = findChild<QAction *>("mnuSatModeOff"))
         satelliteModeOff->setEnabled(m_tracker.radio().satelliteModeOffOffered());
-    if (!m_session.sourceFile.isEmpty())
-        m_catalogue->selection().start(m_session.currentGroup, m_session.sourceFile);
+    m_catalogue->followSession();
     setWindowTitle(m_session.currentGroup.isEmpty() ? m_tracker.edition().caption : m_session.windowTitle());
     m_statusBar->setPanel(MainStatusBar::Configuration, " Confg. " + m_session.folders.configuration.romanNumeral() +
                                                             " Grp. " + m_session.currentGroup);
@@ -613,16 +578,12 @@ void MainWindow::showSession()
     refresh();
     settleLayout();
     if (m_session.state == SessionState::Running && m_engine.trackingList().empty())
-        m_catalogue->openSelection();
+        m_catalogue->windows().openSelection();
 }
 
 void MainWindow::setTickRunning(bool running)
 {
-    m_timer->setInterval(m_engine.tickInterval());
-    if (running)
-        m_timer->start();
-    else
-        m_timer->stop();
+    setTickTimer(*m_timer, m_engine, running);
 }
 
 void MainWindow::tick()

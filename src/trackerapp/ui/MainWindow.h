@@ -18,9 +18,6 @@ class QTimer;
 class QToolButton;
 class QWidget;
 
-namespace velkora::catalogue {
-class CatalogueWindows;
-}
 namespace velkora::radio {
 class TSeiten;
 class TMode;
@@ -49,6 +46,7 @@ class MapView;
 
 namespace velkora::tracker {
 
+class CatalogueRoute;
 class FrequencyPanelView;
 class MainStatusBar;
 class SwitchPanel;
@@ -99,9 +97,7 @@ private:
     void centre(QWidget *dialog);
     // W5 is taller at start-up than after a change of size.
     void applyWindowSize(bool atStartup);
-    void connectCatalogue();
-    void openSatellites();
-    void openElementFile();
+    void connectCatalogue(platform::DialogService &dialogs);
     void openObserverSetup();
     void openOptions();
     void showInfo();
@@ -124,7 +120,7 @@ private:
     TrackerSession &m_session;
     TrackingEngine &m_engine;
     ShutdownHooks m_shutdownHooks;
-    std::unique_ptr<catalogue::CatalogueWindows> m_catalogue;
+    std::unique_ptr<CatalogueRoute> m_catalogue;
     std::unique_ptr<map::MapDisplay> m_mapDisplay;
     TMAInp *m_maDialog;
     preview::TVorschau *m_previewDialog;
@@ -133,7 +129,6 @@ private:
     std::unique_ptr<setup::Options> m_options;
     QDialog *m_optionsDialog = nullptr; // the tracker's Options or the edition's own
     std::unique_ptr<setup::ConfigurationChoice> m_configurations;
-    bool m_selectionFromMenu = false;
     QLabel *m_satelliteLabel;
     QLabel *m_clock;
     QLabel *m_illumination;

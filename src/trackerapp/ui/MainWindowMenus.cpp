@@ -15,6 +15,7 @@
 #include "rotor/ui/TSatSetupRot.h"
 #include "speech/ui/TTalk.h"
 #include "trackerapp/MenuFiles.h"
+#include "trackerapp/ui/CatalogueRoute.h"
 
 #include <QDesktopServices>
 #include <QMenu>
@@ -100,7 +101,7 @@ std::function<void()> MainWindow::commandHandler(editions::Command command)
         return [path = documents + "/" + name] { openDocument(path); };
     };
     switch (command) {
-    case Command::OpenElementFile: return [this] { openElementFile(); };
+    case Command::OpenElementFile: return [this] { m_catalogue->openElementFile(); };
     case Command::SatelliteModeOff:
         return [this] {
             m_tracker.radio().satelliteModeOff();
@@ -110,7 +111,7 @@ std::function<void()> MainWindow::commandHandler(editions::Command command)
     case Command::RealTime: return [this] { returnToRealTime(); };
     case Command::Preview: return [this] { enterPreview(); };
     case Command::Ma: return [this] { enterMa(); };
-    case Command::Satellites: return [this] { openSatellites(); };
+    case Command::Satellites: return [this] { m_catalogue->openSatellites(); };
     case Command::Cat:
         return [this] {
             if (!m_catDialog) {

@@ -1,0 +1,19 @@
+#include "trackerapp/ui/TickTimer.h"
+
+#include "tracker/TrackingEngine.h"
+
+#include <QTimer>
+
+namespace velkora::tracker {
+
+void setTickTimer(QTimer &timer, const TrackingEngine &engine, bool running)
+{
+    // The interval may have changed since the last start.
+    timer.setInterval(engine.tickInterval());
+    if (running)
+        timer.start();
+    else
+        timer.stop();
+}
+
+} // namespace velkora::tracker
