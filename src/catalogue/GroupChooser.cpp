@@ -30,7 +30,7 @@ GroupChooser::GroupChooser(CatalogueFolders folders, SatelliteSelection &selecti
 bool GroupChooser::reloadNames()
 {
     try {
-        m_names = readGroupNames(m_folders.dataFolder);
+        m_names = readGroupNames(m_folders);
         return true;
     } catch (const platform::SettingsError &e) {
         m_dialogs.error(QString::fromStdString(e.what()));
@@ -63,14 +63,14 @@ GroupChooser::Outcome GroupChooser::choose(Choice choice)
         close();
         return Outcome::Closed;
     }
-    if (!groupFileExists(m_folders.dataFolder, group)) {
+    if (!groupFileExists(m_folders, group)) {
         m_dialogs.warn(messages::groupFileMissing(group));
         close();
         return Outcome::Closed;
     }
     QString source;
     try {
-        source = resolveSource(m_folders.settingsRoot, m_folders.configurationIndex, m_highlighted);
+        source = resolveSource(m_folders, m_highlighted);
     } catch (const platform::SettingsError &) {
         // No source list: the user picks the file as for a missing one.
     }
@@ -144,10 +144,10 @@ bool GroupChooser::addGroup(const QString &typedName)
     }
     try {
         // Read the source list first, so that a missing one changes no file.
-        readSourceList(m_folders.settingsRoot, m_folders.configurationIndex);
-        createGroupFromTemplate(m_folders.dataFolder, name);
-        const int position = insertGroupName(m_folders.dataFolder, name);
-        insertSourceLine(m_folders.settingsRoot, m_folders.configurationIndex, position, kNewGroupSource);
+        readSourceList(m_folders);
+        createGroupFromTemplate(m_folders, name);
+        const int position = insertGroupName(m_folders, name);
+        insertSourceLine(m_folders, position, kNewGroupSource);
     } catch (const platform::SettingsError &e) {
         m_dialogs.error(QString::fromStdString(e.what()));
         reloadNames();
@@ -173,10 +173,10 @@ bool GroupChooser::removeHighlighted()
     if (!m_dialogs.askYesNo(platform::DialogKind::Warning, messages::confirmRemoval()))
         return false;
     try {
-        readSourceList(m_folders.settingsRoot, m_folders.configurationIndex);
-        removeGroupName(m_folders.dataFolder, m_highlighted);
-        removeGroupFile(m_folders.dataFolder, group);
-        removeSourceLine(m_folders.settingsRoot, m_folders.configurationIndex, m_highlighted);
+        readSourceList(m_folders);
+        removeGroupName(m_folders, m_highlighted);
+        removeGroupFile(m_folders, group);
+        removeSourceLine(m_folders, m_highlighted);
     } catch (const platform::SettingsError &e) {
         m_dialogs.error(QString::fromStdString(e.what()));
     }

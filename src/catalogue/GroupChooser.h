@@ -32,7 +32,7 @@ public:
 
     void setHooks(GroupHooks hooks) { m_hooks = std::move(hooks); }
 
-    // Opening reads SatFiles.SQF, highlights the current group and remembers
+    // Opening reads the group list, highlights the current group and remembers
     // group, source file and position for "Cancel". Returns false (with the
     // platform's message) when the group list cannot be read.
     bool open();

@@ -8,9 +8,9 @@ namespace velkora::catalogue {
 
 namespace {
 
-QString groupListPath(const QString &dataFolder)
+QString groupListPath(const CatalogueFolders &folders)
 {
-    return dataFolder + "SatFiles.SQF";
+    return folders.dataFolder + folders.groupList;
 }
 
 // The names are the leading lines of the file.
@@ -31,35 +31,35 @@ bool isValidGroupName(const QString &name)
            std::none_of(name.begin(), name.end(), control);
 }
 
-QStringList readGroupNames(const QString &dataFolder)
+QStringList readGroupNames(const CatalogueFolders &folders)
 {
-    const QStringList lines = platform::readLines(groupListPath(dataFolder));
+    const QStringList lines = platform::readLines(groupListPath(folders));
     const QStringList names = lines.mid(0, nameCount(lines));
     for (int i = 0; i < names.size(); ++i) {
         if (!isValidGroupName(names[i])) {
             const QString reason = QString("line %1: \"%2\" is not a valid group name").arg(i + 1).arg(names[i]);
-            throw platform::SettingsError(groupListPath(dataFolder), reason);
+            throw platform::SettingsError(groupListPath(folders), reason);
         }
     }
     return names;
 }
 
-int insertGroupName(const QString &dataFolder, const QString &name)
+int insertGroupName(const CatalogueFolders &folders, const QString &name)
 {
-    QStringList lines = platform::readLines(groupListPath(dataFolder));
+    QStringList lines = platform::readLines(groupListPath(folders));
     const int position = nameCount(lines);
     lines.insert(position, name);
-    platform::SettingsWriter(groupListPath(dataFolder)).list(lines).commit();
+    platform::SettingsWriter(groupListPath(folders)).list(lines).commit();
     return position;
 }
 
-void removeGroupName(const QString &dataFolder, int position)
+void removeGroupName(const CatalogueFolders &folders, int position)
 {
-    QStringList lines = platform::readLines(groupListPath(dataFolder));
+    QStringList lines = platform::readLines(groupListPath(folders));
     if (position < 0 || position >= nameCount(lines))
         return;
     lines.removeAt(position);
-    platform::SettingsWriter(groupListPath(dataFolder)).list(lines).commit();
+    platform::SettingsWriter(groupListPath(folders)).list(lines).commit();
 }
 
 bool isStandardGroup(const QString &name)

@@ -1,6 +1,8 @@
 #pragma once
-// SatFiles.SQF: the names of the satellite groups, at most 12. Reading stops at
+// The group list (SatFiles.SQF for the tracker): the names of the satellite groups, at most 12. Reading stops at
 // the end, after the 12th name, or at the first line beginning with ";".
+
+#include "catalogue/CatalogueFolders.h"
 
 #include <QStringList>
 
@@ -15,13 +17,13 @@ inline constexpr const char *kStandardGroup = "Standard";
 bool isValidGroupName(const QString &name);
 
 // Throws platform::SettingsError, naming the line of a name that is not valid.
-QStringList readGroupNames(const QString &dataFolder);
+QStringList readGroupNames(const CatalogueFolders &folders);
 
 // Inserts the name after the existing names, keeping the lines that follow
 // them (comments) after it; returns its position. Throws platform::SettingsError.
-int insertGroupName(const QString &dataFolder, const QString &name);
+int insertGroupName(const CatalogueFolders &folders, const QString &name);
 // Removes the name at that position. Throws platform::SettingsError.
-void removeGroupName(const QString &dataFolder, int position);
+void removeGroupName(const CatalogueFolders &folders, int position);
 
 bool isStandardGroup(const QString &name);
 

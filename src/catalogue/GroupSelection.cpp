@@ -8,14 +8,14 @@
 
 namespace velkora::catalogue {
 
-QString groupFileName(const QString &group)
+QString groupFilePath(const CatalogueFolders &folders, const QString &group)
 {
-    return group + ".Sat";
+    return folders.dataFolder + group + folders.groupFileExtension;
 }
 
-std::vector<SelectedSatellite> readGroupSelection(const QString &dataFolder, const QString &group)
+std::vector<SelectedSatellite> readGroupSelection(const CatalogueFolders &folders, const QString &group)
 {
-    return readSelectionFile(dataFolder + groupFileName(group));
+    return readSelectionFile(groupFilePath(folders, group));
 }
 
 std::vector<SelectedSatellite> readSelectionFile(const QString &path)
@@ -31,30 +31,30 @@ std::vector<SelectedSatellite> readSelectionFile(const QString &path)
     return selection;
 }
 
-void writeGroupSelection(const QString &dataFolder, const QString &group,
+void writeGroupSelection(const CatalogueFolders &folders, const QString &group,
                          const std::vector<SelectedSatellite> &selection)
 {
-    platform::SettingsWriter w(dataFolder + groupFileName(group));
+    platform::SettingsWriter w(groupFilePath(folders, group));
     for (const SelectedSatellite &s : selection)
         w.text(s.name).flag(s.shown);
     w.commit();
 }
 
-bool groupFileExists(const QString &dataFolder, const QString &group)
+bool groupFileExists(const CatalogueFolders &folders, const QString &group)
 {
-    return QFileInfo(dataFolder + groupFileName(group)).isFile();
+    return QFileInfo(groupFilePath(folders, group)).isFile();
 }
 
-void createGroupFromTemplate(const QString &dataFolder, const QString &group)
+void createGroupFromTemplate(const CatalogueFolders &folders, const QString &group)
 {
     constexpr int kTemplateLines = 12;
-    const QStringList lines = platform::readLines(dataFolder + groupFileName(kStandardGroup));
-    platform::SettingsWriter(dataFolder + groupFileName(group)).list(lines.mid(0, kTemplateLines)).commit();
+    const QStringList lines = platform::readLines(groupFilePath(folders, kStandardGroup));
+    platform::SettingsWriter(groupFilePath(folders, group)).list(lines.mid(0, kTemplateLines)).commit();
 }
 
-void removeGroupFile(const QString &dataFolder, const QString &group)
+void removeGroupFile(const CatalogueFolders &folders, const QString &group)
 {
-    QFile::remove(dataFolder + groupFileName(group));
+    QFile::remove(groupFilePath(folders, group));
 }
 
 } // namespace velkora::catalogue

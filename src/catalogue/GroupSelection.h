@@ -1,6 +1,8 @@
 #pragma once
-// A group's list file (group name + ".Sat"): the selected satellites in the
+// A group's list file (group name + the extension, ".Sat" for the tracker): the selected satellites in the
 // user's order, each with its show-on-map flag; at most 12.
+
+#include "catalogue/CatalogueFolders.h"
 
 #include <QString>
 
@@ -15,18 +17,18 @@ struct SelectedSatellite {
     bool shown = true;
 };
 
-QString groupFileName(const QString &group);
+QString groupFilePath(const CatalogueFolders &folders, const QString &group);
 // Throws platform::SettingsError when the file is missing or unreadable.
-std::vector<SelectedSatellite> readGroupSelection(const QString &dataFolder, const QString &group);
+std::vector<SelectedSatellite> readGroupSelection(const CatalogueFolders &folders, const QString &group);
 // The same layout under any file name (an edition's own group list files).
 std::vector<SelectedSatellite> readSelectionFile(const QString &path);
-void writeGroupSelection(const QString &dataFolder, const QString &group,
+void writeGroupSelection(const CatalogueFolders &folders, const QString &group,
                          const std::vector<SelectedSatellite> &selection);
 
-bool groupFileExists(const QString &dataFolder, const QString &group);
+bool groupFileExists(const CatalogueFolders &folders, const QString &group);
 // A new group starts with the first 12 lines of Standard.Sat (its first six
 // satellites). Throws platform::SettingsError.
-void createGroupFromTemplate(const QString &dataFolder, const QString &group);
-void removeGroupFile(const QString &dataFolder, const QString &group);
+void createGroupFromTemplate(const CatalogueFolders &folders, const QString &group);
+void removeGroupFile(const CatalogueFolders &folders, const QString &group);
 
 } // namespace velkora::catalogue

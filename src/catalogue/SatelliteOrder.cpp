@@ -6,15 +6,15 @@
 
 namespace velkora::catalogue {
 
-SatelliteOrder::SatelliteOrder(QString dataFolder, platform::DialogService &dialogs)
-    : m_dataFolder(std::move(dataFolder)), m_dialogs(dialogs)
+SatelliteOrder::SatelliteOrder(CatalogueFolders folders, platform::DialogService &dialogs)
+    : m_folders(std::move(folders)), m_dialogs(dialogs)
 {
 }
 
 bool SatelliteOrder::open()
 {
     try {
-        m_groups = readGroupNames(m_dataFolder);
+        m_groups = readGroupNames(m_folders);
         return true;
     } catch (const platform::SettingsError &e) {
         m_dialogs.error(QString::fromStdString(e.what()));
@@ -29,7 +29,7 @@ void SatelliteOrder::chooseGroup(int position)
     m_pressed = -1;
     if (!m_group.isEmpty()) {
         try {
-            m_oldOrder = readGroupSelection(m_dataFolder, m_group);
+            m_oldOrder = readGroupSelection(m_folders, m_group);
         } catch (const platform::SettingsError &) {
             m_dialogs.warn(messages::groupFileMissing(m_group));
             m_group.clear();
@@ -66,7 +66,7 @@ bool SatelliteOrder::save()
         return false;
     try {
         // Entries move with their flags, so each satellite keeps the flag it had.
-        writeGroupSelection(m_dataFolder, m_group, m_newOrder);
+        writeGroupSelection(m_folders, m_group, m_newOrder);
     } catch (const platform::SettingsError &e) {
         m_dialogs.error(QString::fromStdString(e.what()));
         return false;

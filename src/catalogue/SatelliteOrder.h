@@ -14,7 +14,7 @@ namespace velkora::catalogue {
 
 class SatelliteOrder {
 public:
-    SatelliteOrder(QString dataFolder, platform::DialogService &dialogs);
+    SatelliteOrder(CatalogueFolders folders, platform::DialogService &dialogs);
 
     // Reads the group names; false (with the platform's message) when it cannot.
     bool open();
@@ -38,7 +38,7 @@ public:
     bool save();
 
 private:
-    QString m_dataFolder;
+    CatalogueFolders m_folders;
     platform::DialogService &m_dialogs;
     QStringList m_groups;
     QString m_group;

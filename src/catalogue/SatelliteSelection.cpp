@@ -89,7 +89,7 @@ void SatelliteSelection::chooseSourceFile(const QString &file)
 std::vector<SelectedSatellite> SatelliteSelection::storedSelection() const
 {
     try {
-        return readGroupSelection(m_folders.dataFolder, m_group);
+        return readGroupSelection(m_folders, m_group);
     } catch (const platform::SettingsError &) {
         // A group without a list file has no satellites selected yet.
         return {};
@@ -200,11 +200,11 @@ bool SatelliteSelection::accept()
     if (!okEnabled())
         return false;
     try {
-        const int position = static_cast<int>(readGroupNames(m_folders.dataFolder).indexOf(m_group));
+        const int position = static_cast<int>(readGroupNames(m_folders).indexOf(m_group));
         if (position >= 0)
-            storeSource(m_folders.settingsRoot, m_folders.configurationIndex, position, m_sourceFile);
-        writeGroupSelection(m_folders.dataFolder, m_group, m_selected);
-        m_selected = readGroupSelection(m_folders.dataFolder, m_group);
+            storeSource(m_folders, position, m_sourceFile);
+        writeGroupSelection(m_folders, m_group, m_selected);
+        m_selected = readGroupSelection(m_folders, m_group);
     } catch (const platform::SettingsError &e) {
         m_dialogs.error(QString::fromStdString(e.what()));
         return false;

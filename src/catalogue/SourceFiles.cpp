@@ -13,17 +13,24 @@ QString sourceListFileName(int configurationIndex)
     return QString("SatSources%1.SQF").arg(suffixes[configurationIndex]);
 }
 
-QStringList readSourceList(const QString &settingsRoot, int configurationIndex)
+QString sourceListPath(const CatalogueFolders &folders)
 {
-    QStringList lines = platform::readLines(settingsRoot + sourceListFileName(configurationIndex));
+    if (folders.sourceList.isEmpty())
+        return folders.settingsRoot + sourceListFileName(folders.configurationIndex);
+    return folders.dataFolder + folders.sourceList;
+}
+
+QStringList readSourceList(const CatalogueFolders &folders)
+{
+    QStringList lines = platform::readLines(sourceListPath(folders));
     lines.resize(kSourceLines);
     return lines;
 }
 
-void writeSourceList(const QString &settingsRoot, int configurationIndex, QStringList lines)
+void writeSourceList(const CatalogueFolders &folders, QStringList lines)
 {
     lines.resize(kSourceLines);
-    platform::SettingsWriter(settingsRoot + sourceListFileName(configurationIndex)).list(lines).commit();
+    platform::SettingsWriter(sourceListPath(folders)).list(lines).commit();
 }
 
 QString resolveSourcePath(const QString &settingsRoot, const QString &line)
@@ -45,38 +52,38 @@ QString sourceLine(const QString &settingsRoot, const QString &path)
     return normalised;
 }
 
-void storeSource(const QString &settingsRoot, int configurationIndex, int groupPosition, const QString &path)
+void storeSource(const CatalogueFolders &folders, int groupPosition, const QString &path)
 {
-    QStringList lines = readSourceList(settingsRoot, configurationIndex);
+    QStringList lines = readSourceList(folders);
     if (groupPosition < 0 || groupPosition >= lines.size())
         return;
-    lines[groupPosition] = sourceLine(settingsRoot, path);
-    writeSourceList(settingsRoot, configurationIndex, lines);
+    lines[groupPosition] = sourceLine(folders.settingsRoot, path);
+    writeSourceList(folders, lines);
 }
 
-void insertSourceLine(const QString &settingsRoot, int configurationIndex, int groupPosition,
+void insertSourceLine(const CatalogueFolders &folders, int groupPosition,
                       const QString &line)
 {
-    QStringList lines = readSourceList(settingsRoot, configurationIndex);
+    QStringList lines = readSourceList(folders);
     lines.insert(std::clamp<qsizetype>(groupPosition, 0, lines.size()), line);
-    writeSourceList(settingsRoot, configurationIndex, lines);
+    writeSourceList(folders, lines);
 }
 
-void removeSourceLine(const QString &settingsRoot, int configurationIndex, int groupPosition)
+void removeSourceLine(const CatalogueFolders &folders, int groupPosition)
 {
-    QStringList lines = readSourceList(settingsRoot, configurationIndex);
+    QStringList lines = readSourceList(folders);
     if (groupPosition < 0 || groupPosition >= lines.size())
         return;
     lines.removeAt(groupPosition);
-    platform::SettingsWriter(settingsRoot + sourceListFileName(configurationIndex)).list(lines).commit();
+    platform::SettingsWriter(sourceListPath(folders)).list(lines).commit();
 }
 
-QString resolveSource(const QString &settingsRoot, int configurationIndex, int groupPosition)
+QString resolveSource(const CatalogueFolders &folders, int groupPosition)
 {
-    const QStringList lines = readSourceList(settingsRoot, configurationIndex);
+    const QStringList lines = readSourceList(folders);
     if (groupPosition < 0 || groupPosition >= lines.size())
         return {};
-    return resolveSourcePath(settingsRoot, lines[groupPosition]);
+    return resolveSourcePath(folders.settingsRoot, lines[groupPosition]);
 }
 
 } // namespace velkora::catalogue

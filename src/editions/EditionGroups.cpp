@@ -7,8 +7,11 @@ namespace velkora::editions {
 
 QStringList readGroupNames(const EditionFiles &files, const QString &dataFolder)
 {
-    if (!files.groupListSkipsComments && files.groupList == "SatFiles.SQF")
-        return catalogue::readGroupNames(dataFolder);
+    if (!files.groupListSkipsComments && files.groupList == "SatFiles.SQF") {
+        catalogue::CatalogueFolders folders;
+        folders.dataFolder = dataFolder;
+        return catalogue::readGroupNames(folders);
+    }
     const QString path = dataFolder + files.groupList;
     QStringList names;
     const QStringList lines = platform::readLines(path);

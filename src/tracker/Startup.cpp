@@ -73,7 +73,7 @@ Startup::Startup(TrackerSession &session, platform::DialogService &dialogs, Star
         s.nameOptions = catalogue::readSatelliteNameOptions(path);
     };
     step("SatSources.SQF")->read = [&s](const QString &) {
-        catalogue::readSourceList(s.folders.settingsRoot, s.folders.configuration.index);
+        catalogue::readSourceList(s.catalogueFolders());
     };
     step(kCurrentGroupFile)->read = [&s, &dialogs = m_dialogs](const QString &path) {
         if (s.edition->files.missingGroupFileRunsOn && !QFileInfo(path).isFile()) {
@@ -269,14 +269,9 @@ bool Startup::showWindow()
 void Startup::locateAndReadElements()
 {
     const int position = std::max<qsizetype>(0, m_session.groups.indexOf(m_session.currentGroup));
-    const TrackerFolders &folders = m_session.folders;
-    const QString &ownSources = m_session.edition->files.sourceList;
     QString source;
     try {
-        source = ownSources.isEmpty()
-                     ? catalogue::resolveSource(folders.settingsRoot, folders.configuration.index, position)
-                     : catalogue::resolveSourcePath(folders.settingsRoot,
-                                                    platform::readLines(folders.dataFolder + ownSources).value(position));
+        source = catalogue::resolveSource(m_session.catalogueFolders(), position);
     } catch (const platform::SettingsError &) {
     }
     if (source.isEmpty() || !QFileInfo(source).isFile()) {

@@ -2,6 +2,7 @@
 // The tracker's settings and start-up state, owned by the program and passed
 // to whoever needs it.
 
+#include "catalogue/CatalogueFolders.h"
 #include "catalogue/SatelliteNaming.h"
 #include "catalogue/GroupSelection.h"
 #include "editions/Edition.h"
@@ -57,6 +58,13 @@ struct TrackerSession {
     // Radio-1 port in effect: a second instance opens none.
     int radio1Port() const { return secondInstance ? 0 : station.radio1Port; }
     QString windowTitle() const { return edition->windowTitle(currentGroup); }
+    // The catalogue works on the edition's own files, never on the tracker's.
+    catalogue::CatalogueFolders catalogueFolders() const
+    {
+        return {folders.dataFolder,       folders.settingsRoot,
+                folders.configuration.index, edition->files.groupList,
+                edition->files.groupFileExtension, edition->files.sourceList};
+    }
 };
 
 } // namespace velkora::tracker

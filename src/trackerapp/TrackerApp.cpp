@@ -134,7 +134,7 @@ void TrackerApp::activateGroup(const QString &group, const QString &sourceFile)
 {
     std::vector<catalogue::SelectedSatellite> selection;
     try {
-        selection = catalogue::readGroupSelection(m_session.folders.dataFolder, group);
+        selection = catalogue::readGroupSelection(m_session.catalogueFolders(), group);
     } catch (const platform::SettingsError &e) {
         m_dialogs.error(QString::fromStdString(e.what()));
     }

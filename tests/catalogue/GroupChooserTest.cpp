@@ -170,7 +170,7 @@ TEST_F(GroupChooserTest, NewGroupAfterThreeNames)
     EXPECT_EQ(sources.mid(0, 5), QStringList({"Kepler/amateur.txt", "Kepler/weather.txt", "/nowhere/cubes.txt",
                                                "Kepler/nasa.all", ""}));
     EXPECT_EQ(lines("Moon.Sat"), lines("Standard.Sat").mid(0, 12));
-    EXPECT_EQ(resolveSource(folders.settingsRoot, 0, 3), path("Kepler/nasa.all"));
+    EXPECT_EQ(resolveSource(folders, 3), path("Kepler/nasa.all"));
 }
 
 TEST_F(GroupChooserTest, NewGroupGoesBeforeCommentsAndPushesSourcesDown)

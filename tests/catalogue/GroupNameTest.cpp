@@ -36,13 +36,14 @@ TEST(GroupName, ValidNamesAreThoseAFileCanSafelyBeMadeOf)
 TEST(GroupName, ReadingRefusesAnUnsafeNameNamingFileAndLine)
 {
     QTemporaryDir dir;
-    const QString folder = dir.path() + "/";
-    QFile file(folder + "SatFiles.SQF");
+    catalogue::CatalogueFolders folders;
+    folders.dataFolder = dir.path() + "/";
+    QFile file(folders.dataFolder + "SatFiles.SQF");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("Standard\r\n../../../../etc/passwd\r\nWeather\r\n");
     file.close();
     try {
-        catalogue::readGroupNames(folder);
+        catalogue::readGroupNames(folders);
         FAIL() << "the name was accepted";
     } catch (const platform::SettingsError &e) {
         EXPECT_EQ(e.fileName(), "SatFiles.SQF");

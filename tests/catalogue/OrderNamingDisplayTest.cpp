@@ -20,7 +20,7 @@ protected:
 
 TEST_F(SatelliteOrderTest, DragAndSaveKeepsEachSatellitesFlag)
 {
-    SatelliteOrder order(folders.dataFolder, dialogs);
+    SatelliteOrder order(folders, dialogs);
     ASSERT_TRUE(order.open());
     EXPECT_EQ(order.groups(), QStringList({"Standard", "Weather"}));
     order.chooseGroup(0);
@@ -38,7 +38,7 @@ TEST_F(SatelliteOrderTest, DragAndSaveKeepsEachSatellitesFlag)
 
 TEST_F(SatelliteOrderTest, GroupWithoutListFile)
 {
-    SatelliteOrder order(folders.dataFolder, dialogs);
+    SatelliteOrder order(folders, dialogs);
     ASSERT_TRUE(order.open());
     order.chooseGroup(1);
     EXPECT_EQ(dialogs.texts(), QStringList({"File Weather.Sat not found!"}));

@@ -62,7 +62,7 @@ TEST_F(SatelliteSelectionTest, SatelliteMissingFromNewSourceIsDroppedAfterOk)
     ASSERT_TRUE(selection.accept());
 
     EXPECT_EQ(lines("Standard.Sat"), QStringList({"ISS", "+", "AO-73", "+"}));
-    EXPECT_EQ(readSourceList(folders.settingsRoot, 0).mid(0, 2),
+    EXPECT_EQ(readSourceList(folders).mid(0, 2),
               QStringList({"Kepler/other.txt", "Kepler/weather.txt"}));
     EXPECT_EQ(lines("SatSources.SQF").size(), kSourceLines);
     EXPECT_EQ(stored, QStringList({"Standard other.txt ISS+,AO-73+"}));

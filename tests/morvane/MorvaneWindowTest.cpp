@@ -3,6 +3,9 @@
 // twelve lines, the Options and Rotor dialogs, and a screenshot for a person
 // to look at.
 
+#include "catalogue/GroupSelection.h"
+#include "catalogue/ui/TSatFiles.h"
+#include "catalogue/ui/TSatWahl.h"
 #include "morvane/ui/MorvaneOptionsDialog.h"
 #include "morvane/ui/MorvaneRotorDialog.h"
 #include "morvane/ui/MorvaneListView.h"
@@ -23,6 +26,7 @@
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -319,6 +323,45 @@ TEST_F(MorvaneWindowTest, KeplerSourceInMorSourcesLiesInTheSettingsFolder)
     EXPECT_EQ(QFileInfo(tracker.session().sourceFile).canonicalFilePath(),
               QFileInfo(settings + "/Kepler/amateur.txt").canonicalFilePath());
     EXPECT_FALSE(list()->rows().empty());
+}
+
+TEST_F(MorvaneWindowTest, SelectionAndGroupChoiceKeepToMorvanesFilesAndLeaveTheTrackersAlone)
+{
+    const QString settings = installSettings();
+    platform::SettingsWriter(settings + "/MorFiles.SQF").list({"Standard", "Polar"}).commit();
+    const auto bytes = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray trackerGroups = bytes(settings + "/SatFiles.SQF");
+    const QByteArray trackerStandard = bytes(settings + "/Standard.Sat");
+    ASSERT_FALSE(trackerGroups.isEmpty());
+    ASSERT_FALSE(trackerStandard.isEmpty());
+    start();
+
+    menuAction("&Satellites")->trigger();
+    auto *selection = window->findChild<catalogue::TSatWahl *>();
+    ASSERT_TRUE(selection && selection->isVisible());
+    QListWidget *selected = selection->findChildren<QListWidget *>().value(2);
+    ASSERT_GT(selected->count(), 1);
+    selected->setCurrentRow(0);
+    withText<QPushButton>(*selection, "Delete")->click();
+    const int kept = selected->count();
+    withText<QPushButton>(*selection, "OK")->click();
+    EXPECT_EQ(static_cast<int>(catalogue::readSelectionFile(settings + "/Standard.Mor").size()), kept);
+
+    menuAction("&Satellites")->trigger();
+    withText<QPushButton>(*selection, "Groups")->click();
+    auto *groups = window->findChild<catalogue::TSatFiles *>();
+    ASSERT_TRUE(groups && groups->isVisible());
+    QStringList offered;
+    const QListWidget *names = groups->findChild<QListWidget *>();
+    for (int i = 0; i < names->count(); ++i)
+        offered << names->item(i)->text().trimmed();
+    EXPECT_EQ(offered, QStringList({"Standard", "Polar"}));
+
+    EXPECT_EQ(bytes(settings + "/SatFiles.SQF"), trackerGroups);
+    EXPECT_EQ(bytes(settings + "/Standard.Sat"), trackerStandard);
 }
 
 } // namespace

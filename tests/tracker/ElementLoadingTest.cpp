@@ -11,7 +11,7 @@ TEST_F(StartupFixture, DeliveredElementFileLoadsEverySelectedSatellite)
     hooks.readElementFile = tracker::readElementFile;
     ASSERT_TRUE(start());
     EXPECT_EQ(session.elements.count(), 18);
-    for (const auto &selected : catalogue::readGroupSelection(session.folders.dataFolder, "Standard"))
+    for (const auto &selected : catalogue::readGroupSelection(session.catalogueFolders(), "Standard"))
         EXPECT_GT(session.elements.indexOf(selected.name.toStdString()), 0) << selected.name.toStdString();
 }
 

@@ -13,7 +13,7 @@ CatalogueWindows::CatalogueWindows(CatalogueFolders folders, orbit::ElementTable
                                    platform::DialogService &dialogs, QWidget *parent)
     : QObject(parent), m_parent(parent), m_table(table), m_fileDialog(parent),
       m_selection(folders, table, std::move(loader), dialogs),
-      m_groups(folders, m_selection, dialogs, m_fileDialog), m_order(folders.dataFolder, dialogs),
+      m_groups(folders, m_selection, dialogs, m_fileDialog), m_order(folders, dialogs),
       m_naming(folders.dataFolder, dialogs), m_download(folders.settingsRoot, dialogs),
       m_satWahl(new TSatWahl(m_selection, parent)),
       m_satFiles(new TSatFiles(m_groups, parent)), m_sortSats(new TSortSats(m_order, parent)),

@@ -13,10 +13,8 @@ CatalogueRoute::CatalogueRoute(TrackerApp &tracker, platform::DialogService &dia
                                QWidget *window)
     : m_tracker(tracker), m_session(tracker.session()), m_hooks(std::move(hooks)), m_window(window)
 {
-    catalogue::CatalogueFolders folders{m_session.folders.dataFolder, m_session.folders.settingsRoot,
-                                        m_session.folders.configuration.index};
     m_windows = std::make_unique<catalogue::CatalogueWindows>(
-        folders, m_session.elements, [this](const QString &path) { return readElementFile(m_session, path); },
+        m_session.catalogueFolders(), m_session.elements, [this](const QString &path) { return readElementFile(m_session, path); },
         dialogs, window);
 
     catalogue::SelectionHooks selection;
