@@ -41,15 +41,8 @@ void MorvaneList::update()
         m_calculator.load(set);
         if (!m_calculator.computeAt(clock.trackerTime(), clock.propagationShift(), state))
             continue;
-        orbit::SquintView view;
-        view.elevation = state.elevation;
-        view.azimuth = state.azimuth;
-        view.distanceFromCentre = state.distanceFromCentre;
-        view.stationLatitude = m_session.station.latitude;
-        view.stationLongitude = m_session.station.longitude;
-        view.trackerTime = clock.trackerTime();
-        view.propagationShift = clock.propagationShift();
-        const auto squint = orbit::squintAngle(m_squint[k], view);
+        const auto squint =
+            tracker::squintOf(m_squint[k], state, m_session.station, clock.trackerTime(), clock.propagationShift());
         state.hasSquint = squint.has_value();
         state.squint = squint.value_or(0);
 

@@ -48,4 +48,18 @@ bool SatelliteCalculator::computeAt(double trackerTime, double propagationShift,
     return true;
 }
 
+std::optional<double> squintOf(const orbit::SquintState &squint, const TrackState &state,
+                               const StationSettings &station, double trackerTime, double propagationShift)
+{
+    orbit::SquintView view;
+    view.elevation = state.elevation;
+    view.azimuth = state.azimuth;
+    view.distanceFromCentre = state.distanceFromCentre;
+    view.stationLatitude = station.latitude;
+    view.stationLongitude = station.longitude;
+    view.trackerTime = trackerTime;
+    view.propagationShift = propagationShift;
+    return orbit::squintAngle(squint, view);
+}
+
 } // namespace velkora::tracker

@@ -5,7 +5,9 @@
 
 #include "orbit/ObserverSite.h"
 #include "orbit/PhysicalBounds.h"
+#include "orbit/Squint.h"
 #include "orbit/propagators/Propagator.h"
+#include "tracker/StationSettings.h"
 #include "tracker/TrackState.h"
 
 namespace velkora::tracker {
@@ -34,5 +36,10 @@ private:
     orbit::Station m_station;
     bool m_usable = false;
 };
+
+// The squint of a computed state, seen from the station at a tracker time;
+// nothing without squint data or when the geometry fails.
+std::optional<double> squintOf(const orbit::SquintState &squint, const TrackState &state,
+                               const StationSettings &station, double trackerTime, double propagationShift);
 
 } // namespace velkora::tracker

@@ -274,15 +274,9 @@ void TrackingEngine::showMainSatellite(TrackState state)
         state.illuminated = orbit::inSunlight(state.latitude, state.longitude, state.distanceFromCentre, sun);
     }
     const int letter = m_list.letterOf(m_main);
-    orbit::SquintView view;
-    view.elevation = state.elevation;
-    view.azimuth = state.azimuth;
-    view.distanceFromCentre = state.distanceFromCentre;
-    view.stationLatitude = m_session.station.latitude;
-    view.stationLongitude = m_session.station.longitude;
-    view.trackerTime = m_clock.trackerTime();
-    view.propagationShift = m_clock.propagationShift();
-    const auto squint = letter < 0 ? std::nullopt : orbit::squintAngle(m_squint[letter], view);
+    const auto squint = letter < 0 ? std::nullopt
+                                   : squintOf(m_squint[letter], state, m_session.station, m_clock.trackerTime(),
+                                              m_clock.propagationShift());
     state.hasSquint = squint.has_value();
     state.squint = squint.value_or(0);
 
