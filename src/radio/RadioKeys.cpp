@@ -33,7 +33,7 @@ constexpr TuningKey kKeys[] = {
 
 } // namespace
 
-bool handleTuningKey(RadioStation &station, int key, bool keypad)
+bool handleTuningKey(RadioStation &station, int key, bool keypad, bool receiverSteppers)
 {
     if (key == Qt::Key_Escape) {
         station.escapeKey();
@@ -42,6 +42,8 @@ bool handleTuningKey(RadioStation &station, int key, bool keypad)
     for (const TuningKey &k : kKeys) {
         if (k.key != key || k.keypad != keypad)
             continue;
+        if (k.target == Target::ReceiveCorrection && !receiverSteppers)
+            return false;
         // The passband keys act only in VFO mode; the corrections always.
         if (k.target == Target::Passband && !station.engine().state().passbandTuning)
             return true;

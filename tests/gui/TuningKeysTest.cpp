@@ -98,3 +98,17 @@ TEST_F(TuningKeys, ArrowKeysStepThePassbandWhateverHasFocus)
     EXPECT_NEAR(bus.radio(0x60).bands[0].kHz, rx, 0.0005) // the main band receives
         << frames.join(" ").toStdString();
 }
+
+TEST_F(TuningKeys, NumericPadStepsTheReceiverCorrection)
+{
+    struct Press {
+        Qt::Key key;
+        int hz;
+    };
+    for (const Press p : {Press{Qt::Key_8, 10}, Press{Qt::Key_2, -10}, Press{Qt::Key_9, 100}, Press{Qt::Key_3, -100}}) {
+        SCOPED_TRACE(p.hz);
+        const int expected = tracker.radio().engine().state().rxCorrection.hz + p.hz;
+        QTest::keyClick(window.get(), p.key, Qt::KeypadModifier);
+        EXPECT_EQ(tracker.radio().engine().state().rxCorrection.hz, expected);
+    }
+}

@@ -14,6 +14,8 @@
 #include "platform/UserFolders.h"
 #include "support/DialogRecorder.h"
 #include "support/FakeClock.h"
+#include "support/FakeIcomRadio.h"
+#include "support/RadioOnCom5.h"
 #include "support/TempXdg.h"
 #include "support/WithApplication.h"
 
@@ -231,6 +233,33 @@ TEST_F(MorvaneWindowTest, RotorDialogStepsCorrectOnTopOfTheStationFile)
     EXPECT_DOUBLE_EQ(tracker.rotor().settings().elevationCorrection, 0);
     EXPECT_DOUBLE_EQ(tracker.rotor().settings().azimuthCorrection, 2);
     EXPECT_EQ(dialog->findChild<QLabel *>("lblAzCorrection")->text(), "-2");
+}
+
+TEST_F(MorvaneWindowTest, NumericPadHasNoReceiverSteppers)
+{
+    testsupport::PtyPeer peer;
+    testsupport::FakeIcomRadio bus{peer};
+    bus.addRadio(0x60, 145900, 435100);
+    const QString settings = installSettings();
+    testsupport::RadioOnCom5{.catDelayMs = 10}.writeTo(settings + "/", peer.slavePath());
+    testsupport::setLine(settings + "/MorStart.SQF", 2, "+"); // Morvane's own CAT switch
+    start();
+    // AO-73: an SSB satellite, so the receiver correction would act.
+    tracker.chooseMainSatellite("AO-73");
+    clock.advanceSeconds(1);
+    window->tick();
+    ASSERT_TRUE(tracker.radio().catOn());
+    ASSERT_TRUE(tracker.radio().engine().state().passbandTuning);
+    const auto rxCorrection = [this] { return tracker.radio().engine().state().rxCorrection.hz; };
+
+    for (const Qt::Key key : {Qt::Key_8, Qt::Key_2, Qt::Key_9, Qt::Key_3}) {
+        QTest::keyClick(window.get(), key, Qt::KeypadModifier);
+        EXPECT_EQ(rxCorrection(), 0) << key;
+    }
+    // The keys do reach the window: the passband steps.
+    const int offset = tracker.radio().engine().state().passbandOffsetHz;
+    QTest::keyClick(window.get(), Qt::Key_Up);
+    EXPECT_EQ(tracker.radio().engine().state().passbandOffsetHz, offset + 100);
 }
 
 TEST_F(MorvaneWindowTest, MissingGroupListIsNamedAndTheProgramRunsOnEmpty)

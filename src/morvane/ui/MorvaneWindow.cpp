@@ -39,20 +39,6 @@ constexpr int kPassbandStepPauseMs = 300;
 // The frequency panel in the layout of the smallest map window, which Morvane's row matches.
 constexpr int kFrequencyLayoutState = 1;
 
-// Morvane has no receiver steppers: the numeric pad's 8, 2, 9 and 3 leave the receive correction alone.
-bool isReceiverStepper(const QKeyEvent &key)
-{
-    if (!key.modifiers().testFlag(Qt::KeypadModifier))
-        return false;
-    switch (key.key()) {
-    case Qt::Key_8:
-    case Qt::Key_2:
-    case Qt::Key_9:
-    case Qt::Key_3: return true;
-    default: return false;
-    }
-}
-
 } // namespace
 
 int MorvaneWindow::lineHeight(int dotsPerInch)
@@ -263,9 +249,8 @@ bool MorvaneWindow::eventFilter(QObject *watched, QEvent *event)
     auto *widget = qobject_cast<QWidget *>(watched);
     if (event->type() == QEvent::KeyPress && widget && widget->window() == this) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (isReceiverStepper(*key))
-            return true;
-        if (radio::handleTuningKey(m_tracker.radio(), key->key(), key->modifiers().testFlag(Qt::KeypadModifier))) {
+        if (radio::handleTuningKey(m_tracker.radio(), key->key(), key->modifiers().testFlag(Qt::KeypadModifier),
+                                   m_tracker.edition().features.receiverSteppers)) {
             refresh();
             return true;
         }

@@ -548,7 +548,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     auto *widget = qobject_cast<QWidget *>(watched);
     if (event->type() == QEvent::KeyPress && widget && widget->window() == this) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (radio::handleTuningKey(m_tracker.radio(), key->key(), key->modifiers().testFlag(Qt::KeypadModifier))) {
+        if (radio::handleTuningKey(m_tracker.radio(), key->key(), key->modifiers().testFlag(Qt::KeypadModifier),
+                                   m_tracker.edition().features.receiverSteppers)) {
             refresh();
             return true;
         }
