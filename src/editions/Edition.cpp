@@ -102,6 +102,7 @@ Edition makeVelkoraIss()
               submenu("Hints for ..", {item("Yaesu users", C::YaesuHints), item("ICOM users", C::IcomHints),
                                        item("Kenwood users", C::KenwoodHints)}),
               item("Auxiliary files", C::AuxiliaryFiles)}));
+    e.auxiliaryFileEntries = 15;
     e.spaceBar = SpaceBar::TransmitToggle;
     // It has no setup dialogs: the port is chosen in the main program.
     e.radioPortMessage = "Could not open COM%1!\n"
@@ -126,6 +127,7 @@ Edition makeVelkoraIss()
     e.features.setupDialogs = false;
     e.features.groupEditing = false;
     e.features.rotorAutoParkAndSave = false;
+    e.features.auxiliaryFileEditor = false;
     return e;
 }
 

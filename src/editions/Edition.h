@@ -124,6 +124,8 @@ struct Features {
     bool setupDialogs = true;
     bool groupEditing = true;
     bool rotorAutoParkAndSave = true;
+    // Auxiliary files in the built-in editor when DivOptions.SQF asks; else the system's.
+    bool auxiliaryFileEditor = true;
     bool receiverSteppers = true;
     bool preview = true;
 };
@@ -142,6 +144,7 @@ struct Edition {
 
     QStringList switchLabels; // the switch labels it shows, by their names
     std::vector<MenuItem> menus;
+    int auxiliaryFileEntries = 11; // the most entries of the "Auxiliary files" menu
     SpaceBar spaceBar = SpaceBar::Observer2;
     // The message for a radio port that does not open, %1 the port number;
     // empty: the tracker's, which names the radio and its own Radio Setup.

@@ -26,6 +26,8 @@ QString editionRotorCommandText(const QString &serverFile, double azimuth, doubl
 struct RotorRules {
     bool commandByServerName = false;   // else Decimals.SQF gives the decimals
     bool stationFileCorrections = false; // else AntKorr.SQF gives the corrections
+    // A program without setup dialogs sends the user to the tracker's.
+    bool setupInMainProgram = false;
 };
 
 struct EditionCorrections {

@@ -23,7 +23,7 @@ RotorControl::RotorControl(tracker::TrackerSession &session, platform::DialogSer
 void RotorControl::setRules(const RotorRules &rules)
 {
     m_rules = rules;
-    m_link.setCommandByServerName(rules.commandByServerName);
+    m_link.setRules(rules);
 }
 
 void RotorControl::installSettingsReaders(tracker::Startup &startup)

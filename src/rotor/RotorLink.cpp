@@ -1,7 +1,6 @@
 #include "rotor/RotorLink.h"
 
 #include "platform/UserFolders.h"
-#include "rotor/EditionRotorCommand.h"
 #include "rotor/InterfaceTable.h"
 #include "rotor/RotorCommand.h"
 
@@ -17,10 +16,11 @@ const char *const kArsItem = "AZIMUTH";
 
 } // namespace
 
-QString serverMissingMessage(const QString &serverPath)
+QString serverMissingMessage(const QString &serverPath, bool setupInMainProgram)
 {
     return "Server program " + serverPath + platform::kProgramSuffix + " not found!\n"
-           "Open menu Setup/Rotor Setup and search the server file.";
+           "Open menu Setup/Rotor Setup" + (setupInMainProgram ? " of the main program" : "") +
+           " and search the server file.";
 }
 
 RotorLink::RotorLink(RotorConversation &conversation, ProgramStarter &starter, Sleeper &sleeper,
@@ -48,7 +48,7 @@ void RotorLink::start(const QString &serverPath)
         m_starter.start(program, serverFolder(program));
         m_sleeper.sleepMs(kServerStartWaitMs);
     } else if (serverPath.compare("none", Qt::CaseInsensitive) != 0) {
-        m_dialogs.warn(serverMissingMessage(serverPath));
+        m_dialogs.warn(serverMissingMessage(serverPath, m_rules.setupInMainProgram));
     }
     if (!m_ars)
         ensureLinked();
@@ -75,7 +75,7 @@ void RotorLink::sendAngles(double azimuth, double elevation, int decimals)
         m_conversation.poke(kArsItem, "GA:" + az);
         m_conversation.poke(kArsItem, "GE:" + el);
     } else {
-        m_conversation.execute(m_commandByServerName ? editionRotorCommandText(m_service, azimuth, elevation, m_locale)
+        m_conversation.execute(m_rules.commandByServerName ? editionRotorCommandText(m_service, azimuth, elevation, m_locale)
                                                      : az + " " + el);
     }
 }

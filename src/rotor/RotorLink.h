@@ -5,6 +5,7 @@
 // pokes of "GA:" and "GE:" to the item "AZIMUTH" of topic "RCI".
 
 #include "platform/DialogService.h"
+#include "rotor/EditionRotorCommand.h"
 #include "rotor/LinkServices.h"
 
 #include <QLocale>
@@ -25,8 +26,9 @@ public:
     void start(const QString &serverPath);
     // decimals: those of the tracker's command text and of the ARS dialect.
     void sendAngles(double azimuth, double elevation, int decimals);
-    // The editions format the command text by the server's name instead.
-    void setCommandByServerName(bool byServerName) { m_commandByServerName = byServerName; }
+    // The editions format the command text by the server's name instead, and
+    // send the user to the tracker's setup.
+    void setRules(const RotorRules &rules) { m_rules = rules; }
     void close();
 
     bool started() const { return m_started; }
@@ -46,10 +48,11 @@ private:
     QString m_service;
     bool m_started = false;
     bool m_ars = false;
-    bool m_commandByServerName = false;
+    RotorRules m_rules;
 };
 
-// The warning when the server program file is missing.
-QString serverMissingMessage(const QString &serverPath);
+// The warning when the server program file is missing; setupInMainProgram:
+// the rotor setup is the tracker's, not this program's.
+QString serverMissingMessage(const QString &serverPath, bool setupInMainProgram);
 
 } // namespace velkora::rotor

@@ -3,6 +3,7 @@
 #include "platform/SettingsFile.h"
 #include "platform/UserFolders.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace velkora::tracker {
@@ -24,7 +25,7 @@ std::vector<MenuEntry> entries(const QStringList &lines, int limit, BaseFolder b
             break;
         const QString name = QFileInfo(path).fileName();
         const QString base = baseOf(name);
-        result.push_back({name, QFileInfo(path).isAbsolute() || base.isEmpty() ? path : base + "/" + path});
+        result.push_back({name, QFileInfo(path).isAbsolute() || base.isEmpty() ? path : QDir(base).filePath(path)});
     }
     return result;
 }
@@ -37,9 +38,9 @@ std::vector<MenuEntry> readProgramEntries(const QString &dataFolder, const QStri
     return entries(reader.list(), kProgramEntries, [](const QString &) { return QString(); });
 }
 
-std::vector<MenuEntry> readAuxiliaryFiles(const QString &dataFolder, const QString &settingsRoot)
+std::vector<MenuEntry> readAuxiliaryFiles(const QString &dataFolder, const QString &settingsRoot, int limit)
 {
-    return entries(platform::readLines(dataFolder + "/Auxiliary.SQF"), kAuxiliaryEntries,
+    return entries(platform::readLines(dataFolder + "/Auxiliary.SQF"), limit,
                    [&](const QString &name) { return auxiliaryWorkingFolder(name, dataFolder, settingsRoot); });
 }
 

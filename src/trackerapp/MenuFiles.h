@@ -13,17 +13,16 @@ struct MenuEntry {
 };
 
 inline constexpr int kProgramEntries = 10;
-inline constexpr int kAuxiliaryEntries = 11;
 
 // Program.SQF (or an edition's programs file in the same layout): one program
 // path a line (without extension), ";" lines are comments; the first 10 become
 // menu entries. Throws platform::SettingsError.
 std::vector<MenuEntry> readProgramEntries(const QString &dataFolder, const QString &fileName = "Program.SQF");
 
-// Auxiliary.SQF: one text file a line; the first 11 become menu entries.
+// Auxiliary.SQF: one text file a line; the first `limit` become menu entries.
 // Relative paths lie in the data folder, "AmsatNames.txt" in the settings root.
 // Throws platform::SettingsError.
-std::vector<MenuEntry> readAuxiliaryFiles(const QString &dataFolder, const QString &settingsRoot);
+std::vector<MenuEntry> readAuxiliaryFiles(const QString &dataFolder, const QString &settingsRoot, int limit);
 
 // The folder an auxiliary file's editor works in: the settings root for
 // "AmsatNames.txt", else the data folder.

@@ -41,19 +41,22 @@ map::MapSwitchLabel stationSwitchLabel(StationSwitch which, TrackerApp &tracker,
     return {};
 }
 
-bool stationSwitchVisible(StationSwitch which, const ClockModes &modes)
+bool givesWayToPreviewFactor(StationSwitch which)
 {
     switch (which) {
     case StationSwitch::Rotor:
     case StationSwitch::Cat:
     case StationSwitch::AutoSelect:
-    case StationSwitch::Vfo:
-        return !modes.stepControlsShown();
-    case StationSwitch::PreviewFactor:
-        return modes.stepControlsShown();
-    default:
-        return true;
+    case StationSwitch::Vfo: return true;
+    default: return false;
     }
+}
+
+bool stationSwitchVisible(StationSwitch which, const ClockModes &modes)
+{
+    if (which == StationSwitch::PreviewFactor)
+        return modes.stepControlsShown();
+    return !givesWayToPreviewFactor(which) || !modes.stepControlsShown();
 }
 
 void clickStationSwitch(StationSwitch which, TrackerApp &tracker, ClockModes &modes)

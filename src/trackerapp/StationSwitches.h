@@ -18,7 +18,8 @@ inline constexpr StationSwitch kStationSwitches[] = {
     StationSwitch::Clock,         StationSwitch::PassTimes, StationSwitch::Cw};
 
 map::MapSwitchLabel stationSwitchLabel(StationSwitch which, TrackerApp &tracker, const ClockModes &modes);
-// "R", "C", "A" and "V" give way to "F" while the preview steps.
+// "R", "C", "A" and "V" give way to "F" while the preview steps: F takes their place.
+bool givesWayToPreviewFactor(StationSwitch which);
 bool stationSwitchVisible(StationSwitch which, const ClockModes &modes);
 void clickStationSwitch(StationSwitch which, TrackerApp &tracker, ClockModes &modes);
 

@@ -29,7 +29,8 @@ TrackerApp::TrackerApp(platform::DialogService &dialogs, const ClockSource &cloc
     m_session.edition = &edition;
     m_radio.installReaders(m_startup);
     m_rotor.setRules({edition.rotorCommand == editions::RotorCommandRule::ByServerName,
-                      edition.rotorCorrections == editions::RotorCorrections::StationFileLines});
+                      edition.rotorCorrections == editions::RotorCorrections::StationFileLines,
+                      !edition.features.setupDialogs});
     m_rotor.installSettingsReaders(m_startup);
     m_startup.step("CountDownPos.SQF")->read = [this](const QString &) { m_countdown.load(); };
 }

@@ -110,6 +110,31 @@ TEST_F(EditionRotorRules, TrovaskHearsEachProgramsCommandTextAndCorrections)
     }
 }
 
+// The editions have no Rotor Setup of their own: the message names the main program's.
+TEST_F(EditionRotorRules, AMissingServerSendsTheUserToTheProgramThatHasTheRotorSetup)
+{
+    prepareSettings();
+    const QString missing = root() + "NoSuchServer";
+    platform::SettingsWriter(root() + "RotorServer.SQF").text(missing).commit();
+    testsupport::setLine(root() + "SatStart.SQF", 4, "+");
+    const struct {
+        const editions::Edition &edition;
+        const char *advice;
+    } cases[] = {{editions::trackerEdition(), "Open menu Setup/Rotor Setup and search the server file."},
+                 {editions::velkoraIssEdition(), "Open menu Setup/Rotor Setup of the main program and search the server file."},
+                 {editions::morvaneEdition(), "Open menu Setup/Rotor Setup of the main program and search the server file."}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.edition.programName.toStdString());
+        dialogs.shown.clear();
+        start(c.edition);
+        ASSERT_TRUE(tracker->showWindow());
+        const QString expected = "Server program " + missing + platform::kProgramSuffix + " not found!\n" + c.advice;
+        EXPECT_TRUE(dialogs.texts().contains(expected)) << dialogs.texts().join(" | ").toStdString();
+        tracker::runShutdown(tracker->session(), tracker::QuitPath::QuitMenu, false, tracker->shutdownHooks());
+        tracker.reset();
+    }
+}
+
 struct DialogCase {
     const editions::Edition &edition;
     bool autoParkAndSave;

@@ -3,6 +3,7 @@
 
 #include "editions/Edition.h"
 #include "editions/ui/TSatSetupIss.h"
+#include "observer/ui/TLocEingabe.h"
 #include "platform/SettingsFile.h"
 #include "support/DialogRecorder.h"
 #include "support/FakeClock.h"
@@ -12,16 +13,24 @@
 #include "trackerapp/TrackerApp.h"
 #include "trackerapp/ui/MainWindow.h"
 #include "trackerapp/ui/SwitchLabel.h"
+#include "trackerapp/ui/SwitchPanel.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QUrl>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 using namespace velkora;
 
@@ -67,6 +76,31 @@ protected:
         return nullptr;
     }
 
+    // The entries of the "?" menu's auxiliary-files submenu, filled as when it opens.
+    QMenu *auxiliaryFiles(const QString &helpMenu)
+    {
+        for (QAction *action : topMenu(helpMenu)->actions())
+            if (action->text().startsWith("Auxiliary", Qt::CaseInsensitive) && action->menu()) {
+                emit action->menu()->aboutToShow();
+                return action->menu();
+            }
+        return nullptr;
+    }
+
+    // The labels of the switch panel's first row that show, from left to right.
+    std::vector<QWidget *> shownStationRow()
+    {
+        auto *panel = window->findChild<tracker::SwitchPanel *>();
+        panel->layout()->activate();
+        const int top = window->findChild<tracker::SwitchLabel *>("lblCW")->geometry().top();
+        std::vector<QWidget *> row;
+        for (tracker::SwitchLabel *label : panel->findChildren<tracker::SwitchLabel *>())
+            if (label->isVisible() && label->geometry().top() == top)
+                row.push_back(label);
+        std::sort(row.begin(), row.end(), [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
+        return row;
+    }
+
     QStringList switchNames()
     {
         QStringList names;
@@ -93,6 +127,7 @@ TEST_F(EditionWindow, IssMenusAreItsOwnAndTheTrackersExtrasAreAbsent)
             EXPECT_NE(action->text(), absent);
     }
     EXPECT_EQ(window->windowTitle(), " VelkoraISS V. 12.8c  Velkora [Standard]");
+    EXPECT_EQ(window->findChild<observer::TLocEingabe *>(), nullptr); // no second observer at all
 }
 
 TEST_F(EditionWindow, TrackerKeepsEveryMenuAndSwitch)
@@ -100,6 +135,7 @@ TEST_F(EditionWindow, TrackerKeepsEveryMenuAndSwitch)
     start(editions::trackerEdition());
     EXPECT_TRUE(switchNames().contains("lblTone"));
     EXPECT_TRUE(switchNames().contains("lbl3D"));
+    EXPECT_NE(window->findChild<observer::TLocEingabe *>(), nullptr);
     EXPECT_EQ(captions(window->menuBar()->actions()),
               QStringList({"&File", "&Tracking", "&Satellites", "&CAT", "&Rotor", "&Mode", "S&etup", "&Programs",
                            "Acc&y", "&?"}));
@@ -177,3 +213,75 @@ TEST_F(EditionWindow, SpaceBarTogglesTransmitInIssAndNotInTheTracker)
     QTest::keyClick(window.get(), Qt::Key_Space);
     EXPECT_FALSE(tracker->radio().transmitOn());
 }
+
+// Catches what the program hands to the desktop to open.
+class OpenedDocuments : public QObject {
+    Q_OBJECT
+public:
+    OpenedDocuments() { QDesktopServices::setUrlHandler("file", this, "open"); }
+    ~OpenedDocuments() override { QDesktopServices::unsetUrlHandler("file"); }
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+TEST_F(EditionWindow, AuxiliaryFilesMenuHoldsFifteenInIssElevenInTheTrackerAndIssHasNoEditor)
+{
+    // DivOptions.SQF asks for the built-in editor (delivered "+"), which VelkoraISS leaves out: there the system opens the file.
+    struct Case {
+        const editions::Edition &edition;
+        const char *helpMenu;
+        int entries;
+        bool builtInEditor;
+    };
+    for (const Case &c : {Case{editions::velkoraIssEdition(), "?", 15, false},
+                          Case{editions::trackerEdition(), "&?", 11, true}}) {
+        SCOPED_TRACE(c.edition.programName.toStdString());
+        start(c.edition);
+        ASSERT_EQ(platform::readLines(root() + "DivOptions.SQF").value(4), "+");
+        QStringList files{"Doppler.SQF"};
+        for (int k = 2; k <= 16; ++k)
+            files << QString("notes%1.txt").arg(k);
+        platform::SettingsWriter(root() + "Auxiliary.SQF").list(files).commit();
+        QMenu *menu = auxiliaryFiles(c.helpMenu);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(captions(menu->actions()), files.mid(0, c.entries));
+
+        OpenedDocuments opened;
+        menu->actions().first()->trigger();
+        bool editorShown = false;
+        for (QDialog *dialog : window->findChildren<QDialog *>())
+            editorShown |= dialog->isVisible() && dialog->windowTitle().startsWith("Auxiliary Files Editor");
+        EXPECT_EQ(editorShown, c.builtInEditor);
+        EXPECT_EQ(opened.urls, c.builtInEditor ? QList<QUrl>() : QList<QUrl>{QUrl::fromLocalFile(root() + "Doppler.SQF")});
+        window.reset();
+        tracker.reset();
+    }
+}
+
+// "F-"/"F+" takes the place of R, C, A and V in preview; neither way leaves a gap in the row.
+TEST_F(EditionWindow, StationRowHasNoGapInRealTimeOrPreview)
+{
+    for (const editions::Edition *edition : {&editions::velkoraIssEdition(), &editions::trackerEdition()}) {
+        SCOPED_TRACE(edition->programName.toStdString());
+        start(*edition);
+        const auto expectNoGap = [this](const char *mode) {
+            const std::vector<QWidget *> row = shownStationRow();
+            ASSERT_GE(row.size(), 2u) << mode;
+            for (std::size_t k = 1; k < row.size(); ++k)
+                EXPECT_LE(row[k]->x() - row[k - 1]->geometry().right(), 3)
+                    << mode << ": between " << row[k - 1]->objectName().toStdString() << " and "
+                    << row[k]->objectName().toStdString();
+        };
+        expectNoGap("real time");
+        tracker->clockModes().previewStarted();
+        window->showSession();
+        expectNoGap("preview");
+        const std::vector<QWidget *> row = shownStationRow();
+        EXPECT_EQ(row.front()->objectName().toStdString(), "lblVorZur");
+        window.reset();
+        tracker.reset();
+    }
+}
+
+#include "IssWindowTest.moc"

@@ -191,7 +191,7 @@ TEST_F(Link, EditionsFormatTheCommandByTheServersNameButKeepTheArsDialect)
         served.serverPresent = true;
         RecordingStarter noStart{served};
         RotorLink editionLink{served, noStart, sleeper, dialogs, QLocale::c()};
-        editionLink.setCommandByServerName(true);
+        editionLink.setRules({.commandByServerName = true});
         editionLink.start(c.server);
         editionLink.sendAngles(123.44, 5.06, 0);
         EXPECT_EQ(served.log.filter(QRegularExpression("^(execute [0-9]|poke)")), c.expected);

@@ -48,7 +48,7 @@ TEST(MenuFiles, AuxiliaryFilesLieInTheDataFolderExceptAmsatNames)
         lines << QString("extra%1.txt").arg(k);
     platform::SettingsWriter(data.path() + "/Auxiliary.SQF").list(lines).commit();
 
-    const std::vector<MenuEntry> entries = tracker::readAuxiliaryFiles(data.path(), "/root/Velkora");
+    const std::vector<MenuEntry> entries = tracker::readAuxiliaryFiles(data.path(), "/root/Velkora", 11);
     ASSERT_EQ(entries.size(), 11u);
     EXPECT_EQ(entries[0].path, data.path() + "/Doppler.SQF");
     EXPECT_EQ(entries[1].path, "/root/Velkora/AmsatNames.txt");
@@ -61,7 +61,7 @@ TEST(MenuFiles, MissingFileIsAnError)
 {
     QTemporaryDir data;
     EXPECT_THROW(tracker::readProgramEntries(data.path()), platform::SettingsError);
-    EXPECT_THROW(tracker::readAuxiliaryFiles(data.path(), data.path()), platform::SettingsError);
+    EXPECT_THROW(tracker::readAuxiliaryFiles(data.path(), data.path(), 11), platform::SettingsError);
 }
 
 TEST(MenuFiles, ManualFallsBackToTheDocOnlyWhenTheHtmIsMissing)

@@ -65,7 +65,6 @@ MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, Sh
     : QMainWindow(parent), m_tracker(tracker), m_dialogs(dialogs), m_session(tracker.session()),
       m_engine(tracker.engine()), m_shutdownHooks(std::move(shutdownHooks)), m_maDialog(new TMAInp(this)),
       m_previewDialog(new preview::TVorschau(tracker.preview(), dialogs, this)),
-      m_observer2Window(new observer::TLocEingabe(tracker.secondObserver(), m_session.folders.dataFolder, this)),
       m_satelliteLabel(new QLabel(this)), m_clock(new QLabel(this)), m_illumination(new QLabel(this)),
       m_listHeader(new QLabel(this)), m_listLine(new QLabel(this)), m_statusBar(new MainStatusBar(this)),
       m_timer(new QTimer(this)), m_stepTimer(new QTimer(this)), m_transmitTimer(new QTimer(this)), m_resizeTimer(new QTimer(this))
@@ -124,7 +123,10 @@ MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, Sh
         if (tick == 2 && m_tracker.edition().features.countdown && m_tracker.countdown().settings().openAtStart)
             countdownWindow()->openCountdown();
     };
-    m_observer2Window->setOnChange([this] { placeObserver2(); });
+    if (m_tracker.edition().features.observer2) {
+        m_observer2Window = new observer::TLocEingabe(tracker.secondObserver(), m_session.folders.dataFolder, this);
+        m_observer2Window->setOnChange([this] { placeObserver2(); });
+    }
 
     connectCatalogue(dialogs);
     connect(m_maDialog, &TMAInp::applied, this, [this](double ma) {
@@ -591,7 +593,8 @@ void MainWindow::tick()
 {
     ++m_ticks;
     m_engine.tick();
-    m_observer2Window->showTick(m_engine);
+    if (m_observer2Window)
+        m_observer2Window->showTick(m_engine);
     refresh();
 }
 

@@ -124,7 +124,7 @@ private:
     std::unique_ptr<map::MapDisplay> m_mapDisplay;
     TMAInp *m_maDialog;
     preview::TVorschau *m_previewDialog;
-    observer::TLocEingabe *m_observer2Window;
+    observer::TLocEingabe *m_observer2Window = nullptr; // only where the edition has a second observer
     countdown::TCountDown *m_countdownWindow = nullptr; // made once start-up has read its settings
     std::unique_ptr<setup::Options> m_options;
     QDialog *m_optionsDialog = nullptr; // the tracker's Options or the edition's own

@@ -219,9 +219,11 @@ void MainWindow::addAuxiliaryMenu(QMenu *menu)
 {
     fillOnShow(menu, this, [this](QMenu *files) {
         const TrackerFolders &folders = m_session.folders;
-        for (const MenuEntry &entry : readAuxiliaryFiles(folders.dataFolder, folders.settingsRoot)) {
-            files->addAction(entry.caption, this, [this, entry] {
-                if (m_session.divOptions.builtInEditor)
+        const editions::Edition &edition = m_tracker.edition();
+        for (const MenuEntry &entry :
+             readAuxiliaryFiles(folders.dataFolder, folders.settingsRoot, edition.auxiliaryFileEntries)) {
+            files->addAction(entry.caption, this, [this, entry, &edition] {
+                if (m_session.divOptions.builtInEditor && edition.features.auxiliaryFileEditor)
                     openSetup<radio::TModAux>(entry.path, this);
                 else
                     openDocument(entry.path);

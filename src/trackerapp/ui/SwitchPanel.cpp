@@ -8,6 +8,8 @@
 
 #include <QGridLayout>
 
+#include <algorithm>
+
 namespace velkora::tracker {
 
 namespace {
@@ -32,11 +34,15 @@ SwitchPanel::SwitchPanel(TrackerApp &tracker, map::MapDisplay &mapDisplay, std::
     // Only the labels the edition has are made.
     const editions::Edition &edition = tracker.edition();
     int column = 0;
+    int givingWay = 0; // the first labels, whose place the preview's factor takes
     for (StationSwitch which : kStationSwitches) {
         const QString name = stationSwitchLabel(which, tracker, tracker.clockModes()).name;
         if (!edition.showsSwitch(name))
             continue;
-        SwitchLabel *label = addLabel(name, 0, column++);
+        SwitchLabel *label = which == StationSwitch::PreviewFactor ? addLabel(name, 0, 0, std::max(givingWay, 1))
+                                                                   : addLabel(name, 0, column++);
+        if (givesWayToPreviewFactor(which))
+            ++givingWay;
         connect(label, &SwitchLabel::clicked, this, [this, which] {
             clickStationSwitch(which, m_tracker, m_tracker.clockModes());
             // The pass times are part of the map's labels: redraw it as any map switch does.
@@ -84,14 +90,14 @@ void SwitchPanel::limitWindowSize(WindowSize before)
         edition, static_cast<int>(before), proposed, m_workArea().width(), session.dotsPerInch));
 }
 
-SwitchLabel *SwitchPanel::addLabel(const QString &name, int row, int column)
+SwitchLabel *SwitchPanel::addLabel(const QString &name, int row, int column, int columnSpan)
 {
     auto *label = new SwitchLabel(name, this);
     setLabelFont(label, kSmallestPoints);
     // The columns share the width the panel is given.
     label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *grid = static_cast<QGridLayout *>(layout());
-    grid->addWidget(label, row, column);
+    grid->addWidget(label, row, column, 1, columnSpan);
     grid->setColumnStretch(column, 1);
     return label;
 }

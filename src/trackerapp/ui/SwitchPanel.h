@@ -30,7 +30,7 @@ signals:
     void windowSizeChanged();
 
 private:
-    SwitchLabel *addLabel(const QString &name, int row, int column);
+    SwitchLabel *addLabel(const QString &name, int row, int column, int columnSpan = 1);
     void limitWindowSize(tracker::WindowSize before);
     void setLabelFont(SwitchLabel *label, int points);
     void show(SwitchLabel *label, const map::MapSwitchLabel &state);
