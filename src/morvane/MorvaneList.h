@@ -1,10 +1,8 @@
 #pragma once
-// The satellites of Morvane's list as the tick left them: every satellite of
-// the tracking list is computed at the engine's clock (with its squint), and
-// its line is put together with the engine's pass data.
+// The satellites of Morvane's list as the tick left them: each line is put
+// together from the state the engine's tick computed for its satellite (with
+// its squint) and the engine's pass data.
 
-#include "orbit/Squint.h"
-#include "tracker/SatelliteCalculator.h"
 #include "tracker/TrackingEngine.h"
 
 #include <QString>
@@ -22,7 +20,7 @@ class MorvaneList {
 public:
     MorvaneList(const tracker::TrackerSession &session, const tracker::TrackingEngine &engine);
 
-    // Recomputes the rows after a tick; a satellite the models cannot compute
+    // Remakes the rows after a tick; a satellite the models cannot compute
     // keeps its last row.
     void update();
     // The elements, the station or the orbit model changed: start the rows afresh.
@@ -34,10 +32,7 @@ private:
 
     const tracker::TrackerSession &m_session;
     const tracker::TrackingEngine &m_engine;
-    tracker::SatelliteCalculator m_calculator;
-    std::vector<int> m_satellites;              // the tracking list the rows were made for
-    std::vector<orbit::SquintState> m_squint;   // per row
-    std::vector<tracker::TrackState> m_states;  // per row
+    std::vector<int> m_satellites; // the tracking list the rows were made for
     std::vector<ListRow> m_rows;
 };
 

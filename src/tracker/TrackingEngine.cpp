@@ -108,6 +108,7 @@ void TrackingEngine::buildTrackingList(bool keepMain)
     m_squint.clear();
     for (const TrackingEntry &entry : m_list.entries)
         m_squint.push_back(orbit::prepareSquint(m_session.squintEntries, setOf(entry.satellite), m_clock.trackerTime()));
+    m_tickStates.assign(m_list.entries.size(), std::nullopt);
     for (int k = 0; k < kLetters; ++k) {
         m_view.letters[k].hint = k < m_list.size() ? m_list.entries[k].name : QString();
         m_view.letters[k].colour = LetterColour::Silver;
@@ -191,8 +192,11 @@ void TrackingEngine::tick()
         const bool wasVisible = previous > 0;
         TrackState state;
         // A satellite whose elements the model cannot compute is skipped; the others go on.
-        if (!computeSatellite(s, state))
+        if (!computeSatellite(s, state)) {
+            m_tickStates[k].reset();
             continue;
+        }
+        m_tickStates[k] = state;
         const bool visible = state.elevation > 0;
         if (visible != wasVisible || m_firstTickAfterReset) {
             m_view.letters[k].colour = visible ? LetterColour::White : LetterColour::Silver;

@@ -1,9 +1,10 @@
 #pragma once
 // The tracking cycle: one tick recomputes every satellite of the tracking
-// list, keeps the letters, the pass data and the main satellite's display up
-// to date, and hands the main satellite to the parts that plug in (map, data
-// server, Doppler and CAT, rotor, countdown, speech). Driven by calls: the
-// program's timer calls tick(); tests call it with a fake clock.
+// list, keeps the letters, the pass data, each satellite's state and the main
+// satellite's display up to date, and hands the main satellite to the parts
+// that plug in (map, data server, Doppler and CAT, rotor, countdown, speech).
+// Driven by calls: the program's timer calls tick(); tests call it with a fake
+// clock.
 
 #include "tracker/PassPrediction.h"
 #include "tracker/PassStatus.h"
@@ -116,6 +117,10 @@ public:
     const TrackState &mainState() const { return m_mainState; }
     const PassData &passData(int satellite) const { return m_pass.at(satellite); }
     double lastElevation(int satellite) const { return m_lastElevation.at(satellite); }
+    // What the last tick computed for a list entry, for views of every
+    // satellite; nothing when the models could not compute it then.
+    const std::optional<TrackState> &tickState(int entry) const { return m_tickStates.at(entry); }
+    const orbit::SquintState &squintState(int entry) const { return m_squint.at(entry); }
     bool frequencyDisplayArmed() const { return m_frequencyArmed; }
     bool tickRunning() const { return m_tickRunning; }
     int redrawCounter() const { return m_redrawCounter; }
@@ -149,6 +154,7 @@ private:
     TrackingView m_view;
     TrackState m_mainState;
     std::vector<orbit::SquintState> m_squint;   // per list entry
+    std::vector<std::optional<TrackState>> m_tickStates; // per list entry
     std::vector<double> m_lastElevation;        // per catalogue index
     std::vector<PassData> m_pass;               // per catalogue index
     std::array<bool, kLetters> m_repaint{};
