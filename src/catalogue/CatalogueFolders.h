@@ -13,6 +13,7 @@ struct CatalogueFolders {
     QString settingsRoot;
     int configurationIndex = 0;  // 0..3, picks the source file list
     QString groupList = "SatFiles.SQF";
+    bool commentsBetweenGroupNames = false; // ";" lines passed over rather than ending the names
     QString groupFileExtension = ".Sat";
     // Empty: the configuration's SatSources file in the settings root; an
     // edition's own list lives in the data folder.

@@ -13,13 +13,21 @@ QString groupListPath(const CatalogueFolders &folders)
     return folders.dataFolder + folders.groupList;
 }
 
-// The names are the leading lines of the file.
-int nameCount(const QStringList &lines)
+// The lines holding the names, at most 12. A blank line is no name; a ";"
+// line ends the names, or is passed over where comments may stand between them.
+QList<int> nameLines(const QStringList &lines, bool commentsBetweenNames)
 {
-    int count = 0;
-    while (count < lines.size() && count < kMaxGroups && !lines[count].startsWith(';'))
-        ++count;
-    return count;
+    QList<int> result;
+    for (int i = 0; i < lines.size() && result.size() < kMaxGroups; ++i) {
+        if (lines[i].startsWith(';')) {
+            if (commentsBetweenNames)
+                continue;
+            break;
+        }
+        if (!lines[i].trimmed().isEmpty())
+            result << i;
+    }
+    return result;
 }
 
 } // namespace
@@ -34,12 +42,13 @@ bool isValidGroupName(const QString &name)
 QStringList readGroupNames(const CatalogueFolders &folders)
 {
     const QStringList lines = platform::readLines(groupListPath(folders));
-    const QStringList names = lines.mid(0, nameCount(lines));
-    for (int i = 0; i < names.size(); ++i) {
-        if (!isValidGroupName(names[i])) {
-            const QString reason = QString("line %1: \"%2\" is not a valid group name").arg(i + 1).arg(names[i]);
+    QStringList names;
+    for (const int i : nameLines(lines, folders.commentsBetweenGroupNames)) {
+        if (!isValidGroupName(lines[i])) {
+            const QString reason = QString("line %1: \"%2\" is not a valid group name").arg(i + 1).arg(lines[i]);
             throw platform::SettingsError(groupListPath(folders), reason);
         }
+        names << lines[i];
     }
     return names;
 }
@@ -47,18 +56,19 @@ QStringList readGroupNames(const CatalogueFolders &folders)
 int insertGroupName(const CatalogueFolders &folders, const QString &name)
 {
     QStringList lines = platform::readLines(groupListPath(folders));
-    const int position = nameCount(lines);
-    lines.insert(position, name);
+    const QList<int> names = nameLines(lines, folders.commentsBetweenGroupNames);
+    lines.insert(names.isEmpty() ? 0 : names.last() + 1, name);
     platform::SettingsWriter(groupListPath(folders)).list(lines).commit();
-    return position;
+    return static_cast<int>(names.size());
 }
 
 void removeGroupName(const CatalogueFolders &folders, int position)
 {
     QStringList lines = platform::readLines(groupListPath(folders));
-    if (position < 0 || position >= nameCount(lines))
+    const QList<int> names = nameLines(lines, folders.commentsBetweenGroupNames);
+    if (position < 0 || position >= names.size())
         return;
-    lines.removeAt(position);
+    lines.removeAt(names[position]);
     platform::SettingsWriter(groupListPath(folders)).list(lines).commit();
 }
 

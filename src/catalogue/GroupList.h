@@ -1,6 +1,7 @@
 #pragma once
 // The group list (SatFiles.SQF for the tracker): the names of the satellite groups, at most 12. Reading stops at
-// the end, after the 12th name, or at the first line beginning with ";".
+// the end, after the 12th name, or at the first line beginning with ";" (a list that allows comments between its
+// names passes over such lines). Blank lines are no names.
 
 #include "catalogue/CatalogueFolders.h"
 

@@ -76,7 +76,7 @@ Edition makeVelkoraIss()
     // Own lines 1 to 14 are the tracker's lines 1 to 14; line 15 is its map kind.
     e.files.startSwitches = {"SatStartISS.SQF", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 20}, {4, 11, 14}, {15}};
     e.files.groupList = "ISSFiles.sqf";
-    e.files.groupListSkipsComments = true;
+    e.files.commentsBetweenGroupNames = true;
     e.files.groupFileExtension = ".Sat";
     e.files.position = "SatPosIss.SQF";
     // Read back at start: a position written at every quit and never read would be lost.

@@ -96,7 +96,7 @@ struct StartFile {
 struct EditionFiles {
     StartFile startSwitches;
     QString groupList;       // the group names
-    bool groupListSkipsComments = false; // ";" lines skipped rather than ending the list
+    bool commentsBetweenGroupNames = false; // ";" lines passed over rather than ending the names
     QString groupFileExtension;
     // A missing group list file at start is named and the group starts empty,
     // so the user can pick another group; else it ends the start.

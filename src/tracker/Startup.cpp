@@ -62,7 +62,7 @@ Startup::Startup(TrackerSession &session, platform::DialogService &dialogs, Star
 {
     TrackerSession &s = m_session;
     step("SatFiles.SQF")->read = [&s](const QString &) {
-        s.groups = editions::readGroupNames(s.edition->files, s.folders.dataFolder);
+        s.groups = catalogue::readGroupNames(s.catalogueFolders());
         s.currentGroup = s.groups.value(0, catalogue::kStandardGroup);
     };
     step("SatIni.SQF")->read = [&s](const QString &) {

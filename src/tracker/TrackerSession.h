@@ -61,9 +61,13 @@ struct TrackerSession {
     // The catalogue works on the edition's own files, never on the tracker's.
     catalogue::CatalogueFolders catalogueFolders() const
     {
-        return {folders.dataFolder,       folders.settingsRoot,
-                folders.configuration.index, edition->files.groupList,
-                edition->files.groupFileExtension, edition->files.sourceList};
+        return {folders.dataFolder,
+                folders.settingsRoot,
+                folders.configuration.index,
+                edition->files.groupList,
+                edition->files.commentsBetweenGroupNames,
+                edition->files.groupFileExtension,
+                edition->files.sourceList};
     }
 };
 

@@ -1,6 +1,8 @@
 // VelkoraISS's window as a user meets it: its menus, switch labels, Options
 // dialog and keys, and what it leaves out.
 
+#include "catalogue/ui/TSatFiles.h"
+#include "catalogue/ui/TSatWahl.h"
 #include "editions/Edition.h"
 #include "editions/ui/TSatSetupIss.h"
 #include "observer/ui/TLocEingabe.h"
@@ -19,6 +21,7 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QListWidget>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -212,6 +215,31 @@ TEST_F(EditionWindow, SpaceBarTogglesTransmitInIssAndNotInTheTracker)
     EXPECT_TRUE(tracker->radio().transmitOn());
     QTest::keyClick(window.get(), Qt::Key_Space);
     EXPECT_FALSE(tracker->radio().transmitOn());
+}
+
+TEST_F(EditionWindow, IssGroupChoiceListsTheNamesAroundAComment)
+{
+    ASSERT_TRUE(platform::copyTree(VELKORA_SOURCE_DIR "/data/settings/Velkora", root()));
+    platform::SettingsWriter(root() + "ISSFiles.sqf").list({"Standard", "; FM satellites", "ISS"}).commit();
+    start(editions::velkoraIssEdition());
+    QAction *satellites = nullptr;
+    for (QAction *action : window->menuBar()->actions())
+        if (action->text() == "&Satellites")
+            satellites = action;
+    ASSERT_NE(satellites, nullptr);
+    satellites->trigger();
+    auto *selection = window->findChild<catalogue::TSatWahl *>();
+    ASSERT_TRUE(selection && selection->isVisible());
+    QPushButton *groupsButton = testsupport::childWithText<QPushButton>(*selection, "Groups");
+    ASSERT_NE(groupsButton, nullptr);
+    groupsButton->click();
+    auto *groups = window->findChild<catalogue::TSatFiles *>();
+    ASSERT_TRUE(groups && groups->isVisible());
+    QStringList offered;
+    const QListWidget *names = groups->findChild<QListWidget *>();
+    for (int i = 0; i < names->count(); ++i)
+        offered << names->item(i)->text().trimmed();
+    EXPECT_EQ(offered, QStringList({"Standard", "ISS"}));
 }
 
 // Catches what the program hands to the desktop to open.
