@@ -1,5 +1,6 @@
 // A Morvane tick with twelve satellites of the sample elements: the engine's
-// tick, the list's twelve lines computed and drawn; and the list's part alone.
+// tick, the list's twelve lines made and drawn; and the list's part alone,
+// with and without the drawing.
 
 #include "BenchSession.h"
 #include "morvane/MorvaneList.h"
@@ -16,16 +17,17 @@ using namespace velkora;
 namespace {
 
 struct MorvaneSetup : bench::BenchSession {
-    MorvaneSetup() : BenchSession([](tracker::StartSwitches &) {}) {}
+    MorvaneSetup() : BenchSession([](tracker::StartSwitches &) {}, editions::morvaneEdition()) {}
     morvane::MorvaneList list{session, *engine};
     morvane::MorvaneListView view{96, morvane::MorvaneWindow::lineHeight(96), tracker::kLetters, nullptr};
     QImage picture{view.size(), QImage::Format_RGB32};
 
-    void drawList()
+    void showList(bool draw)
     {
         list.update();
         view.showRows(list.rows());
-        view.render(&picture);
+        if (draw)
+            view.render(&picture);
     }
 };
 
@@ -35,22 +37,24 @@ void morvaneTick(benchmark::State &state)
     for (auto _ : state) {
         setup.clock.now += 1.0 / 86400;
         setup.engine->tick();
-        setup.drawList();
+        setup.showList(true);
     }
     state.counters["satellites"] = static_cast<double>(setup.list.rows().size());
 }
 BENCHMARK(morvaneTick)->Unit(benchmark::kMicrosecond);
 
+// Argument 1: the lines drawn as well.
 void morvaneListOnly(benchmark::State &state)
 {
     MorvaneSetup setup;
+    const bool draw = state.range(0) != 0;
     for (auto _ : state) {
         setup.clock.now += 1.0 / 86400;
-        setup.drawList();
+        setup.showList(draw);
     }
     state.counters["satellites"] = static_cast<double>(setup.list.rows().size());
 }
-BENCHMARK(morvaneListOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(morvaneListOnly)->ArgName("drawn")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
