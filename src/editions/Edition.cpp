@@ -115,6 +115,7 @@ Edition makeVelkoraIss()
     e.windowSizeMinimumWidths = {0, 800, 1024};
     e.rotorCommand = RotorCommandRule::ByServerName;
     e.rotorCorrections = RotorCorrections::StationFileLines;
+    e.rotorDialog.autoParkAndSave = false;
     e.features.fullOptions = false;
     e.features.speech = false;
     e.features.countdown = false;
@@ -126,7 +127,6 @@ Edition makeVelkoraIss()
     e.features.globeViews = false;
     e.features.setupDialogs = false;
     e.features.groupEditing = false;
-    e.features.rotorAutoParkAndSave = false;
     e.features.auxiliaryFileEditor = false;
     return e;
 }
@@ -164,6 +164,7 @@ Edition makeMorvane()
     e.display = Display::List;
     e.rotorCommand = RotorCommandRule::ByServerName;
     e.rotorCorrections = RotorCorrections::StationFileLines;
+    e.rotorDialog = {false, false, "Manual settings", "1deg. correction", "Standard directions"};
     e.features.fullOptions = false;
     e.features.countdown = false;
     e.features.download = false;

@@ -109,6 +109,17 @@ struct EditionFiles {
     QString helpText;        // in the program's data folder; empty: none
 };
 
+// The Rotor dialog's parts beyond the manual position, the standard
+// directions, the corrections, "Park" and "Continue".
+struct RotorDialog {
+    bool parkFields = true;      // the park position to edit before "Park"; else ParkPos.SQF's
+    bool autoParkAndSave = true; // "Park automatically after Pass" and its "Save"
+    // The group boxes' captions; empty: none.
+    QString manualTitle;
+    QString correctionTitle;
+    QString directionsTitle = "Standard Directions";
+};
+
 // What an edition has beyond the tracking core. Absent features are not built.
 struct Features {
     // The tracker's Options dialog with every start switch; else the edition's own.
@@ -123,7 +134,6 @@ struct Features {
     bool globeViews = true;
     bool setupDialogs = true;
     bool groupEditing = true;
-    bool rotorAutoParkAndSave = true;
     // Auxiliary files in the built-in editor when DivOptions.SQF asks; else the system's.
     bool auxiliaryFileEditor = true;
     bool receiverSteppers = true;
@@ -158,6 +168,7 @@ struct Edition {
     std::vector<int> windowSizeMinimumWidths;
     RotorCommandRule rotorCommand = RotorCommandRule::TrackerDecimals;
     RotorCorrections rotorCorrections = RotorCorrections::AntKorr;
+    RotorDialog rotorDialog;
     Features features;
 
     bool readsTrackerFile(const QString &fileName) const

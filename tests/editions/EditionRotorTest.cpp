@@ -163,9 +163,9 @@ TEST_F(EditionRotorRules, IssRotorDialogStepsWholeDegreesInMemoryWithoutAutoPark
         ASSERT_TRUE(dialog->isVisible());
 
         // Absent, not hidden.
-        EXPECT_EQ(dialog->findChild<QCheckBox *>("chkAutoPark") != nullptr, c.autoParkAndSave);
-        EXPECT_EQ(dialog->findChild<QPushButton *>("cmdSavePark") != nullptr, c.autoParkAndSave);
-        EXPECT_EQ(dialog->findChild<QPushButton *>("cmdSaveCorrections") != nullptr, c.autoParkAndSave);
+        EXPECT_EQ(dialog->findChild<QCheckBox *>("chkPark") != nullptr, c.autoParkAndSave);
+        EXPECT_EQ(dialog->findChild<QPushButton *>("cmdSaveParkPos") != nullptr, c.autoParkAndSave);
+        EXPECT_EQ(dialog->findChild<QPushButton *>("cmdSaveKorr") != nullptr, c.autoParkAndSave);
         QStringList captions;
         QList<QPushButton *> oneDegreeUp; // elevation, then azimuth
         for (QPushButton *button : dialog->findChildren<QPushButton *>()) {

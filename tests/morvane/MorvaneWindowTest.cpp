@@ -7,11 +7,11 @@
 #include "catalogue/ui/TSatFiles.h"
 #include "catalogue/ui/TSatWahl.h"
 #include "morvane/ui/MorvaneOptionsDialog.h"
-#include "morvane/ui/MorvaneRotorDialog.h"
 #include "morvane/ui/MorvaneListView.h"
 #include "morvane/ui/MorvaneWindow.h"
 #include "platform/SettingsFile.h"
 #include "platform/UserFolders.h"
+#include "rotor/ui/THinweise.h"
 #include "support/DialogRecorder.h"
 #include "support/FakeClock.h"
 #include "support/FakeIcomRadio.h"
@@ -216,8 +216,8 @@ TEST_F(MorvaneWindowTest, RotorDialogStepsCorrectOnTopOfTheStationFile)
     EXPECT_DOUBLE_EQ(tracker.rotor().settings().elevationCorrection, -1);
 
     menuAction("&Rotor")->trigger();
-    auto *dialog = window->findChild<MorvaneRotorDialog *>();
-    ASSERT_NE(dialog, nullptr);
+    auto *dialog = window->findChild<rotor::THinweise *>();
+    ASSERT_TRUE(dialog && dialog->isVisible());
     for (const char *title : {"Manual settings", "1deg. correction", "Standard directions"}) {
         bool found = false;
         for (QGroupBox *box : dialog->findChildren<QGroupBox *>())
@@ -226,13 +226,20 @@ TEST_F(MorvaneWindowTest, RotorDialogStepsCorrectOnTopOfTheStationFile)
     }
     for (const char *caption : {"Execute", "Park", "Continue"})
         EXPECT_NE(withText<QPushButton>(*dialog, caption), nullptr) << caption;
-    EXPECT_EQ(withText<QPushButton>(*dialog, "Save"), nullptr);
-    QTest::mouseClick(dialog->findChild<QPushButton *>("cmdElPlus"), Qt::LeftButton);
-    QTest::mouseClick(dialog->findChild<QPushButton *>("cmdAzMinus"), Qt::LeftButton);
-    QTest::mouseClick(dialog->findChild<QPushButton *>("cmdAzMinus"), Qt::LeftButton);
+    // Park goes to ParkPos.SQF's position: no fields to edit it, no automatic park, nothing to save.
+    for (const char *absent : {"edParkAz", "edParkEl", "chkPark", "cmdSaveParkPos", "cmdSaveKorr"})
+        EXPECT_EQ(dialog->findChild<QWidget *>(absent), nullptr) << absent;
+    QList<QPushButton *> steps; // elevation +1, -1, then azimuth +1, -1
+    for (QPushButton *button : dialog->findChildren<QPushButton *>())
+        if (button->text() == "+1" || button->text() == "-1")
+            steps << button;
+    ASSERT_EQ(steps.size(), 4);
+    QTest::mouseClick(steps[0], Qt::LeftButton);
+    QTest::mouseClick(steps[3], Qt::LeftButton);
+    QTest::mouseClick(steps[3], Qt::LeftButton);
     EXPECT_DOUBLE_EQ(tracker.rotor().settings().elevationCorrection, 0);
     EXPECT_DOUBLE_EQ(tracker.rotor().settings().azimuthCorrection, 2);
-    EXPECT_EQ(dialog->findChild<QLabel *>("lblAzCorrection")->text(), "-2");
+    EXPECT_EQ(dialog->findChild<QLabel *>("txtKorrH")->text().trimmed(), "-2");
 }
 
 TEST_F(MorvaneWindowTest, NumericPadHasNoReceiverSteppers)

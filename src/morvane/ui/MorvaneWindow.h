@@ -25,6 +25,9 @@ namespace velkora::radio {
 class TSeiten;
 class TMode;
 }
+namespace velkora::rotor {
+class THinweise;
+}
 namespace velkora::tracker {
 class CatalogueRoute;
 class FrequencyPanelView;
@@ -35,7 +38,6 @@ namespace velkora::morvane {
 
 class MorvaneListView;
 class MorvaneOptionsDialog;
-class MorvaneRotorDialog;
 
 class MorvaneWindow : public QMainWindow {
     Q_OBJECT
@@ -86,7 +88,7 @@ private:
     std::unique_ptr<tracker::CatalogueRoute> m_catalogue;
     radio::TSeiten *m_catDialog = nullptr;
     radio::TMode *m_modeDialog = nullptr;
-    MorvaneRotorDialog *m_rotorDialog = nullptr;
+    rotor::THinweise *m_rotorDialog = nullptr;
     MorvaneOptionsDialog *m_optionsDialog = nullptr;
     std::vector<std::pair<tracker::StationSwitch, tracker::SwitchLabel *>> m_switches;
     tracker::FrequencyPanelView *m_frequencies = nullptr;

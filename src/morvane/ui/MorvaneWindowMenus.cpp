@@ -3,7 +3,7 @@
 #include "morvane/ui/MorvaneWindow.h"
 
 #include "morvane/ui/MorvaneOptionsDialog.h"
-#include "morvane/ui/MorvaneRotorDialog.h"
+#include "rotor/ui/THinweise.h"
 #include "platform/SettingsFile.h"
 #include "platform/UserFolders.h"
 #include "radio/ui/TMode.h"
@@ -78,9 +78,9 @@ void MorvaneWindow::openMode()
 void MorvaneWindow::openRotor()
 {
     if (!m_rotorDialog)
-        m_rotorDialog = new MorvaneRotorDialog(m_tracker.rotor(), this);
-    m_rotorDialog->show();
-    m_rotorDialog->raise();
+        m_rotorDialog = new rotor::THinweise(m_tracker.rotor(), m_session.folders.dataFolder, m_dialogs,
+                                             m_tracker.edition().rotorDialog, this);
+    m_rotorDialog->open();
 }
 
 void MorvaneWindow::openOptions()

@@ -14,15 +14,15 @@
 
 namespace velkora::rotor {
 
-THinweise::THinweise(RotorControl &control, QString dataFolder, platform::DialogService &dialogs, bool autoParkAndSave,
-                     QWidget *parent)
+THinweise::THinweise(RotorControl &control, QString dataFolder, platform::DialogService &dialogs,
+                     const editions::RotorDialog &content, QWidget *parent)
     : QDialog(parent), m_control(control), m_model(control), m_dataFolder(std::move(dataFolder)), m_dialogs(dialogs)
 {
     setWindowTitle("Rotor");
     setModal(true);
     auto *layout = new QGridLayout(this);
 
-    auto *manual = new QGroupBox;
+    auto *manual = new QGroupBox(content.manualTitle);
     auto *manualLayout = new QGridLayout(manual);
     manualLayout->addWidget(new QLabel("Elev."), 0, 0);
     manualLayout->addWidget(m_elevation = new QLineEdit, 0, 1);
@@ -36,7 +36,7 @@ THinweise::THinweise(RotorControl &control, QString dataFolder, platform::Dialog
     m_execute->setObjectName("cmdOK");
     layout->addWidget(manual, 0, 0);
 
-    auto *standard = new QGroupBox("Standard Directions");
+    auto *standard = new QGroupBox(content.directionsTitle);
     auto *standardLayout = new QGridLayout(standard);
     standardLayout->addWidget(m_directions = new QListWidget);
     m_directions->setObjectName("lstStandR");
@@ -46,35 +46,87 @@ THinweise::THinweise(RotorControl &control, QString dataFolder, platform::Dialog
         m_directions->setCurrentRow(0);
     layout->addWidget(standard, 0, 1);
 
-    auto *park = new QGroupBox("Park Position:");
-    auto *parkLayout = new QGridLayout(park);
-    parkLayout->addWidget(m_parkAzimuth = new QLineEdit(QString::number(control.settings().parkAzimuth)), 0, 0);
-    parkLayout->addWidget(m_parkElevation = new QLineEdit(QString::number(control.settings().parkElevation)), 0, 1);
-    auto *parkButton = new QPushButton("Park");
-    parkLayout->addWidget(parkButton, 1, 0);
-    if (autoParkAndSave) {
-        auto *saveParkButton = new QPushButton("Save");
-        saveParkButton->setObjectName("cmdSavePark");
-        saveParkButton->setToolTip("Saves park positin and setting of auto park option");
-        parkLayout->addWidget(saveParkButton, 1, 1);
-        auto *autoPark = new QCheckBox("Park automatically after Pass");
-        autoPark->setObjectName("chkAutoPark");
-        parkLayout->addWidget(autoPark, 2, 0, 1, 2);
-        autoPark->setChecked(control.settings().autoPark);
-        connect(autoPark, &QCheckBox::toggled, this, [this](bool on) { m_control.settings().autoPark = on; });
-        connect(saveParkButton, &QPushButton::clicked, this, [this] {
-            saving([this] { m_model.saveParkPosition(m_dataFolder); });
-        });
-    }
-    layout->addWidget(park, 1, 0);
+    layout->addWidget(createPark(content), 1, 0);
+    layout->addWidget(createCorrections(content), 1, 1);
     // The position a rotor behind rotctld reports, kept fresh while the dialog is open.
     layout->addWidget(m_actualPosition = new QLabel, 3, 0, 1, 2);
     m_actualPosition->setObjectName("actualPosition");
     auto *refresh = new QTimer(this);
     refresh->start(1000);
     connect(refresh, &QTimer::timeout, this, [this] { m_actualPosition->setText(m_model.actualPositionText()); });
+    auto *continueButton = new QPushButton("Continue");
+    continueButton->setObjectName("cmdCancel");
+    layout->addWidget(continueButton, 2, 1);
 
-    auto *corrections = new QGroupBox;
+    connect(m_elevation, &QLineEdit::textEdited, this, [this](const QString &t) {
+        checked(m_model.setManualElevation(t));
+    });
+    connect(m_azimuth, &QLineEdit::textEdited, this, [this](const QString &t) {
+        checked(m_model.setManualAzimuth(t));
+    });
+    connect(m_execute, &QPushButton::clicked, this, [this] {
+        if (!m_model.execute())
+            QApplication::beep();
+        else
+            hide();
+    });
+    connect(m_directions, &QListWidget::itemClicked, this, [this] {
+        const int row = m_directions->currentRow();
+        if (row < 0 || row >= static_cast<int>(m_control.standardDirections().size()))
+            return;
+        m_control.standardDirection(m_control.standardDirections()[static_cast<std::size_t>(row)]);
+        hide();
+    });
+    connect(continueButton, &QPushButton::clicked, this, &QDialog::hide);
+}
+
+// "Park", with the park position's fields, the automatic park and its save where the edition has them.
+QWidget *THinweise::createPark(const editions::RotorDialog &content)
+{
+    auto *park = new QGroupBox(content.parkFields ? "Park Position:" : QString());
+    auto *parkLayout = new QGridLayout(park);
+    if (content.parkFields) {
+        auto *azimuth = new QLineEdit(QString::number(m_control.settings().parkAzimuth));
+        auto *elevation = new QLineEdit(QString::number(m_control.settings().parkElevation));
+        azimuth->setObjectName("edParkAz");
+        elevation->setObjectName("edParkEl");
+        parkLayout->addWidget(azimuth, 0, 0);
+        parkLayout->addWidget(elevation, 0, 1);
+        connect(azimuth, &QLineEdit::textEdited, this, [this](const QString &t) { checked(m_model.setParkAzimuth(t)); });
+        connect(elevation, &QLineEdit::textEdited, this,
+                [this](const QString &t) { checked(m_model.setParkElevation(t)); });
+    }
+    auto *parkButton = new QPushButton("Park");
+    parkButton->setObjectName("cmdPark");
+    parkLayout->addWidget(parkButton, 1, 0);
+    connect(parkButton, &QPushButton::clicked, this, [this] {
+        if (!m_model.park())
+            QApplication::beep();
+        else
+            hide();
+    });
+    if (content.autoParkAndSave) {
+        auto *saveParkButton = new QPushButton("Save");
+        saveParkButton->setObjectName("cmdSaveParkPos");
+        saveParkButton->setToolTip("Saves park positin and setting of auto park option");
+        parkLayout->addWidget(saveParkButton, 1, 1);
+        auto *autoPark = new QCheckBox("Park automatically after Pass");
+        autoPark->setObjectName("chkPark");
+        parkLayout->addWidget(autoPark, 2, 0, 1, 2);
+        autoPark->setChecked(m_control.settings().autoPark);
+        connect(autoPark, &QCheckBox::toggled, this, [this](bool on) { m_control.settings().autoPark = on; });
+        connect(saveParkButton, &QPushButton::clicked, this, [this] {
+            saving([this] { m_model.saveParkPosition(m_dataFolder); });
+        });
+    }
+    return park;
+}
+
+// The correction steps: whole degrees in memory for corrections from the
+// station file, else 1, 0.1 and 0.01 degrees of AntKorr.SQF's with "Save Corr.".
+QWidget *THinweise::createCorrections(const editions::RotorDialog &content)
+{
+    auto *corrections = new QGroupBox(content.correctionTitle);
     auto *correctionLayout = new QGridLayout(corrections);
     correctionLayout->addWidget(new QLabel("Elev."), 0, 0);
     correctionLayout->addWidget(m_elevationCorrection = new QLabel, 0, 1);
@@ -82,8 +134,7 @@ THinweise::THinweise(RotorControl &control, QString dataFolder, platform::Dialog
     correctionLayout->addWidget(m_azimuthCorrection = new QLabel, 1, 1);
     m_elevationCorrection->setObjectName("txtKorrV");
     m_azimuthCorrection->setObjectName("txtKorrH");
-    // Corrections from the station file are stepped by whole degrees only.
-    const bool inMemory = control.rules().stationFileCorrections;
+    const bool inMemory = m_control.rules().stationFileCorrections;
     const std::vector<double> steps = inMemory ? std::vector<double>{1.0} : std::vector<double>{1.0, 0.1, 0.01};
     int column = 2;
     for (const double step : steps) {
@@ -107,48 +158,13 @@ THinweise::THinweise(RotorControl &control, QString dataFolder, platform::Dialog
     }
     if (!inMemory) {
         auto *saveCorrections = new QPushButton("Save Corr.");
-        saveCorrections->setObjectName("cmdSaveCorrections");
+        saveCorrections->setObjectName("cmdSaveKorr");
         correctionLayout->addWidget(saveCorrections, 2, 0, 1, 2);
         connect(saveCorrections, &QPushButton::clicked, this, [this] {
             saving([this] { m_model.saveCorrections(m_dataFolder); });
         });
     }
-    layout->addWidget(corrections, 1, 1);
-    auto *continueButton = new QPushButton("Continue");
-    layout->addWidget(continueButton, 2, 1);
-
-    connect(m_elevation, &QLineEdit::textEdited, this, [this](const QString &t) {
-        checked(m_model.setManualElevation(t));
-    });
-    connect(m_azimuth, &QLineEdit::textEdited, this, [this](const QString &t) {
-        checked(m_model.setManualAzimuth(t));
-    });
-    connect(m_execute, &QPushButton::clicked, this, [this] {
-        if (!m_model.execute())
-            QApplication::beep();
-        else
-            hide();
-    });
-    connect(m_directions, &QListWidget::itemClicked, this, [this] {
-        const int row = m_directions->currentRow();
-        if (row < 0 || row >= static_cast<int>(m_control.standardDirections().size()))
-            return;
-        m_control.standardDirection(m_control.standardDirections()[static_cast<std::size_t>(row)]);
-        hide();
-    });
-    connect(m_parkAzimuth, &QLineEdit::textEdited, this, [this](const QString &t) {
-        checked(m_model.setParkAzimuth(t));
-    });
-    connect(m_parkElevation, &QLineEdit::textEdited, this, [this](const QString &t) {
-        checked(m_model.setParkElevation(t));
-    });
-    connect(parkButton, &QPushButton::clicked, this, [this] {
-        if (!m_model.park())
-            QApplication::beep();
-        else
-            hide();
-    });
-    connect(continueButton, &QPushButton::clicked, this, &QDialog::hide);
+    return corrections;
 }
 
 void THinweise::saving(const std::function<void()> &save)

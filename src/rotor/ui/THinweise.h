@@ -2,9 +2,10 @@
 // The rotor dialog ("Rotor"): manual position, standard directions, park
 // position and the antenna corrections. A thin form over RotorDialogModel.
 // Programs whose corrections come from the station file step them by whole
-// degrees in memory only; without auto-park-and-save the park position is
-// used but neither the automatic park nor a save exists.
+// degrees in memory only; the edition says whether the park position can be
+// edited and whether the automatic park and the saves exist.
 
+#include "editions/Edition.h"
 #include "platform/DialogService.h"
 #include "rotor/RotorDialogModel.h"
 
@@ -23,13 +24,15 @@ namespace velkora::rotor {
 class THinweise : public QDialog {
     Q_OBJECT
 public:
-    THinweise(RotorControl &control, QString dataFolder, platform::DialogService &dialogs, bool autoParkAndSave,
-              QWidget *parent = nullptr);
+    THinweise(RotorControl &control, QString dataFolder, platform::DialogService &dialogs,
+              const editions::RotorDialog &content, QWidget *parent = nullptr);
 
     // Refreshes the corrections and the buttons the decimals allow, then shows the dialog.
     void open() override;
 
 private:
+    QWidget *createPark(const editions::RotorDialog &content);
+    QWidget *createCorrections(const editions::RotorDialog &content);
     void refreshCorrections();
     void checked(bool accepted);
     // Runs a save; a file that cannot be written is reported.
@@ -43,8 +46,6 @@ private:
     QLineEdit *m_azimuth;
     QPushButton *m_execute;
     QListWidget *m_directions;
-    QLineEdit *m_parkAzimuth;
-    QLineEdit *m_parkElevation;
     QLabel *m_elevationCorrection;
     QLabel *m_azimuthCorrection;
     QLabel *m_actualPosition;

@@ -134,7 +134,7 @@ std::function<void()> MainWindow::commandHandler(editions::Command command)
         return [this] {
             if (!m_rotorDialog) {
                 m_rotorDialog = new rotor::THinweise(m_tracker.rotor(), m_session.folders.dataFolder, m_dialogs,
-                                                     m_tracker.edition().features.rotorAutoParkAndSave, this);
+                                                     m_tracker.edition().rotorDialog, this);
                 centre(m_rotorDialog);
             }
             m_rotorDialog->open();
