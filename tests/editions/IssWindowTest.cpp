@@ -71,12 +71,18 @@ protected:
         window->tick();
     }
 
-    QMenu *topMenu(const QString &caption)
+    QAction *menuAction(const QString &caption)
     {
         for (QAction *action : window->menuBar()->actions())
             if (action->text() == caption)
-                return action->menu();
+                return action;
         return nullptr;
+    }
+
+    QMenu *topMenu(const QString &caption)
+    {
+        QAction *action = menuAction(caption);
+        return action ? action->menu() : nullptr;
     }
 
     // The entries of the "?" menu's auxiliary-files submenu, filled as when it opens.
@@ -195,10 +201,7 @@ TEST_F(EditionWindow, IssOptionsStoreItsOwnFileAndLeaveTheTrackersAlone)
             if (button->text() == "Store")
                 button->click();
     });
-    QAction *options = nullptr;
-    for (QAction *action : window->menuBar()->actions())
-        if (action->text() == "&Options")
-            options = action;
+    QAction *options = menuAction("&Options");
     ASSERT_NE(options, nullptr);
     options->trigger();
     EXPECT_EQ(platform::readLines(root() + "SatStart.SQF"), trackerBefore);
@@ -222,10 +225,7 @@ TEST_F(EditionWindow, IssGroupChoiceListsTheNamesAroundAComment)
     ASSERT_TRUE(platform::copyTree(VELKORA_SOURCE_DIR "/data/settings/Velkora", root()));
     platform::SettingsWriter(root() + "ISSFiles.sqf").list({"Standard", "; FM satellites", "ISS"}).commit();
     start(editions::velkoraIssEdition());
-    QAction *satellites = nullptr;
-    for (QAction *action : window->menuBar()->actions())
-        if (action->text() == "&Satellites")
-            satellites = action;
+    QAction *satellites = menuAction("&Satellites");
     ASSERT_NE(satellites, nullptr);
     satellites->trigger();
     auto *selection = window->findChild<catalogue::TSatWahl *>();
@@ -235,11 +235,7 @@ TEST_F(EditionWindow, IssGroupChoiceListsTheNamesAroundAComment)
     groupsButton->click();
     auto *groups = window->findChild<catalogue::TSatFiles *>();
     ASSERT_TRUE(groups && groups->isVisible());
-    QStringList offered;
-    const QListWidget *names = groups->findChild<QListWidget *>();
-    for (int i = 0; i < names->count(); ++i)
-        offered << names->item(i)->text().trimmed();
-    EXPECT_EQ(offered, QStringList({"Standard", "ISS"}));
+    EXPECT_EQ(testsupport::itemTexts(*groups->findChild<QListWidget *>()), QStringList({"Standard", "ISS"}));
 }
 
 // Catches what the program hands to the desktop to open.

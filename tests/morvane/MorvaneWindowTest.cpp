@@ -390,11 +390,7 @@ TEST_F(MorvaneWindowTest, SelectionAndGroupChoiceKeepToMorvanesFilesAndLeaveTheT
     withText<QPushButton>(*selection, "Groups")->click();
     auto *groups = window->findChild<catalogue::TSatFiles *>();
     ASSERT_TRUE(groups && groups->isVisible());
-    QStringList offered;
-    const QListWidget *names = groups->findChild<QListWidget *>();
-    for (int i = 0; i < names->count(); ++i)
-        offered << names->item(i)->text().trimmed();
-    EXPECT_EQ(offered, QStringList({"Standard", "Polar"}));
+    EXPECT_EQ(testsupport::itemTexts(*groups->findChild<QListWidget *>()), QStringList({"Standard", "Polar"}));
 
     EXPECT_EQ(bytes(settings + "/SatFiles.SQF"), trackerGroups);
     EXPECT_EQ(bytes(settings + "/Standard.Sat"), trackerStandard);

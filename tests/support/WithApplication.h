@@ -4,6 +4,7 @@
 // own clean-up at exit would find its platform gone.
 
 #include <QApplication>
+#include <QListWidget>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -38,6 +39,15 @@ W *childWithText(QWidget &form, const QString &text)
         if (w->text() == text)
             return w;
     return nullptr;
+}
+
+// The texts of a list's items, without surrounding blanks.
+inline QStringList itemTexts(const QListWidget &list)
+{
+    QStringList texts;
+    for (int i = 0; i < list.count(); ++i)
+        texts << list.item(i)->text().trimmed();
+    return texts;
 }
 
 } // namespace velkora::testsupport
