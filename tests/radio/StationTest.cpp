@@ -107,20 +107,20 @@ TEST_F(StationTest, FmSatelliteSwitchesPassbandTuningOffAndVfoKeysDoNothing)
     EXPECT_FALSE(station->engine().state().passbandTuning);
     EXPECT_EQ(station->engine().correction().mode, CorrectionMode::UplinkAndDownlink);
     tick(1.0);
-    EXPECT_TRUE(handleTuningKey(*station, Qt::Key_Up, false));
+    EXPECT_TRUE(handleTuningKey(*station, Qt::Key_Up, false, true));
     EXPECT_EQ(station->engine().state().passbandOffsetHz, 0);
-    EXPECT_FALSE(handleTuningKey(*station, Qt::Key_A, false));
+    EXPECT_FALSE(handleTuningKey(*station, Qt::Key_A, false, true));
     // The correction keys are not VFO keys: they act in either mode ("=" is "+" unshifted).
-    EXPECT_TRUE(handleTuningKey(*station, Qt::Key_Equal, false));
+    EXPECT_TRUE(handleTuningKey(*station, Qt::Key_Equal, false, true));
     EXPECT_EQ(station->engine().uplinkCalibration(satellite("SO-50")).hz, 10);
 
     station->prepareMainSatellite(satellite("RS-44"));
     tick(1.0);
-    handleTuningKey(*station, Qt::Key_Up, false);
-    handleTuningKey(*station, Qt::Key_Insert, false);
+    handleTuningKey(*station, Qt::Key_Up, false, true);
+    handleTuningKey(*station, Qt::Key_Insert, false, true);
     EXPECT_EQ(station->engine().state().passbandOffsetHz, 120);
     EXPECT_TRUE(macros.last().startsWith("SF")); // the receive frequency goes at once
-    handleTuningKey(*station, Qt::Key_Plus, true);
+    handleTuningKey(*station, Qt::Key_Plus, true, true);
     EXPECT_EQ(station->engine().uplinkCalibration(satellite("RS-44")).hz, 100);
 }
 
