@@ -13,6 +13,7 @@
 #include "trackerapp/ui/MainWindow.h"
 
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -111,4 +112,28 @@ TEST_F(TuningKeys, NumericPadStepsTheReceiverCorrection)
         QTest::keyClick(window.get(), p.key, Qt::KeypadModifier);
         EXPECT_EQ(tracker.radio().engine().state().rxCorrection.hz, expected);
     }
+}
+
+// A click on a step button tunes at once and holds the tick until the user pauses.
+TEST_F(TuningKeys, StepButtonTunesAtOnceAndTheTickWaitsForThePause)
+{
+    const auto tickRunning = [this] {
+        for (const QTimer *timer : window->findChildren<QTimer *>())
+            if (timer->isActive() && timer->interval() == tracker.engine().tickInterval() && !timer->isSingleShot())
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(tickRunning());
+    QToolButton *up = window->findChild<QWidget *>("SpnVfo100")->findChild<QToolButton *>();
+    ASSERT_NE(up, nullptr);
+    const int before = offsetHz();
+    bus.newFrames();
+    up->click();
+    EXPECT_EQ(offsetHz(), before + 100);
+    EXPECT_FALSE(bus.newFrames().isEmpty()); // the step went to the radio at once
+    EXPECT_FALSE(tickRunning());
+    EXPECT_NE(tracker.radio().engine().state().lastSentReferenceKHz, 0);
+    // After the pause the tick runs again and sends afresh.
+    EXPECT_TRUE(QTest::qWaitFor(tickRunning, 3000));
+    EXPECT_EQ(tracker.radio().engine().state().lastSentReferenceKHz, 0);
 }

@@ -4,10 +4,10 @@
 #include "morvane/MorvaneListLine.h"
 #include "morvane/ui/MorvaneListView.h"
 #include "platform/ui/PlaceOnScreen.h"
-#include "radio/RadioKeys.h"
 #include "trackerapp/ui/CatalogueRoute.h"
 #include "trackerapp/ui/FrequencyPanelView.h"
 #include "trackerapp/ui/MainWindowFonts.h"
+#include "trackerapp/ui/RadioTuning.h"
 #include "trackerapp/ui/StyleSheets.h"
 #include "trackerapp/ui/SwitchLabel.h"
 #include "trackerapp/ui/TickTimer.h"
@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -35,7 +34,6 @@ constexpr StationSwitch kSwitches[] = {StationSwitch::Rotor, StationSwitch::Cat,
                                        StationSwitch::Cw};
 
 constexpr int kLines = tracker::kLetters;
-constexpr int kPassbandStepPauseMs = 300;
 // The frequency panel in the layout of the smallest map window, which Morvane's row matches.
 constexpr int kFrequencyLayoutState = 1;
 
@@ -50,7 +48,9 @@ MorvaneWindow::MorvaneWindow(tracker::TrackerApp &tracker, platform::DialogServi
                              tracker::ShutdownHooks shutdownHooks, QWidget *parent)
     : QMainWindow(parent), m_tracker(tracker), m_dialogs(dialogs), m_session(tracker.session()),
       m_engine(tracker.engine()), m_shutdownHooks(std::move(shutdownHooks)), m_list(m_session, m_engine),
-      m_timer(new QTimer(this)), m_stepTimer(new QTimer(this))
+      m_timer(new QTimer(this)),
+      m_tuning(new tracker::RadioTuning(tracker, *this, [this] { refresh(); },
+                                        [this](bool running) { setTickRunning(running); }))
 {
     setWindowTitle(" Morvane");
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -71,13 +71,6 @@ MorvaneWindow::MorvaneWindow(tracker::TrackerApp &tracker, platform::DialogServi
 
     platform::placeOnScreen(*this, m_session.windowPosition.left, m_session.windowPosition.top);
     connect(m_timer, &QTimer::timeout, this, &MorvaneWindow::tick);
-    // The tuning keys reach the window whatever has focus in it (eventFilter).
-    qApp->installEventFilter(this);
-    m_stepTimer->setSingleShot(true);
-    connect(m_stepTimer, &QTimer::timeout, this, [this] {
-        m_tracker.radio().passbandStepEnded();
-        setTickRunning(true);
-    });
     tracker::TickHooks &hooks = m_engine.hooks();
     hooks.tickTimer = [this](bool running) { setTickRunning(running); };
     hooks.beep = [] { QApplication::beep(); };
@@ -127,7 +120,7 @@ QWidget *MorvaneWindow::createTopRow()
         m_switches.emplace_back(which, label);
     }
     m_frequencies = new tracker::FrequencyPanelView(kFrequencyLayoutState, m_session.dotsPerInch,
-                                                    [this](int hz) { stepPassband(hz); }, row);
+                                                    [this](int hz) { m_tuning->stepPassband(hz); }, row);
     layout->addWidget(m_frequencies, 1);
     m_clock = new QLabel(row);
     m_clock->setObjectName("ClockBox");
@@ -229,33 +222,6 @@ void MorvaneWindow::refresh()
     }
     m_frequencies->show(m_tracker.radio().panel());
     m_listView->showRows(m_list.rows());
-}
-
-void MorvaneWindow::stepPassband(int hz)
-{
-    radio::RadioStation &radio = m_tracker.radio();
-    if (!radio.catOn())
-        return;
-    // The step goes out at once; the tick waits until the user pauses.
-    setTickRunning(false);
-    radio.stepPassband(hz);
-    m_stepTimer->start(kPassbandStepPauseMs);
-    refresh();
-}
-
-bool MorvaneWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    // Seen before the focused widget: a step button would take the arrow keys to move the focus.
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (event->type() == QEvent::KeyPress && widget && widget->window() == this) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (radio::handleTuningKey(m_tracker.radio(), key->key(), key->modifiers().testFlag(Qt::KeypadModifier),
-                                   m_tracker.edition().features.receiverSteppers)) {
-            refresh();
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void MorvaneWindow::quit()

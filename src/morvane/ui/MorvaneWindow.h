@@ -30,6 +30,7 @@ class THinweise;
 }
 namespace velkora::tracker {
 class CatalogueRoute;
+class RadioTuning;
 class FrequencyPanelView;
 class SwitchLabel;
 }
@@ -62,7 +63,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *createTopRow();
@@ -76,7 +76,6 @@ private:
     void storeOptions(const MorvaneOptions &options);
     void showInfo();
     void refresh();
-    void stepPassband(int hz);
     void shutDown(tracker::QuitPath path);
 
     tracker::TrackerApp &m_tracker;
@@ -98,7 +97,7 @@ private:
     MorvaneListView *m_listView = nullptr;
     std::array<QToolButton *, tracker::kLetters> m_letters{};
     QTimer *m_timer;     // the tick
-    QTimer *m_stepTimer; // a passband step pauses the tick for 300 ms
+    tracker::RadioTuning *m_tuning;
 };
 
 } // namespace velkora::morvane

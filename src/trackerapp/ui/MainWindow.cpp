@@ -11,7 +11,6 @@
 #include "platform/UserFolders.h"
 #include "platform/ui/PlaceOnScreen.h"
 #include "preview/ui/TVorschau.h"
-#include "radio/RadioKeys.h"
 #include "tracker/ListLine.h"
 #include "setup/ConfigurationChoice.h"
 #include "setup/DialogPlacement.h"
@@ -22,6 +21,7 @@
 #include "trackerapp/ui/FrequencyPanelView.h"
 #include "trackerapp/ui/MainStatusBar.h"
 #include "trackerapp/ui/MainWindowFonts.h"
+#include "trackerapp/ui/RadioTuning.h"
 #include "trackerapp/ui/StyleSheets.h"
 #include "trackerapp/ui/SwitchPanel.h"
 #include "trackerapp/ui/TMAInp.h"
@@ -56,7 +56,6 @@ QString background(const char *colour)
 
 constexpr const char *kSilver = "#C0C0C0";
 constexpr const char *kWhite = "#FFFFFF";
-constexpr int kPassbandStepPauseMs = 300;
 
 } // namespace
 
@@ -67,7 +66,9 @@ MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, Sh
       m_previewDialog(new preview::TVorschau(tracker.preview(), dialogs, this)),
       m_satelliteLabel(new QLabel(this)), m_clock(new QLabel(this)), m_illumination(new QLabel(this)),
       m_listHeader(new QLabel(this)), m_listLine(new QLabel(this)), m_statusBar(new MainStatusBar(this)),
-      m_timer(new QTimer(this)), m_stepTimer(new QTimer(this)), m_transmitTimer(new QTimer(this)), m_resizeTimer(new QTimer(this))
+      m_timer(new QTimer(this)),
+      m_tuning(new RadioTuning(tracker, *this, [this] { refresh(); }, [this](bool running) { setTickRunning(running); })),
+      m_transmitTimer(new QTimer(this)), m_resizeTimer(new QTimer(this))
 {
     setWindowTitle(tracker.edition().caption);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -94,14 +95,6 @@ MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, Sh
 
     platform::placeOnScreen(*this, m_session.windowPosition.left, m_session.windowPosition.top);
     connect(m_timer, &QTimer::timeout, this, &MainWindow::tick);
-    // The tuning keys reach the window whatever has focus in it (eventFilter).
-    qApp->installEventFilter(this);
-    m_stepTimer->setSingleShot(true);
-    connect(m_stepTimer, &QTimer::timeout, this, [this] {
-        m_tracker.radio().passbandStepEnded();
-        if (m_engine.clock().mode == ClockMode::RealTime)
-            setTickRunning(true);
-    });
     m_resizeTimer->setInterval(200);
     connect(m_resizeTimer, &QTimer::timeout, this, &MainWindow::rescaleAfterDrag);
     m_transmitTimer->setSingleShot(true);
@@ -195,7 +188,7 @@ QWidget *MainWindow::createTopRow()
 
     const WindowSize size = m_session.switches.effectiveWindowSize(m_session.dotsPerInch);
     m_frequencies = new FrequencyPanelView(map::windowLayout(size, m_session.dotsPerInch, true).layoutState,
-                                           m_session.dotsPerInch, [this](int hz) { stepPassband(hz); }, row);
+                                           m_session.dotsPerInch, [this](int hz) { m_tuning->stepPassband(hz); }, row);
     // The frequency panel, then the clock at the right edge.
     layout->addWidget(m_frequencies);
 
@@ -507,18 +500,6 @@ void MainWindow::returnToRealTime()
     refresh();
 }
 
-void MainWindow::stepPassband(int hz)
-{
-    radio::RadioStation &radio = m_tracker.radio();
-    if (!radio.catOn())
-        return;
-    // The step goes out at once; the tick waits until the user pauses.
-    setTickRunning(false);
-    radio.stepPassband(hz);
-    m_stepTimer->start(kPassbandStepPauseMs);
-    refresh();
-}
-
 void MainWindow::toggleTransmit()
 {
     const int seconds = m_session.switches.autoTxStopSeconds;
@@ -542,21 +523,6 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
         return;
     }
     QMainWindow::keyPressEvent(event);
-}
-
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    // Seen before the focused widget: a step button would take the arrow keys to move the focus.
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (event->type() == QEvent::KeyPress && widget && widget->window() == this) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (radio::handleTuningKey(m_tracker.radio(), key->key(), key->modifiers().testFlag(Qt::KeypadModifier),
-                                   m_tracker.edition().features.receiverSteppers)) {
-            refresh();
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::showStation()

@@ -49,6 +49,7 @@ namespace velkora::tracker {
 class CatalogueRoute;
 class FrequencyPanelView;
 class MainStatusBar;
+class RadioTuning;
 class SwitchPanel;
 class TMAInp;
 
@@ -76,7 +77,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void refresh();
@@ -109,7 +109,6 @@ private:
     void enterPreview();
     void enterMa();
     void returnToRealTime();
-    void stepPassband(int hz);
     void settleLayout();
     void rescaleAfterDrag();
     void toggleTransmit();
@@ -144,7 +143,7 @@ private:
     radio::TMode *m_modeDialog = nullptr;
     rotor::THinweise *m_rotorDialog = nullptr;
     QTimer *m_timer;          // the tick
-    QTimer *m_stepTimer;      // a passband step pauses the tick for 300 ms
+    RadioTuning *m_tuning;
     QTimer *m_transmitTimer;  // automatic return from TX to RX
     QTimer *m_resizeTimer;    // watches a border drag until the user lets go
     int m_ticks = 0;          // free resizing starts after the third tick
