@@ -111,7 +111,6 @@ QWidget *MorvaneWindow::createTopRow()
             tracker::stationSwitchLabel(which, m_tracker, m_tracker.clockModes()).name, row);
         label->setFont(tracker::fixedFont(8, m_session.dotsPerInch, true));
         label->setMinimumWidth(label->fontMetrics().horizontalAdvance("CW-") + 6);
-        label->setAlignment(Qt::AlignCenter);
         connect(label, &tracker::SwitchLabel::clicked, this, [this, which] {
             tracker::clickStationSwitch(which, m_tracker, m_tracker.clockModes());
             refresh();
@@ -214,12 +213,8 @@ void MorvaneWindow::refresh()
                                                           .arg(letter.colour == tracker::LetterColour::White
                                                                    ? "#FFFFFF" : "#C0C0C0"));
     }
-    for (const auto &[which, label] : m_switches) {
-        const map::MapSwitchLabel state = tracker::stationSwitchLabel(which, m_tracker, m_tracker.clockModes());
-        label->setText(state.caption);
-        label->setToolTip(state.hint);
-        label->setEnabled(state.enabled);
-    }
+    for (const auto &[which, label] : m_switches)
+        label->showState(tracker::stationSwitchLabel(which, m_tracker, m_tracker.clockModes()));
     m_frequencies->show(m_tracker.radio().panel());
     m_listView->showRows(m_list.rows());
 }

@@ -12,6 +12,13 @@ SwitchLabel::SwitchLabel(const QString &name, QWidget *parent) : QLabel(parent)
     setCursor(Qt::PointingHandCursor);
 }
 
+void SwitchLabel::showState(const map::MapSwitchLabel &state)
+{
+    setText(state.caption);
+    setToolTip(state.hint);
+    setEnabled(state.enabled);
+}
+
 void SwitchLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && isEnabled() && rect().contains(event->position().toPoint()))

@@ -116,24 +116,17 @@ void SwitchPanel::setFontPoints(int points)
         setLabelFont(entry.second, points);
 }
 
-void SwitchPanel::show(SwitchLabel *label, const map::MapSwitchLabel &state)
-{
-    label->setText(state.caption);
-    label->setToolTip(state.hint);
-    label->setEnabled(state.enabled);
-}
-
 void SwitchPanel::refresh()
 {
     const ClockModes &modes = m_tracker.clockModes();
     for (const auto &[which, label] : m_stationLabels) {
-        show(label, stationSwitchLabel(which, m_tracker, modes));
+        label->showState(stationSwitchLabel(which, m_tracker, modes));
         label->setVisible(stationSwitchVisible(which, modes));
     }
     const bool yellowRotor = m_tracker.rotor().steering().labelColour() == rotor::RotorLabelColour::Yellow;
     setStyleSheetIfChanged(m_stationLabels.front().second, yellowRotor ? "background-color: yellow;" : QString());
     for (const auto &[which, label] : m_mapLabels)
-        show(label, map::mapSwitchLabel(which, m_tracker.session(), m_mapDisplay));
+        label->showState(map::mapSwitchLabel(which, m_tracker.session(), m_mapDisplay));
 }
 
 } // namespace velkora::tracker

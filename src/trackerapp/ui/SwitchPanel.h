@@ -33,7 +33,6 @@ private:
     SwitchLabel *addLabel(const QString &name, int row, int column, int columnSpan = 1);
     void limitWindowSize(tracker::WindowSize before);
     void setLabelFont(SwitchLabel *label, int points);
-    void show(SwitchLabel *label, const map::MapSwitchLabel &state);
 
     TrackerApp &m_tracker;
     map::MapDisplay &m_mapDisplay;
