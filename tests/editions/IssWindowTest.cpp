@@ -283,6 +283,21 @@ TEST_F(EditionWindow, AuxiliaryFilesMenuHoldsFifteenInIssElevenInTheTrackerAndIs
     }
 }
 
+TEST_F(EditionWindow, ProgramsMenuListsProgramSqfInIssAndTheTracker)
+{
+    for (const editions::Edition *edition : {&editions::velkoraIssEdition(), &editions::trackerEdition()}) {
+        SCOPED_TRACE(edition->programName.toStdString());
+        start(*edition);
+        platform::SettingsWriter(root() + "Program.SQF").list({"/opt/radio/Logbook", "Tools\\Rig Control"}).commit();
+        QMenu *programs = topMenu("&Programs");
+        ASSERT_NE(programs, nullptr);
+        emit programs->aboutToShow();
+        EXPECT_EQ(captions(programs->actions()), QStringList({"Logbook", "Rig Control"}));
+        window.reset();
+        tracker.reset();
+    }
+}
+
 // "F-"/"F+" takes the place of R, C, A and V in preview; neither way leaves a gap in the row.
 TEST_F(EditionWindow, StationRowHasNoGapInRealTimeOrPreview)
 {

@@ -10,11 +10,11 @@
 #include "radio/ui/TSeiten.h"
 #include "trackerapp/MenuFiles.h"
 #include "trackerapp/ui/CatalogueRoute.h"
+#include "trackerapp/ui/SettingsFileMenus.h"
 
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QProcess>
 
 namespace velkora::morvane {
 
@@ -33,22 +33,7 @@ void MorvaneWindow::createMenus()
     menuBar()->addAction("&Rotor", this, &MorvaneWindow::openRotor);
     menuBar()->addAction("&Mode", this, &MorvaneWindow::openMode);
     menuBar()->addAction("&Options", this, &MorvaneWindow::openOptions);
-    QMenu *programs = menuBar()->addMenu("&Programs");
-    // Filled each time it opens, so edits to the file show without a restart.
-    connect(programs, &QMenu::aboutToShow, this, [this, programs] {
-        programs->clear();
-        try {
-            const QString &fileName = m_session.edition->files.programs;
-            for (const tracker::MenuEntry &entry : tracker::readProgramEntries(m_session.folders.dataFolder, fileName)) {
-                const QString program = entry.path + platform::kProgramSuffix;
-                const QString folder = m_session.folders.programFolder;
-                programs->addAction(entry.caption, this,
-                                    [program, folder] { QProcess::startDetached(program, {}, folder); });
-            }
-        } catch (const platform::SettingsError &e) {
-            programs->addAction(QString::fromStdString(e.what()))->setEnabled(false);
-        }
-    });
+    tracker::fillProgramsOnShow(menuBar()->addMenu("&Programs"), this, m_session);
     menuBar()->addAction("&Info", this, &MorvaneWindow::showInfo);
 }
 

@@ -90,7 +90,6 @@ private:
     void addMenuItem(Parent *parent, const editions::MenuItem &item);
     std::function<void()> commandHandler(editions::Command command);
     void addRotorHintsMenu(QMenu *menu);
-    void addProgramMenu(QMenu *menu);
     void addAuxiliaryMenu(QMenu *menu);
     template <typename Dialog, typename... Args>
     void openSetup(Args &&...args);

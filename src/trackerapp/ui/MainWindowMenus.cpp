@@ -16,12 +16,12 @@
 #include "speech/ui/TTalk.h"
 #include "trackerapp/MenuFiles.h"
 #include "trackerapp/ui/CatalogueRoute.h"
+#include "trackerapp/ui/SettingsFileMenus.h"
 
 #include <QDesktopServices>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QProcess>
 #include <QUrl>
 
 namespace velkora::tracker {
@@ -31,21 +31,6 @@ namespace {
 void openDocument(const QString &path)
 {
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-}
-
-// A menu whose entries come from a settings file is filled each time it opens,
-// so edits to the file show without a restart; a bad file shows its message.
-template <typename Fill>
-void fillOnShow(QMenu *menu, QObject *owner, Fill fill)
-{
-    QObject::connect(menu, &QMenu::aboutToShow, owner, [menu, fill] {
-        menu->clear();
-        try {
-            fill(menu);
-        } catch (const platform::SettingsError &e) {
-            menu->addAction(QString::fromStdString(e.what()))->setEnabled(false);
-        }
-    });
 }
 
 } // namespace
@@ -81,7 +66,7 @@ void MainWindow::addMenuItem(Parent *parent, const editions::MenuItem &item)
             addMenuItem(menu, entry);
         return;
     }
-    case Command::Programs: addProgramMenu(parent->addMenu(item.caption)); return;
+    case Command::Programs: fillProgramsOnShow(parent->addMenu(item.caption), this, m_session); return;
     case Command::RotorHints: addRotorHintsMenu(parent->addMenu(item.caption)); return;
     case Command::AuxiliaryFiles: addAuxiliaryMenu(parent->addMenu(item.caption)); return;
     default: break;
@@ -200,17 +185,6 @@ void MainWindow::addRotorHintsMenu(QMenu *menu)
              rotor::hintEntries(rotor::readInterfaceTable(m_session.folders.dataFolder))) {
             const QString readme = rotor::readmePath(entry, m_session.folders.programFolder);
             hints->addAction(entry.name, this, [readme] { openDocument(readme); });
-        }
-    });
-}
-
-void MainWindow::addProgramMenu(QMenu *menu)
-{
-    fillOnShow(menu, this, [this](QMenu *programs) {
-        for (const MenuEntry &entry : readProgramEntries(m_session.folders.dataFolder)) {
-            const QString program = entry.path + platform::kProgramSuffix;
-            const QString folder = m_session.folders.programFolder;
-            programs->addAction(entry.caption, this, [program, folder] { QProcess::startDetached(program, {}, folder); });
         }
     });
 }

@@ -1,0 +1,22 @@
+#include "trackerapp/ui/SettingsFileMenus.h"
+
+#include "platform/UserFolders.h"
+#include "tracker/TrackerSession.h"
+#include "trackerapp/MenuFiles.h"
+
+#include <QProcess>
+
+namespace velkora::tracker {
+
+void fillProgramsOnShow(QMenu *menu, QObject *owner, const TrackerSession &session)
+{
+    fillOnShow(menu, owner, [&session, owner](QMenu *programs) {
+        const QString folder = session.folders.programFolder;
+        for (const MenuEntry &entry : readProgramEntries(session.folders.dataFolder, session.edition->files.programs)) {
+            const QString program = entry.path + platform::kProgramSuffix;
+            programs->addAction(entry.caption, owner, [program, folder] { QProcess::startDetached(program, {}, folder); });
+        }
+    });
+}
+
+} // namespace velkora::tracker
