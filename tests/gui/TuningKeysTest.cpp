@@ -3,6 +3,7 @@
 // included (buttons otherwise take the arrow keys to move the focus).
 
 #include "platform/UserFolders.h"
+#include "radio/ui/TSeiten.h"
 #include "support/DialogRecorder.h"
 #include "support/FakeClock.h"
 #include "support/FakeIcomRadio.h"
@@ -12,6 +13,9 @@
 #include "trackerapp/TrackerApp.h"
 #include "trackerapp/ui/MainWindow.h"
 
+#include <QDialog>
+#include <QMenuBar>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -136,4 +140,34 @@ TEST_F(TuningKeys, StepButtonTunesAtOnceAndTheTickWaitsForThePause)
     // After the pause the tick runs again and sends afresh.
     EXPECT_TRUE(QTest::qWaitFor(tickRunning, 3000));
     EXPECT_EQ(tracker.radio().engine().state().lastSentReferenceKHz, 0);
+}
+
+// The CAT dialog's speed sets the window's tick; closing the dialog leaves the tick running.
+TEST_F(TuningKeys, CatDialogSpeedSetsTheTick)
+{
+    const auto tickTimer = [this]() -> const QTimer * {
+        for (const QTimer *timer : window->findChildren<QTimer *>())
+            if (timer->isActive() && timer->interval() == tracker.engine().tickInterval() && !timer->isSingleShot())
+                return timer;
+        return nullptr;
+    };
+    QAction *cat = nullptr;
+    for (QAction *action : window->menuBar()->actions())
+        if (action->text() == "&CAT")
+            cat = action;
+    ASSERT_NE(cat, nullptr);
+    cat->trigger();
+    radio::TSeiten *dialog = nullptr; // a form without its own meta-object: found by its C++ type
+    for (QDialog *d : window->findChildren<QDialog *>())
+        if (auto *seiten = dynamic_cast<radio::TSeiten *>(d))
+            dialog = seiten;
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    QRadioButton *fivefold = testsupport::childWithText<QRadioButton>(*dialog, "x   5");
+    ASSERT_NE(fivefold, nullptr);
+    fivefold->click();
+    EXPECT_EQ(tracker.engine().tickInterval(), 200);
+    ASSERT_NE(tickTimer(), nullptr);
+    EXPECT_EQ(tickTimer()->interval(), 200);
+    dialog->hide();
+    EXPECT_NE(tickTimer(), nullptr);
 }

@@ -10,6 +10,7 @@
 #include "radio/ui/TSeiten.h"
 #include "trackerapp/MenuFiles.h"
 #include "trackerapp/ui/CatalogueRoute.h"
+#include "trackerapp/ui/RadioTuning.h"
 #include "trackerapp/ui/SettingsFileMenus.h"
 
 #include <QMenu>
@@ -39,15 +40,8 @@ void MorvaneWindow::createMenus()
 
 void MorvaneWindow::openCat()
 {
-    if (!m_catDialog) {
-        radio::TSeiten::Hooks hooks;
-        hooks.setTickInterval = [this](int ms) {
-            m_engine.setTickInterval(ms);
-            setTickRunning(m_engine.tickRunning());
-        };
-        hooks.resumeTick = [this] { setTickRunning(true); };
-        m_catDialog = new radio::TSeiten(m_tracker.radio(), hooks, this);
-    }
+    if (!m_catDialog)
+        m_catDialog = new radio::TSeiten(m_tracker.radio(), m_tuning->catDialogHooks(), this);
     m_catDialog->refresh();
     m_catDialog->show();
 }

@@ -16,6 +16,7 @@
 #include "speech/ui/TTalk.h"
 #include "trackerapp/MenuFiles.h"
 #include "trackerapp/ui/CatalogueRoute.h"
+#include "trackerapp/ui/RadioTuning.h"
 #include "trackerapp/ui/SettingsFileMenus.h"
 
 #include <QDesktopServices>
@@ -100,16 +101,7 @@ std::function<void()> MainWindow::commandHandler(editions::Command command)
     case Command::Cat:
         return [this] {
             if (!m_catDialog) {
-                radio::TSeiten::Hooks hooks;
-                hooks.setTickInterval = [this](int ms) {
-                    m_engine.setTickInterval(ms);
-                    setTickRunning(m_engine.tickRunning());
-                };
-                hooks.resumeTick = [this] {
-                    if (m_engine.clock().mode == ClockMode::RealTime)
-                        setTickRunning(true);
-                };
-                m_catDialog = new radio::TSeiten(m_tracker.radio(), hooks, this);
+                m_catDialog = new radio::TSeiten(m_tracker.radio(), m_tuning->catDialogHooks(), this);
                 centre(m_catDialog);
             }
             m_catDialog->refresh();

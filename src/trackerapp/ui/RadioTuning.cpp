@@ -25,9 +25,25 @@ RadioTuning::RadioTuning(TrackerApp &tracker, QWidget &window, std::function<voi
     m_stepTimer->setSingleShot(true);
     connect(m_stepTimer, &QTimer::timeout, this, [this] {
         m_tracker.radio().passbandStepEnded();
-        if (m_tracker.engine().clock().mode == ClockMode::RealTime)
-            m_setTickRunning(true);
+        resumeTick();
     });
+}
+
+void RadioTuning::resumeTick()
+{
+    if (m_tracker.engine().clock().mode == ClockMode::RealTime)
+        m_setTickRunning(true);
+}
+
+radio::TSeiten::Hooks RadioTuning::catDialogHooks()
+{
+    radio::TSeiten::Hooks hooks;
+    hooks.setTickInterval = [this](int ms) {
+        m_tracker.engine().setTickInterval(ms);
+        m_setTickRunning(m_tracker.engine().tickRunning());
+    };
+    hooks.resumeTick = [this] { resumeTick(); };
+    return hooks;
 }
 
 void RadioTuning::stepPassband(int hz)

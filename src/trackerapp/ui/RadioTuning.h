@@ -1,7 +1,9 @@
 #pragma once
 // The radio's tuning in a main window: the tuning keys reach the radio
-// whatever has focus in the window, and a passband step goes out at once
-// while the tick waits until the user pauses.
+// whatever has focus in the window, a passband step goes out at once while
+// the tick waits until the user pauses, and the CAT dialog sets the tick.
+
+#include "radio/ui/TSeiten.h"
 
 #include <QObject>
 
@@ -22,12 +24,17 @@ public:
                 std::function<void(bool)> setTickRunning);
 
     void stepPassband(int hz);
+    // For the CAT dialog: a new tick interval, and the tick again when it closes.
+    radio::TSeiten::Hooks catDialogHooks();
 
 protected:
     // Seen before the focused widget: a step button would take the arrow keys to move the focus.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Only the real-time clock ticks by itself.
+    void resumeTick();
+
     TrackerApp &m_tracker;
     QWidget &m_window;
     std::function<void()> m_refresh;
