@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QGroupBox>
@@ -192,6 +193,11 @@ TEST_F(MorvaneWindowTest, TrackersServerSwitchWinsAtStartAndInOptionsStore)
     withText<QCheckBox>(*dialog, "Rotor control")->setChecked(true);
     withText<QCheckBox>(*dialog, "CountDown")->setChecked(true);
     withText<QRadioButton>(*dialog, "at Pos. Change")->setChecked(true);
+    // Only the chosen update mode's field can be edited: the interval's first, the position change's last.
+    const QList<QSpinBox *> fields = dialog->findChildren<QSpinBox *>();
+    ASSERT_EQ(fields.size(), 2);
+    EXPECT_FALSE(fields.first()->isEnabled());
+    EXPECT_TRUE(fields.last()->isEnabled());
     withText<QRadioButton>(*dialog, "gain-related")->setChecked(true);
     QTest::mouseClick(withText<QPushButton>(*dialog, "Store"), Qt::LeftButton);
 

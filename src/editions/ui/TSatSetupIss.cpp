@@ -1,6 +1,7 @@
 #include "editions/ui/TSatSetupIss.h"
 
 #include "editions/EditionWindowSizes.h"
+#include "platform/ui/RadioGroup.h"
 #include "setup/Options.h"
 
 #include <QButtonGroup>
@@ -34,18 +35,6 @@ constexpr StartBox kStartBoxes[] = {{StartOption::RotorControl, "Rotor control"}
                                     {StartOption::Sun, "Sun"},
                                     {StartOption::DirectionArrows, "Direction arrows"}};
 
-QButtonGroup *radioGroup(QGroupBox *box, const QStringList &captions)
-{
-    auto *group = new QButtonGroup(box);
-    auto *layout = new QVBoxLayout(box);
-    for (int i = 0; i < captions.size(); ++i) {
-        auto *button = new QRadioButton(captions[i], box);
-        group->addButton(button, i);
-        layout->addWidget(button);
-    }
-    return group;
-}
-
 } // namespace
 
 TSatSetupIss::TSatSetupIss(setup::Options &options, const Edition &edition, int dotsPerInch, QWidget *parent)
@@ -67,14 +56,14 @@ TSatSetupIss::TSatSetupIss(setup::Options &options, const Edition &edition, int 
     layout->addWidget(start, 0, 0, 3, 1);
 
     auto *centre = new QGroupBox("Center maps on:", this);
-    m_centre = radioGroup(centre, {"Obs.", "Grw./Obs.2"});
+    m_centre = platform::radioGroup(centre, {"Obs.", "Grw./Obs.2"});
     connect(m_centre, &QButtonGroup::idClicked, this, [this](int id) {
         m_options.setCentre(id == 0 ? setup::MapCentre::Observer : setup::MapCentre::GreenwichOrObserver2);
     });
     layout->addWidget(centre, 0, 1);
 
     auto *window = new QGroupBox(" Program window  ", this);
-    m_windowSize = radioGroup(window, {"640/480", "800/600", "1024/768"});
+    m_windowSize = platform::radioGroup(window, {"640/480", "800/600", "1024/768"});
     connect(m_windowSize, &QButtonGroup::idClicked, this, [this](int id) {
         const int offered = offeredWindowSize(m_edition, id, m_screenWidth, m_dotsPerInch);
         m_options.chooseWindowSize(static_cast<tracker::WindowSize>(offered));
@@ -83,7 +72,7 @@ TSatSetupIss::TSatSetupIss(setup::Options &options, const Edition &edition, int 
     layout->addWidget(window, 1, 1);
 
     auto *maps = new QGroupBox(" Maps at Program Start ", this);
-    m_maps = radioGroup(maps, {"Political", "Blue-M."});
+    m_maps = platform::radioGroup(maps, {"Political", "Blue-M."});
     connect(m_maps, &QButtonGroup::idClicked, this,
             [this](int id) { m_options.setStartOption(StartOption::PhysicalMaps, id == 1); });
     layout->addWidget(maps, 2, 1);

@@ -1,5 +1,8 @@
 #include "morvane/ui/MorvaneOptionsDialog.h"
 
+#include "platform/ui/RadioGroup.h"
+
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,12 +17,11 @@ namespace velkora::morvane {
 
 namespace {
 
-QGroupBox *radioGroup(const QString &title, QRadioButton *first, QRadioButton *second)
+// A titled box of radio buttons with the given one checked.
+QButtonGroup *choice(QGroupBox *box, const QStringList &items, int checked)
 {
-    auto *group = new QGroupBox(title);
-    auto *layout = new QVBoxLayout(group);
-    layout->addWidget(first);
-    layout->addWidget(second);
+    QButtonGroup *group = platform::radioGroup(box, items);
+    group->button(checked)->setChecked(true);
     return group;
 }
 
@@ -52,10 +54,9 @@ MorvaneOptionsDialog::MorvaneOptionsDialog(const MorvaneOptions &o, QWidget *par
     }
     layout->addWidget(start, 0, 0, 2, 1);
 
-    m_intervals = new QRadioButton("in Intervals ");
-    m_positionChange = new QRadioButton("at Pos. Change");
-    (o.updateMode == rotor::UpdateMode::Interval ? m_intervals : m_positionChange)->setChecked(true);
-    auto *update = radioGroup(" Update antenna positions:  ", m_intervals, m_positionChange);
+    auto *update = new QGroupBox(" Update antenna positions:  ");
+    m_updateMode = choice(update, {"in Intervals ", "at Pos. Change"},
+                          o.updateMode == rotor::UpdateMode::Interval ? 0 : 1);
     auto *updateLayout = static_cast<QVBoxLayout *>(update->layout());
     auto *intervalRow = new QHBoxLayout;
     intervalRow->addWidget(new QLabel("Time interval (sec.)"));
@@ -69,25 +70,23 @@ MorvaneOptionsDialog::MorvaneOptionsDialog(const MorvaneOptions &o, QWidget *par
     layout->addWidget(update, 0, 1);
     // Only the field of the chosen update mode can be edited, as in the tracker's rotor setup.
     const auto enableFields = [this] {
-        m_interval->setEnabled(m_intervals->isChecked());
-        m_change->setEnabled(m_positionChange->isChecked());
+        m_interval->setEnabled(m_updateMode->checkedId() == 0);
+        m_change->setEnabled(m_updateMode->checkedId() == 1);
     };
-    connect(m_intervals, &QRadioButton::toggled, this, enableFields);
+    connect(m_updateMode, &QButtonGroup::idToggled, this, enableFields);
     enableFields();
 
-    m_constant = new QRadioButton("constant");
-    m_gainRelated = new QRadioButton("gain-related");
-    (o.azimuthRule == rotor::AzimuthRule::Constant ? m_constant : m_gainRelated)->setChecked(true);
-    layout->addWidget(radioGroup(" Azimuth angle: ", m_constant, m_gainRelated), 1, 1);
+    auto *azimuth = new QGroupBox(" Azimuth angle: ");
+    m_azimuthRule = choice(azimuth, {"constant", "gain-related"}, o.azimuthRule == rotor::AzimuthRule::Constant ? 0 : 1);
+    layout->addWidget(azimuth, 1, 1);
 
     m_localTime = new QCheckBox("Local Time");
     m_localTime->setChecked(o.localTime);
     layout->addWidget(m_localTime, 2, 0);
 
-    m_sgp4 = new QRadioButton("SGP4SDP4");
-    m_sgp8 = new QRadioButton("SGP8SDP8");
-    (o.sgp8 ? m_sgp8 : m_sgp4)->setChecked(true);
-    layout->addWidget(radioGroup(" Orbit Model ", m_sgp4, m_sgp8), 2, 1);
+    auto *model = new QGroupBox(" Orbit Model ");
+    m_orbitModel = choice(model, {"SGP4SDP4", "SGP8SDP8"}, o.sgp8 ? 1 : 0);
+    layout->addWidget(model, 2, 1);
 
     auto *note = new QLabel(kNote);
     note->setObjectName("lblNote");
@@ -116,11 +115,11 @@ MorvaneOptions MorvaneOptionsDialog::options() const
     o.announceRise = m_announce->isChecked();
     o.countdown = m_countdown->isChecked();
     o.localTime = m_localTime->isChecked();
-    o.sgp8 = m_sgp8->isChecked();
-    o.updateMode = m_intervals->isChecked() ? rotor::UpdateMode::Interval : rotor::UpdateMode::PositionChange;
+    o.sgp8 = m_orbitModel->checkedId() == 1;
+    o.updateMode = m_updateMode->checkedId() == 0 ? rotor::UpdateMode::Interval : rotor::UpdateMode::PositionChange;
     o.updateInterval = m_interval->value();
     o.minimumChange = m_change->value();
-    o.azimuthRule = m_constant->isChecked() ? rotor::AzimuthRule::Constant : rotor::AzimuthRule::GainRelated;
+    o.azimuthRule = m_azimuthRule->checkedId() == 0 ? rotor::AzimuthRule::Constant : rotor::AzimuthRule::GainRelated;
     return o;
 }
 

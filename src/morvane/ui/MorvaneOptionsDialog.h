@@ -7,8 +7,8 @@
 
 #include <QDialog>
 
+class QButtonGroup;
 class QCheckBox;
-class QRadioButton;
 class QSpinBox;
 
 namespace velkora::morvane {
@@ -30,7 +30,7 @@ signals:
 
 private:
     QCheckBox *m_rotor, *m_cat, *m_autoSelect, *m_subTone, *m_announce, *m_countdown, *m_localTime;
-    QRadioButton *m_intervals, *m_positionChange, *m_constant, *m_gainRelated, *m_sgp4, *m_sgp8;
+    QButtonGroup *m_updateMode, *m_azimuthRule, *m_orbitModel; // button 0: interval, constant, SGP4SDP4
     QSpinBox *m_interval, *m_change;
 };
 
