@@ -1,6 +1,7 @@
 #include "morvane/ui/MorvaneOptionsDialog.h"
 
 #include "platform/ui/RadioGroup.h"
+#include "platform/ui/SpinBox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -23,14 +24,6 @@ QButtonGroup *choice(QGroupBox *box, const QStringList &items, int checked)
     QButtonGroup *group = platform::radioGroup(box, items);
     group->button(checked)->setChecked(true);
     return group;
-}
-
-QSpinBox *upDown(int minimum, int maximum, int value)
-{
-    auto *box = new QSpinBox;
-    box->setRange(minimum, maximum);
-    box->setValue(value);
-    return box;
 }
 
 } // namespace
@@ -60,12 +53,13 @@ MorvaneOptionsDialog::MorvaneOptionsDialog(const MorvaneOptions &o, QWidget *par
     auto *updateLayout = static_cast<QVBoxLayout *>(update->layout());
     auto *intervalRow = new QHBoxLayout;
     intervalRow->addWidget(new QLabel("Time interval (sec.)"));
-    intervalRow->addWidget(m_interval = upDown(MorvaneOptions::kMinInterval, MorvaneOptions::kMaxInterval,
+    intervalRow->addWidget(m_interval = platform::spinBox(MorvaneOptions::kMinInterval, MorvaneOptions::kMaxInterval,
                                                o.updateInterval));
     updateLayout->addLayout(intervalRow);
     auto *changeRow = new QHBoxLayout;
     changeRow->addWidget(new QLabel("Pos. change (deg.)"));
-    changeRow->addWidget(m_change = upDown(MorvaneOptions::kMinChange, MorvaneOptions::kMaxChange, o.minimumChange));
+    changeRow->addWidget(m_change = platform::spinBox(MorvaneOptions::kMinChange, MorvaneOptions::kMaxChange,
+                                                      o.minimumChange));
     updateLayout->addLayout(changeRow);
     layout->addWidget(update, 0, 1);
     // Only the field of the chosen update mode can be edited, as in the tracker's rotor setup.

@@ -2,6 +2,7 @@
 
 #include "platform/SettingsFile.h"
 #include "platform/ui/PlaceOnScreen.h"
+#include "platform/ui/SpinBox.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -13,13 +14,6 @@
 namespace velkora::rotorservers::pelmira {
 
 namespace {
-
-QSpinBox *spinBox(int low, int high)
-{
-    auto *box = new QSpinBox;
-    box->setRange(low, high);
-    return box;
-}
 
 QHBoxLayout *row(QWidget *a, QWidget *b)
 {
@@ -37,11 +31,11 @@ PelmiraSetupDialog::PelmiraSetupDialog(PelmiraServer &server, ServerPort &port, 
 {
     setWindowTitle("Rotor Server Setup");
     auto *form = new QFormLayout(this);
-    form->addRow("COM port:", m_portNumber = spinBox(0, PelmiraSettings::kMaxPortNumber));
-    m_baudIndex = spinBox(1, static_cast<int>(pelmiraBaudRates().size()));
+    form->addRow("COM port:", m_portNumber = platform::spinBox(0, PelmiraSettings::kMaxPortNumber, 0));
+    m_baudIndex = platform::spinBox(1, static_cast<int>(pelmiraBaudRates().size()), 1);
     form->addRow("Baud rate:", row(m_baudIndex, m_baudText = new QLabel));
-    m_code1 = spinBox(PelmiraSettings::kMinCode, PelmiraSettings::kMaxCode);
-    m_code2 = spinBox(PelmiraSettings::kMinCode, PelmiraSettings::kMaxCode);
+    m_code1 = platform::spinBox(PelmiraSettings::kMinCode, PelmiraSettings::kMaxCode, PelmiraSettings::kMinCode);
+    m_code2 = platform::spinBox(PelmiraSettings::kMinCode, PelmiraSettings::kMaxCode, PelmiraSettings::kMinCode);
     form->addRow("Code 1:", row(m_code1, m_code1Text = new QLabel));
     form->addRow("Code 2:", row(m_code2, m_code2Text = new QLabel));
     auto *defaults = new QPushButton("Default");

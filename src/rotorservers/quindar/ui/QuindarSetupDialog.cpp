@@ -1,5 +1,6 @@
 #include "rotorservers/quindar/ui/QuindarSetupDialog.h"
 
+#include "platform/ui/SpinBox.h"
 #include "rotorservers/DegreesInput.h"
 
 #include <QComboBox>
@@ -13,14 +14,6 @@
 namespace velkora::rotorservers::quindar {
 
 namespace {
-
-QSpinBox *spin(int value, int maximum)
-{
-    auto *box = new QSpinBox;
-    box->setRange(0, maximum);
-    box->setValue(value);
-    return box;
-}
 
 QComboBox *choice(const QStringList &items, const QString &current)
 {
@@ -62,11 +55,11 @@ QuindarSetupDialog::QuindarSetupDialog(const KctSettings &s, const IcomAddresses
         layout->addWidget(field, row++, 1, 1, 4);
     };
     add("I/O KCT", m_base = new QLineEdit(hex(int(s.base))));
-    add("Delay A/D-Conv.", m_adDelay = spin(s.adDelayMs, 1000));
-    add("Dead Band vert.", m_vertical = spin(s.verticalDeadBand - 1, 255));
-    add("Dead Band hor.", m_horizontal = spin(s.horizontalDeadBand - 1, 255));
+    add("Delay A/D-Conv.", m_adDelay = platform::spinBox(0, 1000, s.adDelayMs));
+    add("Dead Band vert.", m_vertical = platform::spinBox(0, 255, s.verticalDeadBand - 1));
+    add("Dead Band hor.", m_horizontal = platform::spinBox(0, 255, s.horizontalDeadBand - 1));
     add("Radio ", m_family = choice({"Yaesu", "Icom", "Kenwood"}, s.family));
-    add("Delay Byte-Transf. PC - KCT ", m_bytePause = spin(s.bytePause, 1000));
+    add("Delay Byte-Transf. PC - KCT ", m_bytePause = platform::spinBox(0, 1000, s.bytePause));
     add("Icom-Addresses (hex.) RX", m_icomRx = new QLineEdit(hex(icom.rx)));
     add("Icom-Addresses (hex.) TX", m_icomTx = new QLineEdit(hex(icom.tx)));
     add("RX-Port", m_rxPort = choice({"A", "B"}, QString(s.rxPort)));

@@ -2,6 +2,7 @@
 
 #include "platform/SettingsFile.h"
 #include "platform/ui/PlaceOnScreen.h"
+#include "platform/ui/SpinBox.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -15,18 +16,6 @@
 
 namespace velkora::rotorservers::trovask {
 
-namespace {
-
-QSpinBox *spinBox(int low, int high, int value)
-{
-    auto *box = new QSpinBox;
-    box->setRange(low, high);
-    box->setValue(value);
-    return box;
-}
-
-} // namespace
-
 TrovaskSetupDialog::TrovaskSetupDialog(TrovaskServer &server, ServerPort &port, QString settingsFolder,
                                        platform::DialogService &dialogs, QWidget *parent)
     : QDialog(parent), m_server(server), m_port(port), m_folder(std::move(settingsFolder)), m_dialogs(dialogs)
@@ -34,14 +23,14 @@ TrovaskSetupDialog::TrovaskSetupDialog(TrovaskServer &server, ServerPort &port, 
     setWindowTitle("Setup");
     const TrovaskSettings &s = server.settings();
     auto *form = new QFormLayout(this);
-    form->addRow("COM port:", m_portNumber = spinBox(0, TrovaskSettings::kMaxPortNumber, s.portNumber));
+    form->addRow("COM port:", m_portNumber = platform::spinBox(0, TrovaskSettings::kMaxPortNumber, s.portNumber));
     const int baud = static_cast<int>(trovaskBaudRates().indexOf(s.baudRate)) + 1;
     auto *baudRow = new QHBoxLayout;
-    baudRow->addWidget(m_baudIndex = spinBox(1, static_cast<int>(trovaskBaudRates().size()), baud));
+    baudRow->addWidget(m_baudIndex = platform::spinBox(1, static_cast<int>(trovaskBaudRates().size()), baud));
     baudRow->addWidget(m_baudText = new QLabel(s.baudRate));
     form->addRow("Baud rate:", baudRow);
-    m_startAzimuth = spinBox(TrovaskSettings::kMinStart, TrovaskSettings::kMaxStart, s.startAzimuth);
-    m_startElevation = spinBox(TrovaskSettings::kMinStart, TrovaskSettings::kMaxStart, s.startElevation);
+    m_startAzimuth = platform::spinBox(TrovaskSettings::kMinStart, TrovaskSettings::kMaxStart, s.startAzimuth);
+    m_startElevation = platform::spinBox(TrovaskSettings::kMinStart, TrovaskSettings::kMaxStart, s.startElevation);
     form->addRow("Start azimuth:", m_startAzimuth);
     form->addRow("Start elevation:", m_startElevation);
 
