@@ -35,7 +35,9 @@ protected:
     {
         if (!addressFile.isNull())
             writeFile("Celestrak.SQF", addressFile);
-        windows = std::make_unique<CatalogueWindows>(CatalogueFolders{root, root, 0}, table,
+        CatalogueFolders folders;
+        folders.dataFolder = folders.settingsRoot = root;
+        windows = std::make_unique<CatalogueWindows>(folders, table,
                                                      [this](const QString &file) {
                                                          ++filesRead;
                                                          return orbit::readElementFile(

@@ -28,6 +28,10 @@ inline const QByteArray kAmsatText = "Satellite: ISS\r\nCatalog number: 25544\r\
 inline const QByteArray kHtmlPage = "<html><head><title>Elements</title></head><body>\r\n"
                                     "<p>1 2 3</p>\r\n<p>2 3 4</p>\r\n</body></html>\r\n";
 
+// Many times the download's 1 MiB read buffer, so the body arrives in several steps
+// however the transport bunches it.
+inline constexpr qint64 kLargeBodyBytes = 8 * 1024 * 1024 + 7;
+
 class DownloadFixture : public ::testing::Test {
 protected:
     using Route = testsupport::HttpRoute;
@@ -49,7 +53,7 @@ protected:
         server.route("/stall/nasa.txt", {"200 OK", elementText("\r\n"), {}, Ending::StallAfterHeaders});
         server.route("/cut/nasa.txt", {"200 OK", elementText("\r\n"), {}, Ending::CutShort});
         server.route("/old/nasa.txt", {"302 Found", {}, {{"Location", "/crlf.txt"}}});
-        server.route("/large.txt", {"200 OK", elementText("\r\n"), {}, Ending::Whole, 2 * 1024 * 1024 + 7});
+        server.route("/large.txt", {"200 OK", elementText("\r\n"), {}, Ending::Whole, kLargeBodyBytes});
     }
 
     // Runs a download to its end and returns how it ended.

@@ -203,7 +203,7 @@ TEST_F(ElementDownloadTest, LargeBodyIsStreamedWithProgress)
     QSignalSpy progress(&download, &ElementDownload::progress);
     const DownloadResult result = run(download, server.url("/large.txt"));
     ASSERT_EQ(result.outcome, Outcome::Stored);
-    const qint64 size = 2 * 1024 * 1024 + 7;
+    const qint64 size = kLargeBodyBytes;
     EXPECT_EQ(QFileInfo(root + "Kepler/large.txt").size(), size);
     EXPECT_TRUE(stored("large.txt").startsWith(elementText("\r\n")));
     // Several steps, each with the announced length, the last one complete.
