@@ -22,16 +22,12 @@ std::vector<MenuItem> fileMenuAndTracking(bool tracking)
                                                   item("&Sat mode off", C::SatelliteModeOff), item("&Quit", C::Quit)})};
     if (tracking)
         menus.push_back(submenu("&Tracking", {item("&Real Time", C::RealTime), item("&Preview", C::Preview),
-                                              item("&MA", C::Ma)}));
+                                              item("&MA", C::MeanAnomaly)}));
     for (const MenuItem &window : {item("&Satellites", C::Satellites), item("&CAT", C::Cat), item("&Rotor", C::Rotor),
                                    item("&Mode", C::Mode)})
         menus.push_back(window);
     return menus;
 }
-
-const QStringList kAllSwitches{"lblRotor", "lblCat",  "lblWechsel", "lblVFO",  "lblTone",    "lblVorZur",
-                               "lblUTC",   "lblCountD", "lblCW",    "lblMulti", "lblZoom",   "lblSpur",
-                               "lblSun",   "lblArrow", "lblWinSize", "lblBlueM", "lbl3D"};
 
 Edition makeTracker()
 {
@@ -46,7 +42,8 @@ Edition makeTracker()
     e.files.position = "SatPos.SQF";
     e.files.rotorOptions = "MorRotOpt.SQF";
     e.files.programs = "Program.SQF";
-    e.switchLabels = kAllSwitches;
+    e.stationSwitches.assign(std::begin(kStationSwitches), std::end(kStationSwitches));
+    e.mapSwitches.assign(std::begin(kMapSwitches), std::end(kMapSwitches));
     e.menus = fileMenuAndTracking(true);
     e.menus.push_back(submenu("S&etup", {item("&Observer", C::ObserverSetup), item("&Rotor Setup", C::RotorSetup),
                                          item("R&adio Setup", C::RadioSetup), item("O&ptions", C::Options),
@@ -90,8 +87,10 @@ Edition makeVelkoraIss()
                           "SatSources.SQF", "<group>.Sat", "Doppler.SQF",     "Prior.SQF",      "SatStart.SQF",
                           "MorRotOpt.SQF", "StandPos.SQF", "Program.SQF",     "Auxiliary.SQF",  "RotorServer.SQF",
                           "CatServer.SQF", "KorrMod.SQF",  "ISSFiles.sqf"};
-    e.switchLabels = {"lblRotor", "lblCat",  "lblWechsel", "lblVFO",  "lblVorZur", "lblCW",
-                      "lblMulti", "lblZoom", "lblSpur",    "lblSun",  "lblArrow",  "lblWinSize", "lblBlueM"};
+    e.stationSwitches = {StationSwitch::Rotor, StationSwitch::Cat, StationSwitch::AutoSelect, StationSwitch::Vfo,
+                         StationSwitch::PreviewFactor, StationSwitch::Cw};
+    e.mapSwitches = {MapSwitch::Multiple, MapSwitch::Zoom,       MapSwitch::GroundTrack, MapSwitch::Sun,
+                     MapSwitch::Arrows,   MapSwitch::WindowSize, MapSwitch::MapKind};
     e.menus = fileMenuAndTracking(true);
     e.menus.push_back(item("&Options", C::Options));
     e.menus.push_back(item("&Programs", C::Programs));
@@ -154,7 +153,8 @@ Edition makeMorvane()
                           "Squint.SQF",     "KorrMod.SQF",  "IntVCat.SQF",  "SubTone.SQF",    "Talk.SQF",
                           "SatStart.SQF",   "MorFiles.SQF", "MorSources.SQF", "<group>.Mor", "MorvaneRotOpt.SQF",
                           "MorProg.SQF"};
-    e.switchLabels = {"lblRotor", "lblCat", "lblWechsel", "lblVFO", "lblTone", "lblCountD", "lblCW"};
+    e.stationSwitches = {StationSwitch::Rotor, StationSwitch::Cat,       StationSwitch::AutoSelect, StationSwitch::Vfo,
+                         StationSwitch::Tone,  StationSwitch::PassTimes, StationSwitch::Cw};
     e.menus = fileMenuAndTracking(false);
     e.menus.push_back(item("&Options", C::Options));
     e.menus.push_back(item("&Programs", C::Programs));

@@ -4,9 +4,12 @@
 // descriptor instead of knowing which program they run in; a feature an
 // edition leaves out is not built at all.
 
+#include "editions/Switches.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 namespace velkora::editions {
@@ -46,7 +49,7 @@ enum class Command {
     Quit,
     RealTime,
     Preview,
-    Ma,
+    MeanAnomaly,
     Satellites,
     Cat,
     Rotor,
@@ -152,7 +155,8 @@ struct Edition {
     // The tracker's settings files of start-up it reads; empty: all of them.
     QStringList trackerFilesRead;
 
-    QStringList switchLabels; // the switch labels it shows, by their names
+    std::vector<StationSwitch> stationSwitches; // the switch labels it shows, in their order
+    std::vector<MapSwitch> mapSwitches;
     std::vector<MenuItem> menus;
     int auxiliaryFileEntries = 11; // the most entries of the "Auxiliary files" menu
     SpaceBar spaceBar = SpaceBar::Observer2;
@@ -175,7 +179,14 @@ struct Edition {
     {
         return trackerFilesRead.isEmpty() || trackerFilesRead.contains(fileName, Qt::CaseInsensitive);
     }
-    bool showsSwitch(const QString &name) const { return switchLabels.contains(name); }
+    bool shows(StationSwitch which) const
+    {
+        return std::find(stationSwitches.begin(), stationSwitches.end(), which) != stationSwitches.end();
+    }
+    bool shows(MapSwitch which) const
+    {
+        return std::find(mapSwitches.begin(), mapSwitches.end(), which) != mapSwitches.end();
+    }
     QString windowTitle(const QString &group) const
     {
         const QString title = titlePrefix + group + "]";

@@ -15,24 +15,24 @@ MapSwitchLabel mapSwitchLabel(MapSwitch which, const tracker::TrackerSession &se
     const WindowSize size = sw.effectiveWindowSize(session.dotsPerInch);
     switch (which) {
     case MapSwitch::Multiple:
-        return {"lblMulti", onOff("M", sw.multipleSatellites.current), "Display multiple sats on/off"};
+        return {"lblMultiple", onOff("M", sw.multipleSatellites.current), "Display multiple sats on/off"};
     case MapSwitch::Zoom:
         return {"lblZoom", display.zoomed() ? "Z2" : "Z1", "Change zoom factor",
                 zoomAvailable(size) && display.globeMode() == GlobeMode::Flat};
     case MapSwitch::GroundTrack:
-        return {"lblSpur", groundTrackCaption(display.groundTrack()),
+        return {"lblGroundTrack", groundTrackCaption(display.groundTrack()),
                 "Display ground track off / temporarily on / continuously on"};
     case MapSwitch::Sun:
         return {"lblSun", onOff("S", sw.sunLine.current), "Display sun line on/off"};
     case MapSwitch::Arrows:
-        return {"lblArrow", onOff("D", sw.directionArrows.current), "Display direction arrows on/off"};
+        return {"lblArrows", onOff("D", sw.directionArrows.current), "Display direction arrows on/off"};
     case MapSwitch::WindowSize:
-        return {"lblWinSize", windowSizeLabel(size), "Switch program window size"};
+        return {"lblWindowSize", windowSizeLabel(size), "Switch program window size"};
     case MapSwitch::MapKind:
-        return {"lblBlueM", sw.physicalMaps ? "BM" : "Pl",
+        return {"lblMapKind", sw.physicalMaps ? "BM" : "Pl",
                 "Switch between political (Pl) and physical (BM) world maps"};
     case MapSwitch::Globe:
-        return {"lbl3D", globeCaption(display.globeMode()), "3D map on/off", display.globeAvailable()};
+        return {"lblGlobe", globeCaption(display.globeMode()), "3D map on/off", display.globeAvailable()};
     }
     return {};
 }

@@ -2,6 +2,7 @@
 // The map's switch labels of the main window: their captions, hints and
 // enabled states, and what a click on one does.
 
+#include "editions/Switches.h"
 #include "map/MapDisplay.h"
 
 #include <QSize>
@@ -9,7 +10,7 @@
 
 namespace velkora::map {
 
-enum class MapSwitch { Multiple, Zoom, GroundTrack, Sun, Arrows, WindowSize, MapKind, Globe };
+using editions::MapSwitch;
 
 struct MapSwitchLabel {
     QString name;     // the label's control name, e.g. "lblZoom"

@@ -356,7 +356,7 @@ QString RadioStation::satelliteName(int satellite) const
     return QString::fromLatin1(m_session.elements.at(satellite).name.c_str());
 }
 
-bool RadioStation::hasUplink() const { return m_active.uplinkKHz != 0 && !m_session.divOptions.receiveOnlyCat; }
+bool RadioStation::hasUplink() const { return m_active.uplinkKHz != 0 && !m_session.advancedOptions.receiveOnlyCat; }
 
 double RadioStation::atRadio(double kHz, double converterKHz) const
 {

@@ -20,7 +20,7 @@ QString hertz(double kiloHertz)
 
 } // namespace
 
-QString formatDataLine(const DataLineInput &in, const DivOptions &options, const QLocale &locale)
+QString formatDataLine(const DataLineInput &in, const AdvancedOptions &options, const QLocale &locale)
 {
     if (options.noSatelliteLineBelowHorizon && in.elevation < 0)
         return kNoSatellite;

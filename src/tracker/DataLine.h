@@ -2,7 +2,7 @@
 // The data line other programs read: name, azimuth, elevation, corrected
 // frequencies with their modes, and mean anomaly of the main satellite.
 
-#include "tracker/DivOptions.h"
+#include "tracker/AdvancedOptions.h"
 
 #include <QLocale>
 #include <QString>
@@ -25,7 +25,7 @@ struct DataLineInput {
 inline constexpr const char *kNoSatellite = "** NO SATELLITE **\n";
 
 // The line as published; the angles carry the locale's decimal separator.
-QString formatDataLine(const DataLineInput &input, const DivOptions &options,
+QString formatDataLine(const DataLineInput &input, const AdvancedOptions &options,
                        const QLocale &locale = QLocale::system());
 
 } // namespace velkora::tracker

@@ -141,12 +141,12 @@ bool Startup::beforeWindow(const QString &programFolder, const QString &defaultS
         return false;
     m_session.century = clockYear / 100 * 100;
     try {
-        m_session.divOptions = DivOptions::read(m_session.folders.dataFolder);
+        m_session.advancedOptions = AdvancedOptions::read(m_session.folders.dataFolder);
     } catch (const platform::SettingsError &e) {
         m_dialogs.error(QString::fromStdString(e.what()));
         return fail(QString::fromStdString(e.what()));
     }
-    if (m_session.divOptions.skipInstanceChecks)
+    if (m_session.advancedOptions.skipInstanceChecks)
         return true;
 
     m_instance = runInstanceChecks(m_session.edition->instanceRule, m_dialogs, currentFolder + "/Ombrelo");

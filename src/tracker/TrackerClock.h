@@ -20,7 +20,7 @@ public:
     double localNow() const override;
 };
 
-enum class ClockMode { RealTime, Preview, MA };
+enum class ClockMode { RealTime, Preview, MeanAnomaly };
 
 class TrackerClock {
 public:

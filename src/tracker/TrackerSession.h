@@ -9,7 +9,7 @@
 #include "orbit/ElementTable.h"
 #include "orbit/Squint.h"
 #include "tracker/PriorityList.h"
-#include "tracker/DivOptions.h"
+#include "tracker/AdvancedOptions.h"
 #include "tracker/StartSwitches.h"
 #include "tracker/StationSettings.h"
 #include "tracker/TrackerFolders.h"
@@ -26,7 +26,7 @@ struct TrackerSession {
     // The program this session runs in; it outlives every session.
     const editions::Edition *edition = &editions::trackerEdition();
     TrackerFolders folders;
-    DivOptions divOptions;
+    AdvancedOptions advancedOptions;
     StartSwitches switches;
     WindowPosition windowPosition;
     StationSettings station;

@@ -332,9 +332,9 @@ void TrackingEngine::enterPreview()
     setTickRunning(false);
 }
 
-void TrackingEngine::enterMa()
+void TrackingEngine::enterMeanAnomaly()
 {
-    m_clock.mode = ClockMode::MA;
+    m_clock.mode = ClockMode::MeanAnomaly;
     blankMainDisplay();
     call(m_hooks.blankFrequencyLines);
     if (m_main > 0)

@@ -66,7 +66,7 @@ struct TickHooks {
 // "MA (0 - 256)" input: "," or "." as decimal separator, empty is 0; nothing
 // for text that is no number or lies outside 0..256.
 std::optional<double> parseMaInput(const QString &text);
-inline constexpr const char *kMaInvalid = "    unvalid  value!";
+inline constexpr const char *kMeanAnomalyInvalid = "    invalid  value!";
 
 class TrackingEngine {
 public:
@@ -98,7 +98,7 @@ public:
 
     // Clock modes.
     void enterPreview();
-    void enterMa();
+    void enterMeanAnomaly();
     // Moves the clock to the moment the main satellite reaches mean anomaly target.
     void applyMa(double target);
     void leaveMa();

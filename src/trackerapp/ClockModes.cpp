@@ -18,7 +18,7 @@ bool ClockModes::clockZoneChangeable() const
 void ClockModes::previewStarted()
 {
     m_stepControls = true;
-    m_statusRed = m_session.divOptions.redStatusInPreview;
+    m_statusRed = m_session.advancedOptions.redStatusInPreview;
 }
 
 void ClockModes::step(int direction)
@@ -27,17 +27,17 @@ void ClockModes::step(int direction)
         m_preview.step(direction, m_fast);
 }
 
-void ClockModes::enterMa()
+void ClockModes::enterMeanAnomaly()
 {
     leaveStepMode();
-    m_engine.enterMa();
+    m_engine.enterMeanAnomaly();
     // The next preview starts from the present again.
     m_preview.fillPresent();
 }
 
 void ClockModes::applyMa(double meanAnomaly)
 {
-    m_statusRed = m_session.divOptions.redStatusInPreview;
+    m_statusRed = m_session.advancedOptions.redStatusInPreview;
     m_engine.applyMa(meanAnomaly);
 }
 

@@ -24,7 +24,7 @@ public:
     void toggleFast() { m_fast = !m_fast; }
 
     // "&MA", the MA dialog's OK, and its Cancel.
-    void enterMa();
+    void enterMeanAnomaly();
     void applyMa(double meanAnomaly);
     void leaveMa();
 

@@ -23,17 +23,17 @@ map::MapSwitchLabel stationSwitchLabel(StationSwitch which, TrackerApp &tracker,
     case StationSwitch::Cat:
         return {"lblCat", plusMinus("C", tracker.radio().catOn()), "CAT control on/off"};
     case StationSwitch::AutoSelect:
-        return {"lblWechsel", plusMinus("A", s.autoSelect.current), "Automatic sat change on/off"};
+        return {"lblAutoSelect", plusMinus("A", s.autoSelect.current), "Automatic sat change on/off"};
     case StationSwitch::Vfo:
         return {"lblVFO", plusMinus("V", tracker.radio().engine().state().passbandTuning), "VFO mode on/off"};
     case StationSwitch::Tone:
         return {"lblTone", tracker.radio().toneLabel(), "Subaudible tone on/off"};
     case StationSwitch::PreviewFactor:
-        return {"lblVorZur", plusMinus("F", modes.fast()), "Change time step of preview function (normal/fast)"};
+        return {"lblPreviewStep", plusMinus("F", modes.fast()), "Change time step of preview function (normal/fast)"};
     case StationSwitch::Clock:
         return {"lblUTC", s.localTime ? "L" : "U", "Switch between UTC and Local Time", modes.clockZoneChangeable()};
     case StationSwitch::PassTimes:
-        return {"lblCountD", s.countdownWithMap ? "Ct" : "AL",
+        return {"lblPassTimes", s.countdownWithMap ? "Ct" : "AL",
                 "Show AOS/LOS time (AL) or Countdown (Ct) with World Map"};
     case StationSwitch::Cw:
         return {"lblCW", plusMinus("CW", tracker.radio().cwOn()), "CW mode on/off"};

@@ -10,12 +10,8 @@ namespace velkora::tracker {
 class TrackerApp;
 class ClockModes;
 
-enum class StationSwitch { Rotor, Cat, AutoSelect, Vfo, Tone, PreviewFactor, Clock, PassTimes, Cw };
-
-inline constexpr StationSwitch kStationSwitches[] = {
-    StationSwitch::Rotor,         StationSwitch::Cat,   StationSwitch::AutoSelect,
-    StationSwitch::Vfo,           StationSwitch::Tone,  StationSwitch::PreviewFactor,
-    StationSwitch::Clock,         StationSwitch::PassTimes, StationSwitch::Cw};
+using editions::kStationSwitches;
+using editions::StationSwitch;
 
 map::MapSwitchLabel stationSwitchLabel(StationSwitch which, TrackerApp &tracker, const ClockModes &modes);
 // "R", "C", "A" and "V" give way to "F" while the preview steps: F takes their place.

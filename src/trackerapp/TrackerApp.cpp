@@ -191,7 +191,7 @@ void TrackerApp::publishData(const TrackState &state)
     const rotor::RotorSettings &rotor = m_rotor.settings();
     input.flipped = rotor.flip && plan.flip;
     input.overlap450 = !rotor.flip && rotor.rotor450 && plan.overlap;
-    m_dataServer.publishData(formatDataLine(input, m_session.divOptions));
+    m_dataServer.publishData(formatDataLine(input, m_session.advancedOptions));
 }
 
 } // namespace velkora::tracker

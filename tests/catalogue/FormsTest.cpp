@@ -4,8 +4,8 @@
 #include "CatalogueFixture.h"
 
 #include "catalogue/ElementDisplay.h"
-#include "catalogue/ui/TSatWahl.h"
-#include "catalogue/ui/TTLEDisplDfm.h"
+#include "catalogue/ui/SatelliteSelectionDialog.h"
+#include "catalogue/ui/ElementSetDialog.h"
 #include "support/WithApplication.h"
 
 #include <QApplication>
@@ -56,7 +56,7 @@ TEST_F(FormsTest, SelectionFormForwardsKeysAndFollowsTheEnabledState)
     int closed = 0;
     selection.setHooks({{}, {}, [&closed] { ++closed; }});
     selection.start("Standard", path("Kepler/amateur.txt"));
-    TSatWahl form(selection);
+    SatelliteSelectionDialog form(selection);
     form.show();
     EXPECT_EQ(form.windowTitle(), "Satelliten");
     EXPECT_TRUE(buttonOf(form, "OK")->isEnabled());
@@ -101,7 +101,7 @@ TEST_F(FormsTest, ElementDisplayFormWritesEditsBackAndClosesOnce)
     int closed = 0;
     ElementDisplay display(table, path("Kepler/amateur.txt"), 1, orbit::OrbitModel::Sgp4Sdp4, 2000,
                            [&closed] { ++closed; });
-    TTLEDisplDfm form(display);
+    ElementSetDialog form(display);
     form.show();
     EXPECT_EQ(form.windowTitle(), "amateur.txt");
     EXPECT_TRUE(hasLabel(form, "El-Set: 1"));

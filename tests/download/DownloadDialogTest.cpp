@@ -4,7 +4,7 @@
 #include "DownloadFixture.h"
 
 #include "catalogue/ui/CatalogueWindows.h"
-#include "catalogue/ui/TDownloadKeps.h"
+#include "catalogue/ui/ElementDownloadDialog.h"
 #include "orbit/ElementFileReader.h"
 #include "support/DialogRecorder.h"
 #include "support/WithApplication.h"
@@ -109,7 +109,7 @@ TEST_F(DownloadDialogTest, OpensBesideTheSelectionWithTheAddressesOnly)
     QWidget neighbour;
     neighbour.setGeometry(20, 30, 100, 100);
     neighbour.show();
-    static_cast<TDownloadKeps *>(downloadDialog)->openBeside(&neighbour);
+    static_cast<ElementDownloadDialog *>(downloadDialog)->openBeside(&neighbour);
     EXPECT_EQ(downloadDialog->frameGeometry().topLeft(), QPoint(neighbour.frameGeometry().right() + 1, neighbour.frameGeometry().top()));
     EXPECT_FALSE(button(downloadDialog, "Cancel")->isVisible());
     for (const char *caption : {"DownLoad", "Help", "Quit"})
@@ -127,7 +127,7 @@ TEST_F(DownloadDialogTest, DownloadShowsProgressThenSuccessAndTheFileIsListed)
     EXPECT_FALSE(button(downloadDialog, "DownLoad")->isEnabled());
     EXPECT_TRUE(button(downloadDialog, "Cancel")->isVisible());
     ASSERT_TRUE(waitForMessage());
-    EXPECT_EQ(dialogs.texts(), QStringList{"Download succesful!"});
+    EXPECT_EQ(dialogs.texts(), QStringList{"Download successful!"});
     const qint64 size = elementText("\r\n").size();
     EXPECT_TRUE(childWithText<QLabel>(*downloadDialog, QString("%1 of %1 bytes received (100 %)").arg(size)));
     EXPECT_EQ(stored("nasa.txt"), elementText("\r\n"));

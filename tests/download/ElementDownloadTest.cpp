@@ -62,7 +62,7 @@ TEST_F(ElementDownloadTest, CasesAgainstTheLocalServer)
         EXPECT_EQ(result.reason, c.reason);
         const QString name = *downloadFileName(c.path);
         if (c.bytes) {
-            EXPECT_EQ(result.message(), "Download succesful!");
+            EXPECT_EQ(result.message(), "Download successful!");
             EXPECT_EQ(result.storedFile, root + "Kepler/" + name);
             EXPECT_EQ(stored(name), *c.bytes);
             EXPECT_EQ(keplerFiles(), QStringList{name});

@@ -53,14 +53,14 @@ TEST_F(VelkoraKepsTest, ExitCodesOnSuccessFailureAndUsage)
 {
     Run run = keps({server.url("/crlf.txt")});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, server.url("/crlf.txt") + ": Download succesful!\n");
+    EXPECT_EQ(run.out, server.url("/crlf.txt") + ": Download successful!\n");
     QFile stored(settingsRoot + "Kepler/crlf.txt");
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
     EXPECT_EQ(stored.readAll(), elementText("\r\n"));
 
     run = keps({"--all"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, server.url("/crlf.txt") + ": Download succesful!\n" + server.url("/gone/nasa.txt")
+    EXPECT_EQ(run.out, server.url("/crlf.txt") + ": Download successful!\n" + server.url("/gone/nasa.txt")
                            + ": Download failed - HTTP 404 Not Found\n");
 
     run = keps({"--timeout", "1", server.url("/stall/nasa.txt")});

@@ -6,7 +6,7 @@
 #include "editions/Edition.h"
 #include "platform/SettingsFile.h"
 #include "platform/UserFolders.h"
-#include "rotor/ui/THinweise.h"
+#include "rotor/ui/RotorControlDialog.h"
 #include "support/DialogRecorder.h"
 #include "support/FakeClock.h"
 #include "support/ProgramProcess.h"
@@ -158,14 +158,14 @@ TEST_F(EditionRotorRules, IssRotorDialogStepsWholeDegreesInMemoryWithoutAutoPark
                 rotorMenu = action;
         ASSERT_NE(rotorMenu, nullptr);
         rotorMenu->trigger();
-        auto *dialog = window->findChild<rotor::THinweise *>();
+        auto *dialog = window->findChild<rotor::RotorControlDialog *>();
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(dialog->isVisible());
 
         // Absent, not hidden.
         EXPECT_EQ(dialog->findChild<QCheckBox *>("chkPark") != nullptr, c.autoParkAndSave);
         EXPECT_EQ(dialog->findChild<QPushButton *>("cmdSaveParkPos") != nullptr, c.autoParkAndSave);
-        EXPECT_EQ(dialog->findChild<QPushButton *>("cmdSaveKorr") != nullptr, c.autoParkAndSave);
+        EXPECT_EQ(dialog->findChild<QPushButton *>("cmdSaveCorrections") != nullptr, c.autoParkAndSave);
         QStringList captions;
         QList<QPushButton *> oneDegreeUp; // elevation, then azimuth
         for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
@@ -182,7 +182,7 @@ TEST_F(EditionRotorRules, IssRotorDialogStepsWholeDegreesInMemoryWithoutAutoPark
             // The steps go on top of SatIni.SQF's azimuth 7 and are shown alone.
             oneDegreeUp[1]->click();
             oneDegreeUp[1]->click();
-            EXPECT_EQ(dialog->findChild<QLabel *>("txtKorrH")->text(), " 2");
+            EXPECT_EQ(dialog->findChild<QLabel *>("txtAzimuthCorrection")->text(), " 2");
             EXPECT_EQ(tracker->rotor().settings().azimuthCorrection, 9);
             EXPECT_EQ(tracker->rotor().settings().elevationCorrection, 2);
             EXPECT_EQ(platform::readLines(root() + "AntKorr.SQF").join("\n").toLatin1(), antKorr);

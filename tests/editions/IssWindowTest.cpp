@@ -1,11 +1,11 @@
 // VelkoraISS's window as a user meets it: its menus, switch labels, Options
 // dialog and keys, and what it leaves out.
 
-#include "catalogue/ui/TSatFiles.h"
-#include "catalogue/ui/TSatWahl.h"
+#include "catalogue/ui/GroupsDialog.h"
+#include "catalogue/ui/SatelliteSelectionDialog.h"
 #include "editions/Edition.h"
-#include "editions/ui/TSatSetupIss.h"
-#include "observer/ui/TLocEingabe.h"
+#include "editions/ui/IssOptionsDialog.h"
+#include "observer/ui/SecondObserverWindow.h"
 #include "platform/SettingsFile.h"
 #include "support/DialogRecorder.h"
 #include "support/FakeClock.h"
@@ -136,15 +136,15 @@ TEST_F(EditionWindow, IssMenusAreItsOwnAndTheTrackersExtrasAreAbsent)
             EXPECT_NE(action->text(), absent);
     }
     EXPECT_EQ(window->windowTitle(), " VelkoraISS V. 12.8c  Velkora [Standard]");
-    EXPECT_EQ(window->findChild<observer::TLocEingabe *>(), nullptr); // no second observer at all
+    EXPECT_EQ(window->findChild<observer::SecondObserverWindow *>(), nullptr); // no second observer at all
 }
 
 TEST_F(EditionWindow, TrackerKeepsEveryMenuAndSwitch)
 {
     start(editions::trackerEdition());
     EXPECT_TRUE(switchNames().contains("lblTone"));
-    EXPECT_TRUE(switchNames().contains("lbl3D"));
-    EXPECT_NE(window->findChild<observer::TLocEingabe *>(), nullptr);
+    EXPECT_TRUE(switchNames().contains("lblGlobe"));
+    EXPECT_NE(window->findChild<observer::SecondObserverWindow *>(), nullptr);
     EXPECT_EQ(captions(window->menuBar()->actions()),
               QStringList({"&File", "&Tracking", "&Satellites", "&CAT", "&Rotor", "&Mode", "S&etup", "&Programs",
                            "Acc&y", "&?"}));
@@ -157,10 +157,10 @@ TEST_F(EditionWindow, IssSwitchPanelHasNoToneClockPassTimesOrGlobe)
 {
     start(editions::velkoraIssEdition());
     const QStringList names = switchNames();
-    for (const char *present : {"lblRotor", "lblCat", "lblWechsel", "lblVFO", "lblCW", "lblMulti", "lblZoom",
-                                "lblSpur", "lblSun", "lblArrow", "lblWinSize", "lblBlueM"})
+    for (const char *present : {"lblRotor", "lblCat", "lblAutoSelect", "lblVFO", "lblCW", "lblMultiple", "lblZoom",
+                                "lblGroundTrack", "lblSun", "lblArrows", "lblWindowSize", "lblMapKind"})
         EXPECT_TRUE(names.contains(present)) << present;
-    for (const char *absent : {"lblTone", "lblUTC", "lblCountD", "lbl3D"})
+    for (const char *absent : {"lblTone", "lblUTC", "lblPassTimes", "lblGlobe"})
         EXPECT_FALSE(names.contains(absent)) << absent;
 }
 
@@ -169,7 +169,7 @@ TEST_F(EditionWindow, WindowSizeLabelStopsAtW3)
     start(editions::velkoraIssEdition());
     tracker::SwitchLabel *size = nullptr;
     for (tracker::SwitchLabel *label : window->findChildren<tracker::SwitchLabel *>())
-        if (label->objectName() == "lblWinSize")
+        if (label->objectName() == "lblWindowSize")
             size = label;
     ASSERT_NE(size, nullptr);
     QStringList seen{size->text()};
@@ -187,7 +187,7 @@ TEST_F(EditionWindow, IssOptionsStoreItsOwnFileAndLeaveTheTrackersAlone)
     const QStringList trackerBefore = platform::readLines(root() + "SatStart.SQF");
     // The dialog is modal: work it once it shows.
     QTimer::singleShot(0, [this] {
-        auto *dialog = window->findChild<editions::TSatSetupIss *>();
+        auto *dialog = window->findChild<editions::IssOptionsDialog *>();
         ASSERT_NE(dialog, nullptr);
         QStringList boxes;
         for (QCheckBox *box : dialog->findChildren<QCheckBox *>())
@@ -228,12 +228,12 @@ TEST_F(EditionWindow, IssGroupChoiceListsTheNamesAroundAComment)
     QAction *satellites = menuAction("&Satellites");
     ASSERT_NE(satellites, nullptr);
     satellites->trigger();
-    auto *selection = window->findChild<catalogue::TSatWahl *>();
+    auto *selection = window->findChild<catalogue::SatelliteSelectionDialog *>();
     ASSERT_TRUE(selection && selection->isVisible());
     QPushButton *groupsButton = testsupport::childWithText<QPushButton>(*selection, "Groups");
     ASSERT_NE(groupsButton, nullptr);
     groupsButton->click();
-    auto *groups = window->findChild<catalogue::TSatFiles *>();
+    auto *groups = window->findChild<catalogue::GroupsDialog *>();
     ASSERT_TRUE(groups && groups->isVisible());
     EXPECT_EQ(testsupport::itemTexts(*groups->findChild<QListWidget *>()), QStringList({"Standard", "ISS"}));
 }
@@ -317,7 +317,7 @@ TEST_F(EditionWindow, StationRowHasNoGapInRealTimeOrPreview)
         window->showSession();
         expectNoGap("preview");
         const std::vector<QWidget *> row = shownStationRow();
-        EXPECT_EQ(row.front()->objectName().toStdString(), "lblVorZur");
+        EXPECT_EQ(row.front()->objectName().toStdString(), "lblPreviewStep");
         window.reset();
         tracker.reset();
     }

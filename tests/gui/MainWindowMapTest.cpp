@@ -74,7 +74,7 @@ TEST_F(MainWindowMapTest, ContentHasTheSizeOfEveryWindowSize)
             EXPECT_EQ(view->size(), layout.mapFrame) << what.toStdString();
             EXPECT_EQ(view->picture().size(), layout.mapFrame - QSize(2, 2)) << what.toStdString();
             // Nothing is cut at the right edge.
-            for (const char *name : {"ClockBox", "lblIllumination", "panRxTx", "PanSchalter"}) {
+            for (const char *name : {"ClockBox", "lblIllumination", "panRxTx", "panSwitches"}) {
                 const QWidget *w = named<QWidget>(name);
                 ASSERT_NE(w, nullptr) << name;
                 const QRect inWindow(w->mapTo(window.get(), QPoint(0, 0)), w->size());
@@ -91,7 +91,7 @@ TEST_F(MainWindowMapTest, MapPicturesAreReadOnceAtStartAndAgainOnlyForANewSet)
     EXPECT_EQ(display.flatPictureLoads(), 1);
     QTest::mouseClick(named<QLabel>("lblSun"), Qt::LeftButton);
     EXPECT_EQ(display.flatPictureLoads(), 1);
-    QTest::mouseClick(named<QLabel>("lblBlueM"), Qt::LeftButton);
+    QTest::mouseClick(named<QLabel>("lblMapKind"), Qt::LeftButton);
     EXPECT_EQ(display.flatPictureLoads(), 2);
 }
 
@@ -111,7 +111,7 @@ TEST_F(MainWindowMapTest, UnchangedLabelsAreOutlinedOnceAcrossRedraws)
     EXPECT_EQ(display.satelliteLabels(), labels);
     EXPECT_EQ(display.labelPictures().outlined(), outlined);
     // Pass times as time remaining: new texts, outlined anew.
-    QTest::mouseClick(named<QLabel>("lblCountD"), Qt::LeftButton);
+    QTest::mouseClick(named<QLabel>("lblPassTimes"), Qt::LeftButton);
     ASSERT_NE(display.satelliteLabels(), labels);
     EXPECT_GT(display.labelPictures().outlined(), outlined);
 }
@@ -136,7 +136,7 @@ TEST_F(MainWindowMapTest, PassTimeSwitchRedrawsTheMapAtOnce)
     const map::MapView *view = mapView(*window);
     const QStringList before = view->display().satelliteLabels();
     ASSERT_FALSE(before.isEmpty());
-    auto *label = named<QLabel>("lblCountD");
+    auto *label = named<QLabel>("lblPassTimes");
     const QString caption = label->text();
     QTest::mouseClick(label, Qt::LeftButton);
     EXPECT_NE(label->text(), caption);
@@ -152,7 +152,7 @@ TEST_F(MainWindowMapTest, ScreenshotsOfEverySizeAndMapKind)
         for (bool physical : {false, true}) {
             start(size);
             if (tracker.session().switches.physicalMaps != physical)
-                QTest::mouseClick(named<QLabel>("lblBlueM"), Qt::LeftButton);
+                QTest::mouseClick(named<QLabel>("lblMapKind"), Qt::LeftButton);
             // A restart keeps the engine's redraw counter: tick until the next full redraw.
             for (int i = 0; i < 7; ++i) {
                 clock.advanceSeconds(1);
@@ -195,7 +195,7 @@ TEST_F(MainWindowMapTest, StepHeaderStandsOverItsButtonsClearOfUplink)
             }
         }
         QLabel *uplink = nullptr;
-        for (QLabel *l : named<QWidget>("panUeberRxTx")->findChildren<QLabel *>())
+        for (QLabel *l : named<QWidget>("panFrequencyHeader")->findChildren<QLabel *>())
             if (l->text() == "Uplink")
                 uplink = l;
         ASSERT_NE(uplink, nullptr);
@@ -225,7 +225,7 @@ TEST_F(MainWindowMapTest, TopRowGroupsMeetAcrossTheWholeWidth)
         for (W size : {W::W2, W::W3, W::W4, W::W5}) {
             start(size, dpi);
             const std::string what = (map::windowSizeLabel(size) + QString(" at %1 dpi").arg(dpi)).toStdString();
-            const QRect switches = inWindow(*window, *named<QWidget>("PanSchalter"));
+            const QRect switches = inWindow(*window, *named<QWidget>("panSwitches"));
             const QRect frequencies = inWindow(*window, *named<QWidget>("panRxTx"));
             const QRect clock = inWindow(*window, *named<QWidget>("ClockBox"));
             const QRect map = inWindow(*window, *mapView(*window));

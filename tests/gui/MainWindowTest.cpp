@@ -52,7 +52,7 @@ TEST_F(MainWindowTest, LettersFollowTheTrackingList)
 
 TEST_F(MainWindowTest, MaDialogRefusesValuesOutsideTheRange)
 {
-    tracker.engine().enterMa();
+    tracker.engine().enterMeanAnomaly();
     auto *field = window->findChild<QLineEdit *>();
     ASSERT_NE(field, nullptr);
     QPushButton *ok = nullptr;
@@ -97,8 +97,8 @@ TEST_F(MainWindowTest, PreviewFromTheMenuStepsAndReturns)
         if (b->text() == "OK")
             b->click();
 
-    EXPECT_TRUE(named<QLabel>("lblVorZur")->isVisible());
-    EXPECT_EQ(named<QLabel>("lblVorZur")->text(), "F-");
+    EXPECT_TRUE(named<QLabel>("lblPreviewStep")->isVisible());
+    EXPECT_EQ(named<QLabel>("lblPreviewStep")->text(), "F-");
     EXPECT_FALSE(named<QLabel>("lblRotor")->isVisible());
     EXPECT_FALSE(named<QLabel>("lblUTC")->isEnabled());
     const QString before = named<QLabel>("ClockBox")->text();
@@ -110,7 +110,7 @@ TEST_F(MainWindowTest, PreviewFromTheMenuStepsAndReturns)
 
     action("&Real Time")->trigger();
     EXPECT_EQ(tracker.engine().clock().mode, tracker::ClockMode::RealTime);
-    EXPECT_FALSE(named<QLabel>("lblVorZur")->isVisible());
+    EXPECT_FALSE(named<QLabel>("lblPreviewStep")->isVisible());
     EXPECT_TRUE(named<QLabel>("lblRotor")->isVisible());
     EXPECT_FALSE(named<QToolButton>("PreviewForward")->isVisible());
 }

@@ -3,7 +3,7 @@
 // included (buttons otherwise take the arrow keys to move the focus).
 
 #include "platform/UserFolders.h"
-#include "radio/ui/TSeiten.h"
+#include "radio/ui/CatTuningDialog.h"
 #include "support/DialogRecorder.h"
 #include "support/FakeClock.h"
 #include "support/FakeIcomRadio.h"
@@ -157,9 +157,9 @@ TEST_F(TuningKeys, CatDialogSpeedSetsTheTick)
             cat = action;
     ASSERT_NE(cat, nullptr);
     cat->trigger();
-    radio::TSeiten *dialog = nullptr; // a form without its own meta-object: found by its C++ type
+    radio::CatTuningDialog *dialog = nullptr; // a form without its own meta-object: found by its C++ type
     for (QDialog *d : window->findChildren<QDialog *>())
-        if (auto *seiten = dynamic_cast<radio::TSeiten *>(d))
+        if (auto *seiten = dynamic_cast<radio::CatTuningDialog *>(d))
             dialog = seiten;
     ASSERT_TRUE(dialog && dialog->isVisible());
     QRadioButton *fivefold = testsupport::childWithText<QRadioButton>(*dialog, "x   5");

@@ -12,7 +12,7 @@
 #include "support/SettingsEditing.h"
 #include "support/TempXdg.h"
 #include "support/WithApplication.h"
-#include "rotor/ui/THinweise.h"
+#include "rotor/ui/RotorControlDialog.h"
 #include "trackerapp/TrackerApp.h"
 
 #include <QLabel>
@@ -81,7 +81,7 @@ TEST_F(TrackerWithRotor, SteersTheDummyRotorParksItAndStopsItAtQuit)
     ASSERT_EQ(position.size(), 2);
     EXPECT_NEAR(actual->azimuth, position[0].toDouble(), 20); // the dummy keeps turning meanwhile
     // The rotor dialog shows it.
-    rotor::THinweise dialog(tracker.rotor(), xdg.configHome() + "/Velkora/", dialogs, tracker.edition().rotorDialog);
+    rotor::RotorControlDialog dialog(tracker.rotor(), xdg.configHome() + "/Velkora/", dialogs, tracker.edition().rotorDialog);
     dialog.open();
     EXPECT_EQ(dialog.findChild<QLabel *>("actualPosition")->text(),
               QString("Rotor at: Az %1  El %2").arg(actual->azimuth, 0, 'f', 1).arg(actual->elevation, 0, 'f', 1));

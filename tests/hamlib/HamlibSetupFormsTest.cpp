@@ -3,9 +3,9 @@
 // with the red label, a good one stored.
 
 #include "platform/SettingsFile.h"
-#include "radio/ui/TSatSetupRad.h"
+#include "radio/ui/RadioSetupDialog.h"
 #include "rotor/RotorControl.h"
-#include "rotor/ui/TSatSetupRot.h"
+#include "rotor/ui/RotorSetupDialog.h"
 #include "support/DialogRecorder.h"
 #include "support/WithApplication.h"
 
@@ -69,7 +69,7 @@ TEST_F(HamlibSetupForms, RotorSetupOffersTheDaemonEvenInAnOlderInterfaceTable)
     NoStart starter;
     NoWait sleeper;
     rotor::RotorControl control(session, dialogs, conversation, starter, sleeper);
-    rotor::TSatSetupRot form(control, session, dialogs, nullptr);
+    rotor::RotorSetupDialog form(control, session, dialogs, nullptr);
     form.show();
     auto *interfaces = form.findChild<QComboBox *>();
     const int hamlib = interfaces->findText("Hamlib (network)");
@@ -96,7 +96,7 @@ TEST_F(HamlibSetupForms, RotorSetupOffersTheDaemonEvenInAnOlderInterfaceTable)
 
 TEST_F(HamlibSetupForms, RadioSetupStoresTheHamlibBrandAndItsDaemon)
 {
-    radio::TSatSetupRad form(radio::RadioSetup(radio::RadioConfig{}, session), session, dialogs, nullptr);
+    radio::RadioSetupDialog form(radio::RadioSetup(radio::RadioConfig{}, session), session, dialogs, nullptr);
     form.show();
     auto *address = form.findChild<QLineEdit *>("hamlibAddress");
     ASSERT_TRUE(address);

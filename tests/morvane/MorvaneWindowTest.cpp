@@ -4,14 +4,14 @@
 // to look at.
 
 #include "catalogue/GroupSelection.h"
-#include "catalogue/ui/TSatFiles.h"
-#include "catalogue/ui/TSatWahl.h"
+#include "catalogue/ui/GroupsDialog.h"
+#include "catalogue/ui/SatelliteSelectionDialog.h"
 #include "morvane/ui/MorvaneOptionsDialog.h"
 #include "morvane/ui/MorvaneListView.h"
 #include "morvane/ui/MorvaneWindow.h"
 #include "platform/SettingsFile.h"
 #include "platform/UserFolders.h"
-#include "rotor/ui/THinweise.h"
+#include "rotor/ui/RotorControlDialog.h"
 #include "support/DialogRecorder.h"
 #include "support/FakeClock.h"
 #include "support/FakeIcomRadio.h"
@@ -207,7 +207,7 @@ TEST_F(MorvaneWindowTest, TrackersServerSwitchWinsAtStartAndInOptionsStore)
     EXPECT_EQ(contents(dataFolder() + "SatStart.SQF"), satStart);
     // The pass times follow at once.
     window->tick();
-    EXPECT_EQ(window->findChild<QLabel *>("lblCountD")->text(), "Ct");
+    EXPECT_EQ(window->findChild<QLabel *>("lblPassTimes")->text(), "Ct");
 }
 
 TEST_F(MorvaneWindowTest, RotorDialogStepsCorrectOnTopOfTheStationFile)
@@ -222,7 +222,7 @@ TEST_F(MorvaneWindowTest, RotorDialogStepsCorrectOnTopOfTheStationFile)
     EXPECT_DOUBLE_EQ(tracker.rotor().settings().elevationCorrection, -1);
 
     menuAction("&Rotor")->trigger();
-    auto *dialog = window->findChild<rotor::THinweise *>();
+    auto *dialog = window->findChild<rotor::RotorControlDialog *>();
     ASSERT_TRUE(dialog && dialog->isVisible());
     for (const char *title : {"Manual settings", "1deg. correction", "Standard directions"}) {
         bool found = false;
@@ -233,7 +233,7 @@ TEST_F(MorvaneWindowTest, RotorDialogStepsCorrectOnTopOfTheStationFile)
     for (const char *caption : {"Execute", "Park", "Continue"})
         EXPECT_NE(withText<QPushButton>(*dialog, caption), nullptr) << caption;
     // Park goes to ParkPos.SQF's position: no fields to edit it, no automatic park, nothing to save.
-    for (const char *absent : {"edParkAz", "edParkEl", "chkPark", "cmdSaveParkPos", "cmdSaveKorr"})
+    for (const char *absent : {"edParkAz", "edParkEl", "chkPark", "cmdSaveParkPos", "cmdSaveCorrections"})
         EXPECT_EQ(dialog->findChild<QWidget *>(absent), nullptr) << absent;
     QList<QPushButton *> steps; // elevation +1, -1, then azimuth +1, -1
     for (QPushButton *button : dialog->findChildren<QPushButton *>())
@@ -245,7 +245,7 @@ TEST_F(MorvaneWindowTest, RotorDialogStepsCorrectOnTopOfTheStationFile)
     QTest::mouseClick(steps[3], Qt::LeftButton);
     EXPECT_DOUBLE_EQ(tracker.rotor().settings().elevationCorrection, 0);
     EXPECT_DOUBLE_EQ(tracker.rotor().settings().azimuthCorrection, 2);
-    EXPECT_EQ(dialog->findChild<QLabel *>("txtKorrH")->text().trimmed(), "-2");
+    EXPECT_EQ(dialog->findChild<QLabel *>("txtAzimuthCorrection")->text().trimmed(), "-2");
 }
 
 TEST_F(MorvaneWindowTest, NumericPadHasNoReceiverSteppers)
@@ -382,7 +382,7 @@ TEST_F(MorvaneWindowTest, SelectionAndGroupChoiceKeepToMorvanesFilesAndLeaveTheT
     start();
 
     menuAction("&Satellites")->trigger();
-    auto *selection = window->findChild<catalogue::TSatWahl *>();
+    auto *selection = window->findChild<catalogue::SatelliteSelectionDialog *>();
     ASSERT_TRUE(selection && selection->isVisible());
     QListWidget *selected = selection->findChildren<QListWidget *>().value(2);
     ASSERT_GT(selected->count(), 1);
@@ -394,7 +394,7 @@ TEST_F(MorvaneWindowTest, SelectionAndGroupChoiceKeepToMorvanesFilesAndLeaveTheT
 
     menuAction("&Satellites")->trigger();
     withText<QPushButton>(*selection, "Groups")->click();
-    auto *groups = window->findChild<catalogue::TSatFiles *>();
+    auto *groups = window->findChild<catalogue::GroupsDialog *>();
     ASSERT_TRUE(groups && groups->isVisible());
     EXPECT_EQ(testsupport::itemTexts(*groups->findChild<QListWidget *>()), QStringList({"Standard", "Polar"}));
 

@@ -1,6 +1,6 @@
 #include "observer/LocatorWindowPosition.h"
-#include "observer/ui/TLocEingabe.h"
-#include "observer/ui/TSatSetupObsF.h"
+#include "observer/ui/SecondObserverWindow.h"
+#include "observer/ui/ObserverSetupDialog.h"
 #include "platform/SettingsFile.h"
 #include "support/DialogRecorder.h"
 #include "tracker/EngineFixture.h"
@@ -48,7 +48,7 @@ protected:
 
 TEST_F(ObserverFormsTest, ObserverSetupFlagsABadEditRefusesAShortLocatorAndStores)
 {
-    TSatSetupObsF form(session, dialogs);
+    ObserverSetupDialog form(session, dialogs);
     form.show();
     EXPECT_EQ(form.windowTitle(), "Observer Setup");
     auto *items = form.findChild<QTableWidget *>();
@@ -95,7 +95,7 @@ TEST_F(ObserverFormsTest, ObserverTwoEntryShowsTheLineAndRemembersItsPlace)
     auto engine = makeEngine();
     engine->tick();
     SecondObserver observer(session);
-    TLocEingabe form(observer, data);
+    SecondObserverWindow form(observer, data);
     int changes = 0;
     form.setOnChange([&changes] { ++changes; });
     EXPECT_EQ(form.windowTitle(), "Observer 2 ");

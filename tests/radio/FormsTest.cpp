@@ -1,9 +1,9 @@
 #include "platform/SettingsFile.h"
 #include "radio/RadioStation.h"
-#include "radio/ui/TModAux.h"
-#include "radio/ui/TMode.h"
-#include "radio/ui/TSatSetupRad.h"
-#include "radio/ui/TSeiten.h"
+#include "radio/ui/AuxiliaryFileEditorDialog.h"
+#include "radio/ui/CorrectionModeDialog.h"
+#include "radio/ui/RadioSetupDialog.h"
+#include "radio/ui/CatTuningDialog.h"
 #include "support/DialogRecorder.h"
 #include "support/WithApplication.h"
 
@@ -44,7 +44,7 @@ protected:
 
 TEST_F(RadioFormsTest, ModeDialogSetsTheCorrectionAtOnceAndStoresIt)
 {
-    TMode form(station, nullptr);
+    CorrectionModeDialog form(station, nullptr);
     EXPECT_EQ(form.windowTitle(), "Mode");
     testsupport::childWithText<QRadioButton>(form, " Downlink ")->click();
     EXPECT_EQ(station.panel().correctionStatus, " Doppl.Corr.: Downlink");
@@ -57,21 +57,21 @@ TEST_F(RadioFormsTest, ModeDialogSetsTheCorrectionAtOnceAndStoresIt)
 TEST_F(RadioFormsTest, TuningDialogIntervalsAndCalibrationTitle)
 {
     int resumed = 0;
-    TSeiten form(station, {{}, [&resumed] { ++resumed; }}, nullptr);
+    CatTuningDialog form(station, {{}, [&resumed] { ++resumed; }}, nullptr);
     form.refresh();
     form.show();
     EXPECT_TRUE(testsupport::childWithText<QLabel>(form, "Upl. Calibr. (Hz)"));
     EXPECT_TRUE(testsupport::childWithText<QLabel>(form, "    50"));
     testsupport::childWithText<QPushButton>(form, "-100")->click(); // the first steppers are the SSB/CW interval's
     EXPECT_EQ(station.engine().state().intervalSsbHz, 0);
-    testsupport::childWithText<QPushButton>(form, "Continure")->click();
+    testsupport::childWithText<QPushButton>(form, "Continue")->click();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(resumed, 1);
 }
 
 TEST_F(RadioFormsTest, SetupRefusesABadPortWithTheErrorLabel)
 {
-    TSatSetupRad form(RadioSetup(RadioConfig{}, session), session, dialogs, nullptr);
+    RadioSetupDialog form(RadioSetup(RadioConfig{}, session), session, dialogs, nullptr);
     form.show();
     auto *list = form.findChild<QListWidget *>();
     list->setCurrentRow(0);
@@ -89,7 +89,7 @@ TEST_F(RadioFormsTest, AuxiliaryEditorShowsTheFileAndSaves)
 {
     const QString path = dir.path() + "/Doppler.SQF";
     platform::SettingsWriter(path).list({"a", "b"}).commit();
-    TModAux form(path, nullptr);
+    AuxiliaryFileEditorDialog form(path, nullptr);
     EXPECT_EQ(form.windowTitle(), "Auxiliary Files Editor [" + path + "]");
     form.findChild<QListWidget *>()->setCurrentRow(1);
     EXPECT_EQ(form.findChild<QLineEdit *>()->text(), "b");
@@ -102,7 +102,7 @@ TEST_F(RadioFormsTest, SetupAdjustsTheIcomAddressPairWithItsUpDowns)
 {
     RadioConfig config;
     config.brand = Brand::Icom;
-    TSatSetupRad form(RadioSetup(config, session), session, dialogs, nullptr);
+    RadioSetupDialog form(RadioSetup(config, session), session, dialogs, nullptr);
     form.show();
     auto *kind = form.findChildren<QComboBox *>().value(0);
     ASSERT_NE(kind, nullptr);

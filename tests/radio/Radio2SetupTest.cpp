@@ -2,7 +2,7 @@
 
 #include "platform/SettingsFile.h"
 #include "radio/RadioTexts.h"
-#include "radio/ui/TSatSetupRad.h"
+#include "radio/ui/RadioSetupDialog.h"
 #include "support/DialogRecorder.h"
 #include "support/WithApplication.h"
 
@@ -44,19 +44,19 @@ protected:
     }
     QStringList lines(const QString &file) { return platform::readLines(dir.path() + "/" + file); }
 
-    std::unique_ptr<TSatSetupRad> open(Brand radio1 = Brand::Yaesu)
+    std::unique_ptr<RadioSetupDialog> open(Brand radio1 = Brand::Yaesu)
     {
         RadioConfig config;
         config.brand = radio1;
-        auto form = std::make_unique<TSatSetupRad>(RadioSetup(config, session, &live), session, dialogs, nullptr);
+        auto form = std::make_unique<RadioSetupDialog>(RadioSetup(config, session, &live), session, dialogs, nullptr);
         form->show();
         return form;
     }
-    template <typename W> static W *radio2(TSatSetupRad &form, const QString &name)
+    template <typename W> static W *radio2(RadioSetupDialog &form, const QString &name)
     {
         return form.findChild<W *>(name);
     }
-    static QGroupBox *section(TSatSetupRad &form)
+    static QGroupBox *section(RadioSetupDialog &form)
     {
         for (QGroupBox *g : form.findChildren<QGroupBox *>())
             if (g->title() == " Radio 2 ")

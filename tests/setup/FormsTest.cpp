@@ -1,7 +1,7 @@
 #include "OptionsFixture.h"
 #include "setup/ConfigurationChoice.h"
-#include "setup/ui/TConfig.h"
-#include "setup/ui/TSatSetup.h"
+#include "setup/ui/ConfigurationDialog.h"
+#include "setup/ui/OptionsDialog.h"
 #include "support/WithApplication.h"
 
 #include <QApplication>
@@ -35,7 +35,7 @@ TEST_F(SetupFormsTest, OptionsDialogShowsStartDefaultsTakesEffectAndStoresOnlyOn
     options.setScreen(1280, QSize(1280, 800));
     session.switches.zoom2.toggle(); // the label says Z2, the start default stays Z1
     const QStringList delivered = satStartLines();
-    setup::TSatSetup form(options, nullptr);
+    setup::OptionsDialog form(options, nullptr);
     form.show();
     EXPECT_EQ(form.windowTitle(), "Options");
 
@@ -86,7 +86,7 @@ TEST_F(SetupFormsTest, ConfigurationsDialogCancelHidesAndOkSwitches)
                                            return true;
                                        },
                                        [&calls] { calls << "quit"; }});
-    setup::TConfig form(choice, nullptr);
+    setup::ConfigurationDialog form(choice, nullptr);
     form.show();
     EXPECT_EQ(form.windowTitle(), "Configurations");
     EXPECT_TRUE(testsupport::childWithText<QRadioButton>(form, "Config. 2")->isChecked());

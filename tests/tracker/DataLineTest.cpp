@@ -24,7 +24,7 @@ DataLineInput sample()
 
 TEST(DataLine, FormatWithPointAndCommaLocales)
 {
-    const DivOptions options;
+    const AdvancedOptions options;
     EXPECT_EQ(formatDataLine(sample(), options, QLocale::c()),
               "SNSO-50 AZ123.4 EL12.5 UP145850000 UMFM DN436795123 DMFM MA57.3");
     EXPECT_EQ(formatDataLine(sample(), options, QLocale(QLocale::German)),
@@ -35,7 +35,7 @@ TEST(DataLine, BelowHorizonOnlySuppressedWithTheOption)
 {
     DataLineInput in = sample();
     in.elevation = -3;
-    DivOptions options;
+    AdvancedOptions options;
     EXPECT_TRUE(formatDataLine(in, options, QLocale::c()).contains(" EL-3.0 "));
     options.noSatelliteLineBelowHorizon = true;
     EXPECT_EQ(formatDataLine(in, options, QLocale::c()), "** NO SATELLITE **\n");
@@ -45,7 +45,7 @@ TEST(DataLine, BelowHorizonOnlySuppressedWithTheOption)
 
 TEST(DataLine, ConverterOffsetsOnlyWhenStrictlyAbove)
 {
-    DivOptions options;
+    AdvancedOptions options;
     options.subtractConverterOffsets = true;
     DataLineInput in = sample();
     in.downlinkKHz = 436795;
@@ -74,7 +74,7 @@ TEST(DataLine, FlipAnd450DegreeRules)
         in.elevation = c.elevation;
         in.flipped = c.flipped;
         in.overlap450 = c.overlap;
-        const QString line = formatDataLine(in, DivOptions{}, QLocale::c());
+        const QString line = formatDataLine(in, AdvancedOptions{}, QLocale::c());
         EXPECT_TRUE(line.contains(QString(" AZ%1 EL%2 ").arg(c.az, c.el))) << line.toStdString();
     }
 }
@@ -83,6 +83,6 @@ TEST(DataLine, CharactersOutsideTheCodePageAreReplaced)
 {
     DataLineInput in = sample();
     in.name = QString::fromUtf8("K\u00f6ln-\u20ac");
-    const QString line = formatDataLine(in, DivOptions{}, QLocale::c());
+    const QString line = formatDataLine(in, AdvancedOptions{}, QLocale::c());
     EXPECT_TRUE(line.startsWith(QString::fromLatin1("SNK\xf6ln-? "))) << line.toStdString();
 }

@@ -43,7 +43,7 @@ TEST_F(StartupFixture, ShortDivOptionsCountMissingLinesAsNeither)
 {
     installDefaults(roamingRoot());
     writeFile(roamingRoot() + "DivOptions.SQF", "-\r\n-\r\n");
-    const auto options = tracker::DivOptions::read(roamingRoot());
+    const auto options = tracker::AdvancedOptions::read(roamingRoot());
     EXPECT_TRUE(options.noSatelliteLineBelowHorizon);
     EXPECT_FALSE(options.subtractConverterOffsets);
     EXPECT_FALSE(options.receiveOnlyCat);

@@ -209,7 +209,7 @@ TEST_F(EngineFixture, MaMovesTheClockForwardOnly)
     const double current = engine->mainState().meanAnomaly;
     const double period = 1 / session.elements.at(ao73).meanMotionRevPerDay;
 
-    engine->enterMa();
+    engine->enterMeanAnomaly();
     EXPECT_FALSE(engine->tickRunning());
     const double target = current > 10 ? current - 10 : current + 10;
     engine->applyMa(target);

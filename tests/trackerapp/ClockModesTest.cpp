@@ -98,7 +98,7 @@ TEST_P(RedStatus, StatusBarTurnsRedInPreviewAndMaOnlyWhenChosen)
     app.clockModes().returnToRealTime();
     EXPECT_FALSE(app.clockModes().statusRed());
 
-    app.clockModes().enterMa();
+    app.clockModes().enterMeanAnomaly();
     EXPECT_FALSE(app.clockModes().statusRed()); // red from OK on
     app.clockModes().applyMa(100);
     EXPECT_EQ(app.clockModes().statusRed(), chosen);

@@ -4,7 +4,7 @@ namespace velkora::catalogue::messages {
 
 QString downloadSuccessful()
 {
-    return "Download succesful!";
+    return "Download successful!";
 }
 
 QString noKeplerianData()

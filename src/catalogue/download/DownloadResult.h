@@ -11,7 +11,7 @@ struct DownloadResult {
     QString reason;      // why it failed
     QString storedFile;  // the target's path when stored
 
-    // "Download succesful!", "No Keplerian data found!" or "Download failed"
+    // "Download successful!", "No Keplerian data found!" or "Download failed"
     // with the reason on a second line.
     QString message() const;
 };

@@ -1,11 +1,11 @@
 #include "catalogue/ui/CatalogueWindows.h"
 
-#include "catalogue/ui/TDownloadKeps.h"
-#include "catalogue/ui/TSatFiles.h"
-#include "catalogue/ui/TSatWahl.h"
-#include "catalogue/ui/TSatelliteName.h"
-#include "catalogue/ui/TSortSats.h"
-#include "catalogue/ui/TTLEDisplDfm.h"
+#include "catalogue/ui/ElementDownloadDialog.h"
+#include "catalogue/ui/GroupsDialog.h"
+#include "catalogue/ui/SatelliteSelectionDialog.h"
+#include "catalogue/ui/SatelliteNamingDialog.h"
+#include "catalogue/ui/SatelliteOrderDialog.h"
+#include "catalogue/ui/ElementSetDialog.h"
 
 namespace velkora::catalogue {
 
@@ -15,17 +15,17 @@ CatalogueWindows::CatalogueWindows(CatalogueFolders folders, orbit::ElementTable
       m_selection(folders, table, std::move(loader), dialogs),
       m_groups(folders, m_selection, dialogs, m_fileDialog), m_order(folders, dialogs),
       m_naming(folders.dataFolder, dialogs), m_download(folders.settingsRoot, dialogs),
-      m_satWahl(new TSatWahl(m_selection, parent)),
-      m_satFiles(new TSatFiles(m_groups, parent)), m_sortSats(new TSortSats(m_order, parent)),
-      m_satelliteName(new TSatelliteName(m_naming, parent)), m_downloadKeps(new TDownloadKeps(m_download, parent))
+      m_satWahl(new SatelliteSelectionDialog(m_selection, parent)),
+      m_satFiles(new GroupsDialog(m_groups, parent)), m_sortSats(new SatelliteOrderDialog(m_order, parent)),
+      m_satelliteName(new SatelliteNamingDialog(m_naming, parent)), m_downloadKeps(new ElementDownloadDialog(m_download, parent))
 {
-    connect(m_satWahl, &TSatWahl::groupsRequested, this, &CatalogueWindows::openGroups);
-    connect(m_satWahl, &TSatWahl::sortRequested, this, &CatalogueWindows::openOrder);
-    connect(m_satWahl, &TSatWahl::displayDataRequested, this, &CatalogueWindows::elementDisplayRequested);
-    connect(m_satFiles, &TSatFiles::finishedChoosing, this, &CatalogueWindows::groupsFinished);
+    connect(m_satWahl, &SatelliteSelectionDialog::groupsRequested, this, &CatalogueWindows::openGroups);
+    connect(m_satWahl, &SatelliteSelectionDialog::sortRequested, this, &CatalogueWindows::openOrder);
+    connect(m_satWahl, &SatelliteSelectionDialog::displayDataRequested, this, &CatalogueWindows::elementDisplayRequested);
+    connect(m_satFiles, &GroupsDialog::finishedChoosing, this, &CatalogueWindows::groupsFinished);
     // The new order takes effect at the next start; the selection closes as on "Cancel".
-    connect(m_sortSats, &TSortSats::saved, m_satWahl, &QDialog::reject);
-    connect(m_satWahl, &TSatWahl::updateKepsRequested, this, &CatalogueWindows::openDownload);
+    connect(m_sortSats, &SatelliteOrderDialog::saved, m_satWahl, &QDialog::reject);
+    connect(m_satWahl, &SatelliteSelectionDialog::updateKepsRequested, this, &CatalogueWindows::openDownload);
     m_download.setHooks({[this] { return m_selection.sourceFile(); },
                          [this](const QString &sourceFile) {
                              m_selection.chooseSourceFile(sourceFile);
@@ -75,7 +75,7 @@ void CatalogueWindows::openElementDisplay(const QString &sourceFile, int index, 
                                           int century, std::function<void()> closed)
 {
     m_elementDisplay = std::make_unique<ElementDisplay>(m_table, sourceFile, index, model, century, std::move(closed));
-    auto *form = new TTLEDisplDfm(*m_elementDisplay, m_parent);
+    auto *form = new ElementSetDialog(*m_elementDisplay, m_parent);
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->setModal(true);
     form->show();

@@ -25,11 +25,11 @@ class QWidget;
 
 namespace velkora::catalogue {
 
-class TDownloadKeps;
-class TSatFiles;
-class TSatWahl;
-class TSatelliteName;
-class TSortSats;
+class ElementDownloadDialog;
+class GroupsDialog;
+class SatelliteSelectionDialog;
+class SatelliteNamingDialog;
+class SatelliteOrderDialog;
 
 class CatalogueWindows : public QObject {
     Q_OBJECT
@@ -69,11 +69,11 @@ private:
     NamingOptionsEditor m_naming;
     std::unique_ptr<ElementDisplay> m_elementDisplay;
     DownloadKeps m_download;
-    TSatWahl *m_satWahl;
-    TSatFiles *m_satFiles;
-    TSortSats *m_sortSats;
-    TSatelliteName *m_satelliteName;
-    TDownloadKeps *m_downloadKeps;
+    SatelliteSelectionDialog *m_satWahl;
+    GroupsDialog *m_satFiles;
+    SatelliteOrderDialog *m_sortSats;
+    SatelliteNamingDialog *m_satelliteName;
+    ElementDownloadDialog *m_downloadKeps;
 };
 
 } // namespace velkora::catalogue

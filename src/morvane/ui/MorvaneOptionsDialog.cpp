@@ -31,7 +31,7 @@ QButtonGroup *choice(QGroupBox *box, const QStringList &items, int checked)
 MorvaneOptionsDialog::MorvaneOptionsDialog(const MorvaneOptions &o, QWidget *parent) : QDialog(parent)
 {
     setWindowTitle("Options");
-    setObjectName("TSatSetup");
+    setObjectName("OptionsDialog");
     auto *layout = new QGridLayout(this);
 
     auto *start = new QGroupBox("Activate at start:");

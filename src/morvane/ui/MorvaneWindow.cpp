@@ -29,10 +29,6 @@ using tracker::StationSwitch;
 namespace {
 
 // The tracker's switches that Morvane has, in the order of its top row.
-constexpr StationSwitch kSwitches[] = {StationSwitch::Rotor, StationSwitch::Cat,  StationSwitch::AutoSelect,
-                                       StationSwitch::Vfo,   StationSwitch::Tone, StationSwitch::PassTimes,
-                                       StationSwitch::Cw};
-
 constexpr int kLines = tracker::kLetters;
 // The frequency panel in the layout of the smallest map window, which Morvane's row matches.
 constexpr int kFrequencyLayoutState = 1;
@@ -106,7 +102,7 @@ QWidget *MorvaneWindow::createTopRow()
     // The locator is read with the station at the first showing, after the row is laid out.
     m_station->setMinimumWidth(m_station->fontMetrics().horizontalAdvance("QTH: JN58SD") + 4);
     layout->addWidget(m_station);
-    for (StationSwitch which : kSwitches) {
+    for (StationSwitch which : m_tracker.edition().stationSwitches) {
         auto *label = new tracker::SwitchLabel(
             tracker::stationSwitchLabel(which, m_tracker, m_tracker.clockModes()).name, row);
         label->setFont(tracker::fixedFont(8, m_session.dotsPerInch, true));

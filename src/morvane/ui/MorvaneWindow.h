@@ -22,11 +22,11 @@ class QTimer;
 class QToolButton;
 
 namespace velkora::radio {
-class TSeiten;
-class TMode;
+class CatTuningDialog;
+class CorrectionModeDialog;
 }
 namespace velkora::rotor {
-class THinweise;
+class RotorControlDialog;
 }
 namespace velkora::tracker {
 class CatalogueRoute;
@@ -85,9 +85,9 @@ private:
     tracker::ShutdownHooks m_shutdownHooks;
     MorvaneList m_list;
     std::unique_ptr<tracker::CatalogueRoute> m_catalogue;
-    radio::TSeiten *m_catDialog = nullptr;
-    radio::TMode *m_modeDialog = nullptr;
-    rotor::THinweise *m_rotorDialog = nullptr;
+    radio::CatTuningDialog *m_catDialog = nullptr;
+    radio::CorrectionModeDialog *m_modeDialog = nullptr;
+    rotor::RotorControlDialog *m_rotorDialog = nullptr;
     MorvaneOptionsDialog *m_optionsDialog = nullptr;
     std::vector<std::pair<tracker::StationSwitch, tracker::SwitchLabel *>> m_switches;
     tracker::FrequencyPanelView *m_frequencies = nullptr;

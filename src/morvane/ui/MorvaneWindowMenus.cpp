@@ -3,11 +3,11 @@
 #include "morvane/ui/MorvaneWindow.h"
 
 #include "morvane/ui/MorvaneOptionsDialog.h"
-#include "rotor/ui/THinweise.h"
+#include "rotor/ui/RotorControlDialog.h"
 #include "platform/SettingsFile.h"
 #include "platform/UserFolders.h"
-#include "radio/ui/TMode.h"
-#include "radio/ui/TSeiten.h"
+#include "radio/ui/CorrectionModeDialog.h"
+#include "radio/ui/CatTuningDialog.h"
 #include "trackerapp/MenuFiles.h"
 #include "trackerapp/ui/CatalogueRoute.h"
 #include "trackerapp/ui/RadioTuning.h"
@@ -41,7 +41,7 @@ void MorvaneWindow::createMenus()
 void MorvaneWindow::openCat()
 {
     if (!m_catDialog)
-        m_catDialog = new radio::TSeiten(m_tracker.radio(), m_tuning->catDialogHooks(), this);
+        m_catDialog = new radio::CatTuningDialog(m_tracker.radio(), m_tuning->catDialogHooks(), this);
     m_catDialog->refresh();
     m_catDialog->show();
 }
@@ -49,7 +49,7 @@ void MorvaneWindow::openCat()
 void MorvaneWindow::openMode()
 {
     if (!m_modeDialog)
-        m_modeDialog = new radio::TMode(m_tracker.radio(), this);
+        m_modeDialog = new radio::CorrectionModeDialog(m_tracker.radio(), this);
     m_modeDialog->refresh();
     m_modeDialog->show();
 }
@@ -57,7 +57,7 @@ void MorvaneWindow::openMode()
 void MorvaneWindow::openRotor()
 {
     if (!m_rotorDialog)
-        m_rotorDialog = new rotor::THinweise(m_tracker.rotor(), m_session.folders.dataFolder, m_dialogs,
+        m_rotorDialog = new rotor::RotorControlDialog(m_tracker.rotor(), m_session.folders.dataFolder, m_dialogs,
                                              m_tracker.edition().rotorDialog, this);
     m_rotorDialog->open();
 }

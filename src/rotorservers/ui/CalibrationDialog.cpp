@@ -12,7 +12,7 @@ namespace velkora::rotorservers {
 
 CalibrationDialog::CalibrationDialog(CalibrationForm form, QWidget *parent) : QDialog(parent), m_form(std::move(form))
 {
-    setObjectName("TCalForm");
+    setObjectName("CalibrationDialog");
     setWindowTitle(m_form.caption);
     auto *layout = new QGridLayout(this);
     layout->addWidget(new QLabel(m_form.azimuthLabel), 0, 0);

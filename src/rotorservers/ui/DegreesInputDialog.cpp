@@ -16,7 +16,7 @@ DegreesInputDialog::DegreesInputDialog(const DegreesInputTexts &texts, int azimu
     : QDialog(parent), m_dialogs(dialogs), m_wholeDegreesOnly(texts.wholeDegreesOnly), m_azimuthMax(azimuthMax),
       m_elevationMax(elevationMax)
 {
-    setObjectName("TAlter");
+    setObjectName("DegreesInputDialog");
     setWindowTitle(texts.caption);
     auto *layout = new QGridLayout(this);
     if (!texts.prompt.isEmpty())

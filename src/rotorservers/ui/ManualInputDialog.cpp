@@ -13,7 +13,7 @@ namespace velkora::rotorservers {
 
 ManualInputDialog::ManualInputDialog(QWidget *parent) : QDialog(parent)
 {
-    setObjectName("TAlter");
+    setObjectName("ManualInputDialog");
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel("Enter commands:"));
     layout->addWidget(m_text = new QLineEdit);

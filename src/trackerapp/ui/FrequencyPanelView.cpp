@@ -67,7 +67,7 @@ FrequencyPanelView::FrequencyPanelView(int layoutState, int dotsPerInch, std::fu
     layout->setHorizontalSpacing(6); // keeps "Uplink" clear of the step header
 
     auto *header = new QWidget(this);
-    header->setObjectName("panUeberRxTx");
+    header->setObjectName("panFrequencyHeader");
     auto *headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(0, 0, 0, 0);
     headerRow->setSpacing(2);

@@ -1,5 +1,5 @@
 #pragma once
-// panRxTx with its header row panUeberRxTx: the two frequency lines, the
+// panRxTx with its header row panFrequencyHeader: the two frequency lines, the
 // correction labels and the five passband step buttons.
 
 #include <QList>

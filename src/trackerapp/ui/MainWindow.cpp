@@ -1,22 +1,22 @@
 #include "trackerapp/ui/MainWindow.h"
 
 #include "catalogue/ui/CatalogueWindows.h"
-#include "countdown/ui/TCountDown.h"
-#include "editions/ui/TSatSetupIss.h"
+#include "countdown/ui/CountdownWindow.h"
+#include "editions/ui/IssOptionsDialog.h"
 #include "map/MapDisplay.h"
 #include "map/WindowSizes.h"
 #include "map/ui/MapView.h"
-#include "observer/ui/TLocEingabe.h"
-#include "observer/ui/TSatSetupObsF.h"
+#include "observer/ui/SecondObserverWindow.h"
+#include "observer/ui/ObserverSetupDialog.h"
 #include "platform/UserFolders.h"
 #include "platform/ui/PlaceOnScreen.h"
-#include "preview/ui/TVorschau.h"
+#include "preview/ui/PreviewStartDialog.h"
 #include "tracker/ListLine.h"
 #include "setup/ConfigurationChoice.h"
 #include "setup/DialogPlacement.h"
 #include "setup/Options.h"
-#include "setup/ui/TConfig.h"
-#include "setup/ui/TSatSetup.h"
+#include "setup/ui/ConfigurationDialog.h"
+#include "setup/ui/OptionsDialog.h"
 #include "trackerapp/ui/CatalogueRoute.h"
 #include "trackerapp/ui/FrequencyPanelView.h"
 #include "trackerapp/ui/MainStatusBar.h"
@@ -24,7 +24,7 @@
 #include "trackerapp/ui/RadioTuning.h"
 #include "trackerapp/ui/StyleSheets.h"
 #include "trackerapp/ui/SwitchPanel.h"
-#include "trackerapp/ui/TMAInp.h"
+#include "trackerapp/ui/MeanAnomalyDialog.h"
 #include "trackerapp/ui/TickTimer.h"
 
 #include <QAction>
@@ -62,8 +62,8 @@ constexpr const char *kWhite = "#FFFFFF";
 MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, ShutdownHooks shutdownHooks,
                        QWidget *parent)
     : QMainWindow(parent), m_tracker(tracker), m_dialogs(dialogs), m_session(tracker.session()),
-      m_engine(tracker.engine()), m_shutdownHooks(std::move(shutdownHooks)), m_maDialog(new TMAInp(this)),
-      m_previewDialog(new preview::TVorschau(tracker.preview(), dialogs, this)),
+      m_engine(tracker.engine()), m_shutdownHooks(std::move(shutdownHooks)), m_maDialog(new MeanAnomalyDialog(this)),
+      m_previewDialog(new preview::PreviewStartDialog(tracker.preview(), dialogs, this)),
       m_satelliteLabel(new QLabel(this)), m_clock(new QLabel(this)), m_illumination(new QLabel(this)),
       m_listHeader(new QLabel(this)), m_listLine(new QLabel(this)), m_statusBar(new MainStatusBar(this)),
       m_timer(new QTimer(this)),
@@ -117,24 +117,24 @@ MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, Sh
             countdownWindow()->openCountdown();
     };
     if (m_tracker.edition().features.observer2) {
-        m_observer2Window = new observer::TLocEingabe(tracker.secondObserver(), m_session.folders.dataFolder, this);
+        m_observer2Window = new observer::SecondObserverWindow(tracker.secondObserver(), m_session.folders.dataFolder, this);
         m_observer2Window->setOnChange([this] { placeObserver2(); });
     }
 
     connectCatalogue(dialogs);
-    connect(m_maDialog, &TMAInp::applied, this, [this](double ma) {
+    connect(m_maDialog, &MeanAnomalyDialog::applied, this, [this](double ma) {
         m_tracker.clockModes().applyMa(ma);
         refresh();
     });
-    connect(m_maDialog, &TMAInp::left, this, [this] {
+    connect(m_maDialog, &MeanAnomalyDialog::left, this, [this] {
         m_tracker.clockModes().leaveMa();
         refresh();
     });
-    connect(m_previewDialog, &preview::TVorschau::started, this, [this] {
+    connect(m_previewDialog, &preview::PreviewStartDialog::started, this, [this] {
         m_tracker.clockModes().previewStarted();
         refresh();
     });
-    connect(m_previewDialog, &preview::TVorschau::cancelled, this, [this] {
+    connect(m_previewDialog, &preview::PreviewStartDialog::cancelled, this, [this] {
         m_tracker.clockModes().previewLeft();
         refresh();
     });
@@ -220,7 +220,7 @@ QWidget *MainWindow::createListPanel()
     layout->addLayout(list, 1);
 
     auto *letters = new QWidget(panel);
-    letters->setObjectName("PanBuchstaben");
+    letters->setObjectName("panLetters");
     auto *grid = new QGridLayout(letters);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(1);
@@ -373,12 +373,12 @@ QString MainWindow::pickSourceFile()
     return m_catalogue->pickSourceFile();
 }
 
-countdown::TCountDown *MainWindow::countdownWindow()
+countdown::CountdownWindow *MainWindow::countdownWindow()
 {
     if (!m_countdownWindow) {
-        m_countdownWindow = new countdown::TCountDown(m_tracker.countdown(), m_dialogs, this);
+        m_countdownWindow = new countdown::CountdownWindow(m_tracker.countdown(), m_dialogs, this);
         m_countdownWindow->setMainWindowFrame(frameGeometry());
-        connect(m_countdownWindow, &countdown::TCountDown::mainWindowToFront, this, [this] {
+        connect(m_countdownWindow, &countdown::CountdownWindow::mainWindowToFront, this, [this] {
             raise();
             activateWindow();
         });
@@ -403,7 +403,7 @@ void MainWindow::placeObserver2()
 
 void MainWindow::openObserverSetup()
 {
-    observer::TSatSetupObsF dialog(m_session, m_dialogs, this);
+    observer::ObserverSetupDialog dialog(m_session, m_dialogs, this);
     centre(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -441,15 +441,15 @@ void MainWindow::openOptions()
         m_options.reset(createOptions());
         // Centred the first time; afterwards it opens where the user left it.
         if (edition.features.fullOptions)
-            m_optionsDialog = new setup::TSatSetup(*m_options, this);
+            m_optionsDialog = new setup::OptionsDialog(*m_options, this);
         else
-            m_optionsDialog = new editions::TSatSetupIss(*m_options, edition, m_session.dotsPerInch, this);
+            m_optionsDialog = new editions::IssOptionsDialog(*m_options, edition, m_session.dotsPerInch, this);
         centre(m_optionsDialog);
     }
     m_options->setScreen(screen()->size().width(), screen()->availableGeometry().size());
     m_options->setSecondRadio(edition.features.secondRadio && m_tracker.radio().radio2Controls().dtrPinChoiceEnabled);
     m_options->setLocalTimeEnabled(m_tracker.clockModes().clockZoneChangeable());
-    if (auto *shortOptions = dynamic_cast<editions::TSatSetupIss *>(m_optionsDialog))
+    if (auto *shortOptions = dynamic_cast<editions::IssOptionsDialog *>(m_optionsDialog))
         shortOptions->refresh(screen()->size().width());
     m_optionsDialog->exec();
     refresh();
@@ -469,7 +469,7 @@ void MainWindow::openConfigurations()
         };
         m_configurations = std::make_unique<setup::ConfigurationChoice>(m_session.folders, m_dialogs, hooks);
     }
-    setup::TConfig dialog(*m_configurations, this);
+    setup::ConfigurationDialog dialog(*m_configurations, this);
     centre(&dialog);
     dialog.exec();
 }
@@ -482,10 +482,10 @@ void MainWindow::enterPreview()
     refresh();
 }
 
-void MainWindow::enterMa()
+void MainWindow::enterMeanAnomaly()
 {
     m_previewDialog->hide();
-    m_tracker.clockModes().enterMa();
+    m_tracker.clockModes().enterMeanAnomaly();
     m_maDialog->reset();
     centre(m_maDialog);
     m_maDialog->show();

@@ -19,25 +19,25 @@ class QToolButton;
 class QWidget;
 
 namespace velkora::radio {
-class TSeiten;
-class TMode;
+class CatTuningDialog;
+class CorrectionModeDialog;
 }
 namespace velkora::rotor {
-class THinweise;
+class RotorControlDialog;
 }
 namespace velkora::preview {
-class TVorschau;
+class PreviewStartDialog;
 }
 namespace velkora::observer {
-class TLocEingabe;
+class SecondObserverWindow;
 }
 namespace velkora::countdown {
-class TCountDown;
+class CountdownWindow;
 }
 namespace velkora::setup {
 class Options;
 class ConfigurationChoice;
-class TSatSetup;
+class OptionsDialog;
 }
 namespace velkora::map {
 class MapDisplay;
@@ -51,7 +51,7 @@ class FrequencyPanelView;
 class MainStatusBar;
 class RadioTuning;
 class SwitchPanel;
-class TMAInp;
+class MeanAnomalyDialog;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -103,10 +103,10 @@ private:
     void openConfigurations();
     void showObserver2();
     void placeObserver2();
-    countdown::TCountDown *countdownWindow();
+    countdown::CountdownWindow *countdownWindow();
     setup::Options *createOptions();
     void enterPreview();
-    void enterMa();
+    void enterMeanAnomaly();
     void returnToRealTime();
     void settleLayout();
     void rescaleAfterDrag();
@@ -120,10 +120,10 @@ private:
     ShutdownHooks m_shutdownHooks;
     std::unique_ptr<CatalogueRoute> m_catalogue;
     std::unique_ptr<map::MapDisplay> m_mapDisplay;
-    TMAInp *m_maDialog;
-    preview::TVorschau *m_previewDialog;
-    observer::TLocEingabe *m_observer2Window = nullptr; // only where the edition has a second observer
-    countdown::TCountDown *m_countdownWindow = nullptr; // made once start-up has read its settings
+    MeanAnomalyDialog *m_maDialog;
+    preview::PreviewStartDialog *m_previewDialog;
+    observer::SecondObserverWindow *m_observer2Window = nullptr; // only where the edition has a second observer
+    countdown::CountdownWindow *m_countdownWindow = nullptr; // made once start-up has read its settings
     std::unique_ptr<setup::Options> m_options;
     QDialog *m_optionsDialog = nullptr; // the tracker's Options or the edition's own
     std::unique_ptr<setup::ConfigurationChoice> m_configurations;
@@ -138,9 +138,9 @@ private:
     QLabel *m_listHeader;
     QLabel *m_listLine;
     MainStatusBar *m_statusBar;
-    radio::TSeiten *m_catDialog = nullptr;
-    radio::TMode *m_modeDialog = nullptr;
-    rotor::THinweise *m_rotorDialog = nullptr;
+    radio::CatTuningDialog *m_catDialog = nullptr;
+    radio::CorrectionModeDialog *m_modeDialog = nullptr;
+    rotor::RotorControlDialog *m_rotorDialog = nullptr;
     QTimer *m_timer;          // the tick
     RadioTuning *m_tuning;
     QTimer *m_transmitTimer;  // automatic return from TX to RX

@@ -2,18 +2,18 @@
 
 #include "trackerapp/ui/MainWindow.h"
 
-#include "countdown/ui/TCountDown.h"
+#include "countdown/ui/CountdownWindow.h"
 #include "platform/SettingsFile.h"
 #include "platform/UserFolders.h"
 #include "radio/RadioSetup.h"
-#include "radio/ui/TModAux.h"
-#include "radio/ui/TMode.h"
-#include "radio/ui/TSatSetupRad.h"
-#include "radio/ui/TSeiten.h"
+#include "radio/ui/AuxiliaryFileEditorDialog.h"
+#include "radio/ui/CorrectionModeDialog.h"
+#include "radio/ui/RadioSetupDialog.h"
+#include "radio/ui/CatTuningDialog.h"
 #include "rotor/InterfaceTable.h"
-#include "rotor/ui/THinweise.h"
-#include "rotor/ui/TSatSetupRot.h"
-#include "speech/ui/TTalk.h"
+#include "rotor/ui/RotorControlDialog.h"
+#include "rotor/ui/RotorSetupDialog.h"
+#include "speech/ui/SpeechSetupDialog.h"
 #include "trackerapp/MenuFiles.h"
 #include "trackerapp/ui/CatalogueRoute.h"
 #include "trackerapp/ui/RadioTuning.h"
@@ -96,12 +96,12 @@ std::function<void()> MainWindow::commandHandler(editions::Command command)
     case Command::Quit: return [this] { quit(); };
     case Command::RealTime: return [this] { returnToRealTime(); };
     case Command::Preview: return [this] { enterPreview(); };
-    case Command::Ma: return [this] { enterMa(); };
+    case Command::MeanAnomaly: return [this] { enterMeanAnomaly(); };
     case Command::Satellites: return [this] { m_catalogue->openSatellites(); };
     case Command::Cat:
         return [this] {
             if (!m_catDialog) {
-                m_catDialog = new radio::TSeiten(m_tracker.radio(), m_tuning->catDialogHooks(), this);
+                m_catDialog = new radio::CatTuningDialog(m_tracker.radio(), m_tuning->catDialogHooks(), this);
                 centre(m_catDialog);
             }
             m_catDialog->refresh();
@@ -110,7 +110,7 @@ std::function<void()> MainWindow::commandHandler(editions::Command command)
     case Command::Rotor:
         return [this] {
             if (!m_rotorDialog) {
-                m_rotorDialog = new rotor::THinweise(m_tracker.rotor(), m_session.folders.dataFolder, m_dialogs,
+                m_rotorDialog = new rotor::RotorControlDialog(m_tracker.rotor(), m_session.folders.dataFolder, m_dialogs,
                                                      m_tracker.edition().rotorDialog, this);
                 centre(m_rotorDialog);
             }
@@ -119,27 +119,27 @@ std::function<void()> MainWindow::commandHandler(editions::Command command)
     case Command::Mode:
         return [this] {
             if (!m_modeDialog)
-                m_modeDialog = new radio::TMode(m_tracker.radio(), this);
+                m_modeDialog = new radio::CorrectionModeDialog(m_tracker.radio(), this);
             m_modeDialog->refresh();
             centre(m_modeDialog);
             m_modeDialog->show();
         };
     case Command::ObserverSetup: return [this] { openObserverSetup(); };
     case Command::RotorSetup:
-        return [this] { openSetup<rotor::TSatSetupRot>(m_tracker.rotor(), m_session, m_dialogs, this); };
+        return [this] { openSetup<rotor::RotorSetupDialog>(m_tracker.rotor(), m_session, m_dialogs, this); };
     case Command::RadioSetup:
         return [this] {
             radio::RadioStation &radio = m_tracker.radio();
-            openSetup<radio::TSatSetupRad>(radio::RadioSetup(radio.config(), m_session, &radio.radio2Controls()),
+            openSetup<radio::RadioSetupDialog>(radio::RadioSetup(radio.config(), m_session, &radio.radio2Controls()),
                                            m_session, m_dialogs, this);
         };
     case Command::Options: return [this] { openOptions(); };
     case Command::SpeechSetup:
         return [this] {
-            auto *dialog = findChild<speech::TTalk *>();
+            auto *dialog = findChild<speech::SpeechSetupDialog *>();
             if (!dialog) {
                 // Centred the first time; afterwards it opens where the user left it.
-                dialog = new speech::TTalk(m_tracker.talk(), this);
+                dialog = new speech::SpeechSetupDialog(m_tracker.talk(), this);
                 centre(dialog);
             }
             dialog->show();
@@ -189,8 +189,8 @@ void MainWindow::addAuxiliaryMenu(QMenu *menu)
         for (const MenuEntry &entry :
              readAuxiliaryFiles(folders.dataFolder, folders.settingsRoot, edition.auxiliaryFileEntries)) {
             files->addAction(entry.caption, this, [this, entry, &edition] {
-                if (m_session.divOptions.builtInEditor && edition.features.auxiliaryFileEditor)
-                    openSetup<radio::TModAux>(entry.path, this);
+                if (m_session.advancedOptions.builtInEditor && edition.features.auxiliaryFileEditor)
+                    openSetup<radio::AuxiliaryFileEditorDialog>(entry.path, this);
                 else
                     openDocument(entry.path);
             });

@@ -35,9 +35,9 @@ void RadioTuning::resumeTick()
         m_setTickRunning(true);
 }
 
-radio::TSeiten::Hooks RadioTuning::catDialogHooks()
+radio::CatTuningDialog::Hooks RadioTuning::catDialogHooks()
 {
-    radio::TSeiten::Hooks hooks;
+    radio::CatTuningDialog::Hooks hooks;
     hooks.setTickInterval = [this](int ms) {
         m_tracker.engine().setTickInterval(ms);
         m_setTickRunning(m_tracker.engine().tickRunning());

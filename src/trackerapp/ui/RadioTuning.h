@@ -3,7 +3,7 @@
 // whatever has focus in the window, a passband step goes out at once while
 // the tick waits until the user pauses, and the CAT dialog sets the tick.
 
-#include "radio/ui/TSeiten.h"
+#include "radio/ui/CatTuningDialog.h"
 
 #include <QObject>
 
@@ -25,7 +25,7 @@ public:
 
     void stepPassband(int hz);
     // For the CAT dialog: a new tick interval, and the tick again when it closes.
-    radio::TSeiten::Hooks catDialogHooks();
+    radio::CatTuningDialog::Hooks catDialogHooks();
 
 protected:
     // Seen before the focused widget: a step button would take the arrow keys to move the focus.

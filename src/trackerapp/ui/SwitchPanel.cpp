@@ -12,22 +12,14 @@
 
 namespace velkora::tracker {
 
-namespace {
-
 using map::MapSwitch;
 
 // First row: the station's switches; second row: the map's.
-constexpr MapSwitch kMapSwitches[] = {MapSwitch::Multiple, MapSwitch::Zoom,   MapSwitch::GroundTrack,
-                                      MapSwitch::Sun,      MapSwitch::Arrows, MapSwitch::WindowSize,
-                                      MapSwitch::MapKind,  MapSwitch::Globe};
-
-} // namespace
-
 SwitchPanel::SwitchPanel(TrackerApp &tracker, map::MapDisplay &mapDisplay, std::function<QSize()> workArea,
                          QWidget *parent)
     : QWidget(parent), m_tracker(tracker), m_mapDisplay(mapDisplay), m_workArea(std::move(workArea))
 {
-    setObjectName("PanSchalter");
+    setObjectName("panSwitches");
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(1);
@@ -36,9 +28,9 @@ SwitchPanel::SwitchPanel(TrackerApp &tracker, map::MapDisplay &mapDisplay, std::
     int column = 0;
     int givingWay = 0; // the first labels, whose place the preview's factor takes
     for (StationSwitch which : kStationSwitches) {
-        const QString name = stationSwitchLabel(which, tracker, tracker.clockModes()).name;
-        if (!edition.showsSwitch(name))
+        if (!edition.shows(which))
             continue;
+        const QString name = stationSwitchLabel(which, tracker, tracker.clockModes()).name;
         SwitchLabel *label = which == StationSwitch::PreviewFactor ? addLabel(name, 0, 0, std::max(givingWay, 1))
                                                                    : addLabel(name, 0, column++);
         if (givesWayToPreviewFactor(which))
@@ -53,11 +45,10 @@ SwitchPanel::SwitchPanel(TrackerApp &tracker, map::MapDisplay &mapDisplay, std::
         m_stationLabels.emplace_back(which, label);
     }
     column = 0;
-    for (MapSwitch which : kMapSwitches) {
-        const QString name = map::mapSwitchLabel(which, tracker.session(), mapDisplay).name;
-        if (!edition.showsSwitch(name))
+    for (MapSwitch which : editions::kMapSwitches) {
+        if (!edition.shows(which))
             continue;
-        SwitchLabel *label = addLabel(name, 1, column++);
+        SwitchLabel *label = addLabel(map::mapSwitchLabel(which, tracker.session(), mapDisplay).name, 1, column++);
         connect(label, &SwitchLabel::clicked, this, [this, which] {
             const WindowSize before = m_tracker.session().switches.windowSize;
             map::clickMapSwitch(which, m_tracker.session(), m_mapDisplay, m_workArea());

@@ -1,5 +1,5 @@
 #pragma once
-// PanSchalter: the two rows of switch labels at the top left of the main window.
+// The two rows of switch labels at the top left of the main window.
 
 #include "map/MapSwitches.h"
 #include "trackerapp/StationSwitches.h"

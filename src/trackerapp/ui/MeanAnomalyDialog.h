@@ -1,0 +1,34 @@
+#pragma once
+// The MA dialog: moves the clock to the moment the main satellite reaches a
+// mean anomaly. Validation is the core's (parseMaInput).
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace velkora::tracker {
+
+class MeanAnomalyDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit MeanAnomalyDialog(QWidget *parent = nullptr);
+    void reset(); // hides the error label
+
+signals:
+    void applied(double meanAnomaly);
+    void left();
+
+protected:
+    void reject() override;
+
+private:
+    void validate();
+
+    QLineEdit *m_field;
+    QLabel *m_error;
+    QPushButton *m_ok;
+};
+
+} // namespace velkora::tracker
