@@ -35,7 +35,7 @@ enum class RotorCommandRule {
 
 // Where the antenna corrections come from.
 enum class RotorCorrections {
-    AntKorr,           // AntKorr.SQF
+    CorrectionsFile,   // AntKorr.SQF
     StationFileLines,  // SatIni.SQF lines 11 (azimuth) and 12 (elevation), plus the rotor dialog's
 };
 
@@ -171,7 +171,7 @@ struct Edition {
     // Screen width each offered window size needs, W1 first; its size is the list's.
     std::vector<int> windowSizeMinimumWidths;
     RotorCommandRule rotorCommand = RotorCommandRule::TrackerDecimals;
-    RotorCorrections rotorCorrections = RotorCorrections::AntKorr;
+    RotorCorrections rotorCorrections = RotorCorrections::CorrectionsFile;
     RotorDialog rotorDialog;
     Features features;
 

@@ -32,8 +32,8 @@ public:
     const RotorRules &rules() const { return m_rules; }
     // Gives start-up the readers of this part's settings files.
     void installSettingsReaders(tracker::Startup &startup);
-    // Start-up step 6: starts and links the chosen server when rotor-server
-    // use is on and this is not a second instance.
+    // Once the settings are read at start-up: starts and links the chosen server
+    // when rotor-server use is on and this is not a second instance.
     void startLink();
     // The tick's rotor step.
     void tick(const tracker::TrackingEngine &engine);
@@ -45,7 +45,7 @@ public:
     // Click on the rotor label.
     void toggleRotorSwitch();
     void setUpdateMode(UpdateMode mode);
-    // Shutdown step 8.
+    // Last step of the shutdown, after the radio and CAT links are closed.
     void closeLink();
 
     // The rotor dialog: nothing is sent when a value is missing.

@@ -20,7 +20,7 @@ inline PassDisplay passDisplayOf(const StartSwitches &switches)
 QString listHeader(bool wide);
 QString listLine(const TrackState &state, const PassData &pass, bool wide, PassDisplay display);
 
-// Delphi-style number pictures: "##0.0" one decimal, "####0" whole, "#00" at
+// Number pictures: "##0.0" one decimal, "####0" whole, "#00" at
 // least two digits.
 QString formatOneDecimal(double value);
 QString formatWhole(double value, int minimumDigits = 1);

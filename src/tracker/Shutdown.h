@@ -11,13 +11,14 @@ namespace velkora::tracker {
 
 enum class QuitPath { QuitMenu, WindowClose };
 
+// In the order they run; the window position is stored between the first two.
 struct ShutdownHooks {
-    std::function<void()> releaseRadio2;              // 1, with the countdown window's following
-    std::function<void()> subToneOff;                 // 3
-    std::function<void(QuitPath)> radioCloseDown;     // 4
-    std::function<void()> catOff;                     // 5
-    std::function<void(TrackerSession &)> closeCatLink;   // 7: CAT server "Close", or Kenwood "SA0010000;"
-    std::function<void(TrackerSession &)> closeRotorLink; // 8
+    std::function<void()> releaseRadio2;              // a radio the space bar left keyed: PTT off, to receive
+    std::function<void()> subToneOff;
+    std::function<void(QuitPath)> radioCloseDown;     // the radio's own closing commands
+    std::function<void()> catOff;
+    std::function<void(TrackerSession &)> closeCatLink;   // CAT server "Close", or Kenwood "SA0010000;"
+    std::function<void(TrackerSession &)> closeRotorLink;
 };
 
 // Runs the steps in order and marks the session ended. The window position is

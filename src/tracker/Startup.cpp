@@ -24,7 +24,7 @@ SettingsStep dataStep(const QString &path)
     return {QFileInfo(path).fileName(), path, false, {}};
 }
 
-// Start-up part 2, step 2.
+// The first settings group: radio, rotor and naming files, read before the radio ports open.
 std::vector<SettingsStep> firstGroupSteps()
 {
     std::vector<SettingsStep> steps;
@@ -40,7 +40,8 @@ std::vector<SettingsStep> firstGroupSteps()
     return steps;
 }
 
-// Start-up part 2, step 4.
+// The second settings group: squint, sub-tones, CAT intervals and the current group, read
+// after the ports and before the servers start.
 std::vector<SettingsStep> secondGroupSteps()
 {
     std::vector<SettingsStep> steps;

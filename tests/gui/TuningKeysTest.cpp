@@ -159,8 +159,8 @@ TEST_F(TuningKeys, CatDialogSpeedSetsTheTick)
     cat->trigger();
     radio::CatTuningDialog *dialog = nullptr; // a form without its own meta-object: found by its C++ type
     for (QDialog *d : window->findChildren<QDialog *>())
-        if (auto *seiten = dynamic_cast<radio::CatTuningDialog *>(d))
-            dialog = seiten;
+        if (auto *tuning = dynamic_cast<radio::CatTuningDialog *>(d))
+            dialog = tuning;
     ASSERT_TRUE(dialog && dialog->isVisible());
     QRadioButton *fivefold = testsupport::childWithText<QRadioButton>(*dialog, "x   5");
     ASSERT_NE(fivefold, nullptr);

@@ -1,5 +1,5 @@
 // The rotor dialog and the rotor setup dialog: validation, what is sent,
-// what "Store" writes, and the rotor part of a second instance.
+// what "Store" writes, and what a second instance does with the rotor.
 
 #include "platform/SettingsFile.h"
 #include "rotor/RotorDialogModel.h"

@@ -15,60 +15,60 @@ CatalogueWindows::CatalogueWindows(CatalogueFolders folders, orbit::ElementTable
       m_selection(folders, table, std::move(loader), dialogs),
       m_groups(folders, m_selection, dialogs, m_fileDialog), m_order(folders, dialogs),
       m_naming(folders.dataFolder, dialogs), m_download(folders.settingsRoot, dialogs),
-      m_satWahl(new SatelliteSelectionDialog(m_selection, parent)),
-      m_satFiles(new GroupsDialog(m_groups, parent)), m_sortSats(new SatelliteOrderDialog(m_order, parent)),
-      m_satelliteName(new SatelliteNamingDialog(m_naming, parent)), m_downloadKeps(new ElementDownloadDialog(m_download, parent))
+      m_selectionDialog(new SatelliteSelectionDialog(m_selection, parent)),
+      m_groupsDialog(new GroupsDialog(m_groups, parent)), m_orderDialog(new SatelliteOrderDialog(m_order, parent)),
+      m_namingDialog(new SatelliteNamingDialog(m_naming, parent)), m_downloadDialog(new ElementDownloadDialog(m_download, parent))
 {
-    connect(m_satWahl, &SatelliteSelectionDialog::groupsRequested, this, &CatalogueWindows::openGroups);
-    connect(m_satWahl, &SatelliteSelectionDialog::sortRequested, this, &CatalogueWindows::openOrder);
-    connect(m_satWahl, &SatelliteSelectionDialog::displayDataRequested, this, &CatalogueWindows::elementDisplayRequested);
-    connect(m_satFiles, &GroupsDialog::finishedChoosing, this, &CatalogueWindows::groupsFinished);
+    connect(m_selectionDialog, &SatelliteSelectionDialog::groupsRequested, this, &CatalogueWindows::openGroups);
+    connect(m_selectionDialog, &SatelliteSelectionDialog::sortRequested, this, &CatalogueWindows::openOrder);
+    connect(m_selectionDialog, &SatelliteSelectionDialog::displayDataRequested, this, &CatalogueWindows::elementDisplayRequested);
+    connect(m_groupsDialog, &GroupsDialog::finishedChoosing, this, &CatalogueWindows::groupsFinished);
     // The new order takes effect at the next start; the selection closes as on "Cancel".
-    connect(m_sortSats, &SatelliteOrderDialog::saved, m_satWahl, &QDialog::reject);
-    connect(m_satWahl, &SatelliteSelectionDialog::updateKepsRequested, this, &CatalogueWindows::openDownload);
+    connect(m_orderDialog, &SatelliteOrderDialog::saved, m_selectionDialog, &QDialog::reject);
+    connect(m_selectionDialog, &SatelliteSelectionDialog::updateKepsRequested, this, &CatalogueWindows::openDownload);
     m_download.setHooks({[this] { return m_selection.sourceFile(); },
                          [this](const QString &sourceFile) {
                              m_selection.chooseSourceFile(sourceFile);
-                             m_satWahl->refresh();
+                             m_selectionDialog->refresh();
                          },
-                         [this] { m_satWahl->refresh(); }});
+                         [this] { m_selectionDialog->refresh(); }});
 }
 
 CatalogueWindows::~CatalogueWindows() = default;
 
 void CatalogueWindows::openSelection()
 {
-    m_satWahl->refresh();
-    m_satWahl->show();
-    m_satWahl->raise();
+    m_selectionDialog->refresh();
+    m_selectionDialog->show();
+    m_selectionDialog->raise();
 }
 
 void CatalogueWindows::openDownload()
 {
-    m_downloadKeps->openBeside(m_satWahl);
+    m_downloadDialog->openBeside(m_selectionDialog);
 }
 
 void CatalogueWindows::openGroups()
 {
-    if (m_satFiles->openDialog())
-        m_satWahl->refresh();
+    if (m_groupsDialog->openDialog())
+        m_selectionDialog->refresh();
 }
 
 void CatalogueWindows::groupsFinished(bool editSelection)
 {
-    m_satWahl->refresh();
+    m_selectionDialog->refresh();
     if (editSelection)
         openSelection();
 }
 
 void CatalogueWindows::openOrder()
 {
-    m_sortSats->openDialog();
+    m_orderDialog->openDialog();
 }
 
 void CatalogueWindows::openNaming()
 {
-    m_satelliteName->openDialog();
+    m_namingDialog->openDialog();
 }
 
 void CatalogueWindows::openElementDisplay(const QString &sourceFile, int index, orbit::OrbitModel model,

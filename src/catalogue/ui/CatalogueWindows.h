@@ -69,11 +69,11 @@ private:
     NamingOptionsEditor m_naming;
     std::unique_ptr<ElementDisplay> m_elementDisplay;
     DownloadKeps m_download;
-    SatelliteSelectionDialog *m_satWahl;
-    GroupsDialog *m_satFiles;
-    SatelliteOrderDialog *m_sortSats;
-    SatelliteNamingDialog *m_satelliteName;
-    ElementDownloadDialog *m_downloadKeps;
+    SatelliteSelectionDialog *m_selectionDialog;
+    GroupsDialog *m_groupsDialog;
+    SatelliteOrderDialog *m_orderDialog;
+    SatelliteNamingDialog *m_namingDialog;
+    ElementDownloadDialog *m_downloadDialog;
 };
 
 } // namespace velkora::catalogue
