@@ -62,7 +62,7 @@ QStringList ElementDisplay::values() const
         return {};
     const orbit::ElementSet &set = m_table.at(m_index);
     const orbit::RawElements &raw = set.raw;
-    return {QString::fromLatin1(set.name), QString::fromLatin1(set.catalogueNumber),
+    return {QString::fromLatin1(set.name), QString::number(set.catalogueNumber),
             QString::fromLatin1(set.designator), QString::fromLatin1(set.elementSetNumber), number(raw.epoch),
             number(set.epochJD), number(raw.revolution), number(raw.meanAnomaly), number(raw.meanMotion),
             number(raw.inclination), number(raw.eccentricity), number(raw.argPerigee), number(raw.raan),

@@ -53,7 +53,7 @@ void readAmsatElements(const std::vector<std::string> &lines, ElementTable &tabl
 {
     table.clear();
     std::size_t next = 0;
-    while (table.count() < ElementTable::kMaxAmsatSets) {
+    for (;;) {
         const auto nameLine = findLine(lines, next, kSatelliteKey);
         if (!nameLine)
             return;

@@ -1,5 +1,6 @@
 #include "orbit/ElementConversion.h"
 
+#include "orbit/CatalogueNumber.h"
 #include "orbit/DerivedElements.h"
 #include "orbit/ElementFields.h"
 #include "orbit/OrbitMath.h"
@@ -29,7 +30,8 @@ void extractNasaElements(ElementSet &set, std::string_view line1, std::string_vi
 {
     set.line1 = std::string(line1.substr(0, kMaxElementLineLength));
     set.line2 = std::string(line2.substr(0, kMaxElementLineLength));
-    set.catalogueNumber = std::string(columnText(line1, 3, 5));
+    set.catalogueField = std::string(columnText(line1, 3, 5));
+    set.catalogueNumber = parseCatalogueField(columnText(line1, 3, 5)).value_or(0);
     set.designator = std::string(columnText(line1, 10, 8));
     set.fromAmsatFile = false;
 
@@ -57,7 +59,7 @@ void convertElementSet(ElementSet &set, OrbitModel model, int century)
 {
     const RawElements &raw = set.raw;
     set.epoch = raw.epoch;
-    set.epochJD = julianDateOfEpoch(raw.epoch, century);
+    set.epochJD = julianDateOfEpoch(raw.epoch, raw.epochCentury ? raw.epochCentury : century);
 
     double bstarMantissa = raw.bstarMantissa;
     if (model == OrbitModel::Sgp8Sdp8 && bstarMantissa == 0 && !set.fromAmsatFile)

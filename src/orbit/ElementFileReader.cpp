@@ -1,18 +1,53 @@
 #include "orbit/ElementFileReader.h"
 
+#include "orbit/ElementFields.h"
+#include "orbit/OmmForms.h"
 #include "orbit/TextLines.h"
+
+#include <cctype>
+#include <limits>
 
 namespace velkora::orbit {
 
-std::optional<std::size_t> firstLinePair(const std::vector<std::string> &lines)
+namespace {
+
+constexpr std::size_t kAllLines = std::numeric_limits<std::size_t>::max();
+
+std::string_view firstContent(std::string_view text)
 {
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
-        if (lines[i].starts_with("1 ") && lines[i + 1].starts_with("2 "))
-            return i;
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
+    const std::size_t start = text.find_first_not_of(" \t\r\n");
+    return start == std::string_view::npos ? std::string_view() : text.substr(start);
+}
+
+std::string firstLineInCapitals(std::string_view text)
+{
+    std::string line(text.substr(0, text.find_first_of("\r\n")));
+    for (char &c : line)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return line;
+}
+
+std::optional<ElementFileFormat> detectOmmForm(std::string_view text)
+{
+    const std::string_view content = firstContent(text);
+    if (content.starts_with('<'))
+        return ElementFileFormat::OmmXml;
+    if (content.starts_with('[') || content.starts_with('{'))
+        return ElementFileFormat::OmmJson;
+    const std::string line = firstLineInCapitals(content);
+    const std::string_view key = trimBlanks(std::string_view(line).substr(0, line.find('=')));
+    if (line.find('=') != std::string::npos
+        && (key == "CCSDS_OMM_VERS" || key == "OBJECT_NAME" || key == "COMMENT" || key == "NORAD_CAT_ID"))
+        return ElementFileFormat::OmmKvn;
+    if (line.find(',') != std::string::npos
+        && (line.find("NORAD_CAT_ID") != std::string::npos || line.find("OBJECT_NAME") != std::string::npos))
+        return ElementFileFormat::OmmCsv;
     return std::nullopt;
 }
 
-ElementFileFormat detectElementFormat(const std::vector<std::string> &lines)
+ElementFileFormat detectLineFormat(const std::vector<std::string> &lines)
 {
     if (firstLinePair(lines))
         return ElementFileFormat::NasaTwoLine;
@@ -22,27 +57,41 @@ ElementFileFormat detectElementFormat(const std::vector<std::string> &lines)
     return ElementFileFormat::NothingFound;
 }
 
+} // namespace
+
+std::optional<std::size_t> firstLinePair(const std::vector<std::string> &lines)
+{
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i].starts_with("1 ") && lines[i + 1].starts_with("2 "))
+            return i;
+    return std::nullopt;
+}
+
+ElementFileFormat detectElementFormat(std::string_view text)
+{
+    if (const auto omm = detectOmmForm(text))
+        return *omm;
+    return detectLineFormat(splitLines(text, kAllLines));
+}
+
 ElementFileFormat detectElementFileFormat(const std::string &path)
 {
     const auto bytes = readFileBytes(path);
-    if (!bytes)
-        return ElementFileFormat::NothingFound;
-    return detectElementFormat(splitLines(*bytes, kMaxElementFileLines));
+    return bytes ? detectElementFormat(*bytes) : ElementFileFormat::NothingFound;
 }
 
 int readElementText(std::string_view text, ElementTable &table, const ElementReadOptions &options)
 {
-    const std::vector<std::string> lines = splitLines(text, kMaxElementFileLines);
-    switch (detectElementFormat(lines)) {
-    case ElementFileFormat::NasaTwoLine:
-        readNasaElements(lines, table, options.naming);
-        break;
-    case ElementFileFormat::AmsatVerbose:
-        readAmsatElements(lines, table);
-        break;
-    case ElementFileFormat::NothingFound:
-        table.clear();
-        break;
+    const auto omm = detectOmmForm(text);
+    const std::vector<std::string> lines = omm ? std::vector<std::string>() : splitLines(text, kAllLines);
+    switch (omm ? *omm : detectLineFormat(lines)) {
+    case ElementFileFormat::NasaTwoLine: readNasaElements(lines, table, options.naming); break;
+    case ElementFileFormat::AmsatVerbose: readAmsatElements(lines, table); break;
+    case ElementFileFormat::OmmCsv: readOmmDocument(readOmmCsv(text), table, options.naming); break;
+    case ElementFileFormat::OmmXml: readOmmDocument(readOmmXml(text), table, options.naming); break;
+    case ElementFileFormat::OmmJson: readOmmDocument(readOmmJson(text), table, options.naming); break;
+    case ElementFileFormat::OmmKvn: readOmmDocument(readOmmKvn(text), table, options.naming); break;
+    case ElementFileFormat::NothingFound: table.clear(); break;
     }
     table.convertAll(options.model, options.century);
     return table.count();

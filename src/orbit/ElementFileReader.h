@@ -1,7 +1,9 @@
 #pragma once
-// Reading element files: NASA two-line sets (with or without name lines) and
-// the AMSAT verbose format. Any file, however damaged, gives a table of
-// whatever could be recognised, possibly empty; nothing throws.
+// Reading element files: NASA two-line sets (with or without name lines), the
+// AMSAT verbose format, and Orbit Mean-elements Messages as CSV, XML, JSON or
+// KVN. The format is told by the content, not the file name. Any file, however
+// damaged, gives a table of whatever could be recognised, possibly empty, with
+// the table's problems saying what was left out; nothing throws.
 
 #include "orbit/ElementSet.h"
 #include "orbit/ElementTable.h"
@@ -14,10 +16,7 @@
 
 namespace velkora::orbit {
 
-enum class ElementFileFormat { NothingFound, NasaTwoLine, AmsatVerbose };
-
-// Lines beyond this are ignored.
-inline constexpr std::size_t kMaxElementFileLines = 1200;
+enum class ElementFileFormat { NothingFound, NasaTwoLine, AmsatVerbose, OmmCsv, OmmXml, OmmJson, OmmKvn };
 
 struct ElementReadOptions {
     OrbitModel model = OrbitModel::Sgp4Sdp4;
@@ -28,11 +27,10 @@ struct ElementReadOptions {
 // The first line that begins "1 " followed by one that begins "2 ".
 std::optional<std::size_t> firstLinePair(const std::vector<std::string> &lines);
 
-ElementFileFormat detectElementFormat(const std::vector<std::string> &lines);
+ElementFileFormat detectElementFormat(std::string_view text);
 ElementFileFormat detectElementFileFormat(const std::string &path);
 
-// Refill the table with the raw values of at most 499 (NASA) or 249 (AMSAT)
-// element sets; they do not convert.
+// Refill the table with the raw values of the element sets; they do not convert.
 void readNasaElements(const std::vector<std::string> &lines, ElementTable &table,
                       const SatelliteNamer &naming);
 void readAmsatElements(const std::vector<std::string> &lines, ElementTable &table);

@@ -2,6 +2,7 @@
 // One satellite's element set, as read from an element file and converted to
 // the units the orbit models work in (radians, radians/minute, earth radii).
 
+#include <cstdint>
 #include <string>
 
 namespace velkora::orbit {
@@ -14,6 +15,7 @@ enum class OrbitModel { Sgp4Sdp4, Sgp8Sdp8 };
 // the element display can write edited values back and reconvert.
 struct RawElements {
     double epoch = 0;              // YYDDD.dddddddd
+    int epochCentury = 0;          // the century an element message names; 0: the setting's
     double ndot2 = 0;              // first derivative of mean motion / 2, rev/day^2
     double nddot6Mantissa = 0;     // second derivative / 6: mantissa (already x 1e-5)
     int nddot6Power = 0;           //   and its power of ten
@@ -34,8 +36,9 @@ inline constexpr std::size_t kMaxNameLength = 24;
 
 struct ElementSet {
     std::string name;              // at most kMaxNameLength characters
-    std::string line1, line2;      // at most 69 characters each; empty for AMSAT data
-    std::string catalogueNumber;   // 5 characters
+    std::string line1, line2;      // at most 69 characters each; empty for AMSAT and OMM data
+    std::uint32_t catalogueNumber = 0;
+    std::string catalogueField;    // the five columns as written (Alpha-5 above 99,999)
     std::string designator;        // 8 characters
     std::string elementSetNumber;  // 3 digits; "000" for AMSAT data
     bool fromAmsatFile = false;    // AMSAT data keeps a zero B* under either model

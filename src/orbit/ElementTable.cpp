@@ -32,6 +32,7 @@ void ElementTable::clear()
 {
     m_sets.clear();
     m_available.clear();
+    m_problems.clear();
 }
 
 void ElementTable::append(ElementSet set, std::string listedName)

@@ -12,9 +12,6 @@ namespace velkora::orbit {
 
 class ElementTable {
 public:
-    static constexpr int kMaxNasaSets = 499;
-    static constexpr int kMaxAmsatSets = 249;
-
     int count() const { return static_cast<int>(m_sets.size()); }
     bool empty() const { return m_sets.empty(); }
 
@@ -28,6 +25,11 @@ public:
     // Names in file order as read (not cut to 24 characters).
     const std::vector<std::string> &availableSatellites() const { return m_available; }
 
+    // What reading the file left out or refused, one text each ("line 12:
+    // ..."); the caller names the file when it shows them.
+    const std::vector<std::string> &problems() const { return m_problems; }
+    void addProblem(std::string text) { m_problems.push_back(std::move(text)); }
+
     void clear();
     // Adds an element set and the name the available-satellites list shows for it.
     void append(ElementSet set, std::string listedName);
@@ -39,6 +41,7 @@ public:
 private:
     std::vector<ElementSet> m_sets;
     std::vector<std::string> m_available;
+    std::vector<std::string> m_problems;
 };
 
 } // namespace velkora::orbit

@@ -1,6 +1,7 @@
 #include "orbit/ElementConversion.h"
 #include "orbit/ElementFields.h"
 #include "orbit/ElementFileReader.h"
+#include "orbit/TwoLineChecksum.h"
 
 namespace velkora::orbit {
 
@@ -36,7 +37,7 @@ void readNasaElements(const std::vector<std::string> &lines, ElementTable &table
     table.clear();
     const bool nameLines = hasNameLines(lines);
     std::size_t i = 0;
-    while (i + 1 < lines.size() && table.count() < ElementTable::kMaxNasaSets) {
+    while (i + 1 < lines.size()) {
         const std::string &line1 = lines[i];
         const std::string &line2 = lines[i + 1];
         if (!isElementPair(line1, line2)) {
@@ -46,7 +47,14 @@ void readNasaElements(const std::vector<std::string> &lines, ElementTable &table
         const std::string_view sourceName = nameLines && i > 0 ? sourceNameOf(lines[i - 1]) : std::string_view();
         ElementSet set;
         extractNasaElements(set, line1, line2);
-        const NamingRequest request{sourceName, set.catalogueNumber, set.designator, nameLines};
+        if (const int damaged = !checksumMatches(line1) ? 1 : !checksumMatches(line2) ? 2 : 0) {
+            const std::string shown = sourceName.empty() ? set.catalogueField : std::string(sourceName);
+            table.addProblem("line " + std::to_string(i + damaged) + ": the checksum of " + shown + "'s line "
+                             + std::to_string(damaged) + " is wrong; the satellite is left out");
+            i += 2;
+            continue;
+        }
+        const NamingRequest request{sourceName, set.catalogueField, set.designator, nameLines};
         std::string name = naming ? naming(request) : std::string(sourceName);
         if (!name.empty()) {
             set.name = name.substr(0, kMaxNameLength);

@@ -11,7 +11,7 @@ namespace velkora::orbit {
 
 struct NamingRequest {
     std::string_view sourceName;       // name line of the file; empty without name lines
-    std::string_view catalogueNumber;  // line 1, columns 3-7
+    std::string_view catalogueNumber;  // line 1, columns 3-7 as written (Alpha-5 above 99,999)
     std::string_view designator;       // line 1, columns 10-17
     bool fileHasNameLines = true;
 };

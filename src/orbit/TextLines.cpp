@@ -24,7 +24,7 @@ std::optional<std::string> readFileBytes(const std::string &path)
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return std::nullopt;
-    // Read in pieces: a buffer of the full bound would be cleared (4 MB) for
+    // Read in pieces: a buffer of the full bound would be cleared (64 MB) for
     // every small file.
     std::string bytes;
     char piece[64 * 1024];

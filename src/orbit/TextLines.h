@@ -1,6 +1,5 @@
 #pragma once
-// Bounded reading of 8-bit text files. Element and list files are small; the
-// bounds keep a damaged or hostile file (no line ends, gigabytes of noise)
+// Bounded reading of 8-bit text files. The bounds keep a damaged or hostile file (no line ends, gigabytes of noise)
 // from using unbounded time or memory.
 
 #include <optional>
@@ -12,8 +11,9 @@ namespace velkora::orbit {
 
 // Longest line kept; characters beyond it are dropped. Real lines are under 80.
 inline constexpr std::size_t kMaxLineLength = 1024;
-// Bytes read from a file at most: far more than 1200 full-length element lines.
-inline constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
+// Bytes read from a file at most: the whole public catalogue as OMM XML is
+// under 50 MB.
+inline constexpr std::size_t kMaxFileBytes = 64 * 1024 * 1024;
 
 // The first maxLines lines; CR LF, LF and CR all end a line.
 std::vector<std::string> splitLines(std::string_view text, std::size_t maxLines);

@@ -89,7 +89,7 @@ TEST(SatelliteNaming, NamesTheElementReader)
     // Only the three satellites of the sample file that have AMSAT names.
     ASSERT_EQ(orbit::readElementFile(path, table, options), 3);
     EXPECT_EQ(table.availableSatellites(), (std::vector<std::string>{"ISS", "AO-07", "NO-19"}));
-    EXPECT_EQ(table.at(3).catalogueNumber, "33591");
+    EXPECT_EQ(table.at(3).catalogueNumber, 33591u);
 }
 
 TEST(SatelliteNameOptions, FileRoundTripAndDefaults)

@@ -28,7 +28,7 @@ ElementSet converted(const std::string &line1, const std::string &line2, OrbitMo
 TEST(ElementConversion, IssFieldsInModelUnits)
 {
     const ElementSet set = converted(kIssLine1, kIssLine2);
-    EXPECT_EQ(set.catalogueNumber, "25544");
+    EXPECT_EQ(set.catalogueNumber, 25544u);
     EXPECT_EQ(set.designator, "98067A  ");
     EXPECT_EQ(set.elementSetNumber, "999");
     EXPECT_DOUBLE_EQ(set.epochJD, julianDateOfYear(2025) + 179.15776912);

@@ -29,7 +29,7 @@ TEST(NasaElementReader, NameLinesWithStatusAndLongNames)
     const std::string longName = "A VERY LONG SATELLITE NAME THAT GOES ON";
     ASSERT_EQ(read("NOAA 19 [+]   \n" + elementPair("33591") + longName + "  \n" + elementPair("25544"), table), 2);
     EXPECT_EQ(table.at(1).name, "NOAA 19");
-    EXPECT_EQ(table.at(1).catalogueNumber, "33591");
+    EXPECT_EQ(table.at(1).catalogueNumber, 33591u);
     EXPECT_EQ(table.at(2).name, longName.substr(0, 24));
     EXPECT_EQ(table.availableSatellites(), (std::vector<std::string>{"NOAA 19", longName}));
     EXPECT_EQ(table.indexOf("NOAA 19"), 1);
@@ -76,7 +76,7 @@ TEST(NasaElementReader, ColumnElevenMustBeADigit)
         // The scan moves on by one line, so the line 2 is the name of the next pair.
         ASSERT_EQ(read("BAD\n" + badPair + "GOOD\n" + elementPair("22222"), table), 1) << bad;
         EXPECT_EQ(table.at(1).name, "GOOD");
-        EXPECT_EQ(table.at(1).catalogueNumber, "22222");
+        EXPECT_EQ(table.at(1).catalogueNumber, 22222u);
     }
 }
 
@@ -92,21 +92,20 @@ TEST(NasaElementReader, TruncatedAndDamagedLinesReadAsZero)
     EXPECT_EQ(set.designator, "98067A  ");
 }
 
-TEST(NasaElementReader, LineAndElementSetLimits)
+TEST(NasaElementReader, WholeFilesAreRead)
 {
     ElementTable table;
-    // 433 named pairs are 1299 lines; only the first 1200 lines (400 pairs) count.
+    // Far beyond the 1200 lines and 499 sets older readers stopped at.
     std::string named;
-    for (int k = 0; k < 433; ++k)
+    for (int k = 0; k < 2000; ++k)
         named += "SAT " + std::to_string(k) + "\n" + elementPair("00001");
-    EXPECT_EQ(read(named, table), 400);
-    EXPECT_EQ(table.at(400).name, "SAT 399");
+    EXPECT_EQ(read(named, table), 2000);
+    EXPECT_EQ(table.at(2000).name, "SAT 1999");
 
-    // 600 pairs without name lines fit in 1200 lines; 499 are kept.
     std::string unnamed;
-    for (int k = 0; k < 600; ++k)
+    for (int k = 0; k < 1500; ++k)
         unnamed += elementPair("00001");
-    EXPECT_EQ(read(unnamed, table, [](const NamingRequest &) { return std::string("X"); }), 499);
+    EXPECT_EQ(read(unnamed, table, [](const NamingRequest &) { return std::string("X"); }), 1500);
 }
 
 TEST(NasaElementReader, ReadingAgainStartsAFreshTable)
@@ -160,7 +159,7 @@ TEST(ElementFileReader, MissingEmptyAndGarbageFiles)
                                                                              : std::string(1, static_cast<char>(r));
     }
     const int count = read(noise, table);
-    EXPECT_LE(count, ElementTable::kMaxNasaSets);
+    EXPECT_LE(count, static_cast<int>(noise.size() / 140)); // a set takes two lines of at least 70 bytes
     EXPECT_EQ(count, table.count());
 
     // One enormous line without a line end.
@@ -210,18 +209,14 @@ std::string compactAmsatSatellite(const std::string &name)
            "motion: 1\nrate: 0\nrev: 1\n";
 }
 
-TEST(AmsatElementReader, SatelliteAndLineLimits)
+TEST(AmsatElementReader, WholeFilesAreRead)
 {
     std::string file;
     for (int k = 0; k < 300; ++k)
         file += compactAmsatSatellite("S" + std::to_string(k));
-    // Every value has a line of its own, so 1200 lines hold 120 satellites ...
     ElementTable table;
-    EXPECT_EQ(read(file, table), 120);
-    // ... and of more lines than that, 249 satellites are kept.
-    readAmsatElements(splitLines(file, 100000), table);
-    EXPECT_EQ(table.count(), 249);
-    EXPECT_EQ(table.at(249).name, "S248");
+    EXPECT_EQ(read(file, table), 300);
+    EXPECT_EQ(table.at(300).name, "S299");
 }
 
 TEST(AmsatElementReader, MissingKeyEndsReadingAndRepeatedNamesAreStoredEmpty)
