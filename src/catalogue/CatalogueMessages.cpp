@@ -29,6 +29,20 @@ QString noElementSets(const QString &fileName)
     return " no datas found in " + fileName + " ! ";
 }
 
+QString elementFileProblems(const QString &fileName, const std::vector<std::string> &problems)
+{
+    // A damaged file of thousands of satellites must not make a message taller than the screen.
+    constexpr std::size_t kShown = 15;
+    if (problems.empty())
+        return {};
+    QString text = "Element file " + fileName + ":";
+    for (std::size_t i = 0; i < problems.size() && i < kShown; ++i)
+        text += "\n" + QString::fromStdString(problems[i]);
+    if (problems.size() > kShown)
+        text += QString("\n... and %1 more").arg(problems.size() - kShown);
+    return text;
+}
+
 QString tooManySatellites()
 {
     return "zu viele Satelliten!";

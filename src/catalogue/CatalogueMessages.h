@@ -3,6 +3,9 @@
 
 #include <QString>
 
+#include <string>
+#include <vector>
+
 namespace velkora::catalogue::messages {
 
 QString windowTitle(const QString &group);
@@ -10,6 +13,8 @@ QString chosenGroup(const QString &group);
 QString sourcePath(const QString &folder);
 QString fileDate(const QString &dateTime);
 QString noElementSets(const QString &fileName);
+// What reading an element file left out, in one message; empty when nothing was.
+QString elementFileProblems(const QString &fileName, const std::vector<std::string> &problems);
 QString tooManySatellites();
 
 QString groupFileMissing(const QString &group);

@@ -23,7 +23,9 @@ QStringList elementFilesIn(const QString &folder, const QString &mask)
 {
     if (folder.isEmpty())
         return {};
-    return QDir(folder).entryList(maskPatterns(mask), QDir::Files, QDir::Name | QDir::IgnoreCase);
+    // The mask was made for two-line files; element messages come in their own forms.
+    const QStringList patterns = maskPatterns(mask) + QStringList{"*.csv", "*.xml", "*.json", "*.kvn"};
+    return QDir(folder).entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase);
 }
 
 QString fileDateTimeText(const QString &path)

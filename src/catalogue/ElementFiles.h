@@ -11,7 +11,8 @@ namespace velkora::catalogue {
 // an extension, as users of the mask expect.
 QStringList maskPatterns(const QString &mask);
 
-// File names in the folder that match the mask, sorted.
+// File names in the folder that match the mask, and the element messages
+// (.csv, .xml, .json, .kvn) whatever the mask, sorted.
 QStringList elementFilesIn(const QString &folder, const QString &mask);
 
 // The file's modification time as "yyyy-MM-dd hh:mm"; empty when it does not exist.

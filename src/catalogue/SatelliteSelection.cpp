@@ -77,6 +77,9 @@ void SatelliteSelection::chooseSourceFile(const QString &file)
         return;
     }
     m_hasData = m_loader(m_sourceFile) > 0;
+    if (const QString problems = messages::elementFileProblems(QFileInfo(m_sourceFile).fileName(), m_table.problems());
+        !problems.isEmpty())
+        m_dialogs.warn(problems);
     if (!m_hasData) {
         m_noDataText = messages::noElementSets(QFileInfo(m_sourceFile).fileName());
         m_selected.clear();

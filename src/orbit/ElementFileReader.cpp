@@ -21,30 +21,12 @@ std::string_view firstContent(std::string_view text)
     return start == std::string_view::npos ? std::string_view() : text.substr(start);
 }
 
-std::string firstLineInCapitals(std::string_view text)
+std::string inCapitals(std::string_view text)
 {
-    std::string line(text.substr(0, text.find_first_of("\r\n")));
-    for (char &c : line)
+    std::string capitals(text);
+    for (char &c : capitals)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return line;
-}
-
-std::optional<ElementFileFormat> detectOmmForm(std::string_view text)
-{
-    const std::string_view content = firstContent(text);
-    if (content.starts_with('<'))
-        return ElementFileFormat::OmmXml;
-    if (content.starts_with('[') || content.starts_with('{'))
-        return ElementFileFormat::OmmJson;
-    const std::string line = firstLineInCapitals(content);
-    const std::string_view key = trimBlanks(std::string_view(line).substr(0, line.find('=')));
-    if (line.find('=') != std::string::npos
-        && (key == "CCSDS_OMM_VERS" || key == "OBJECT_NAME" || key == "COMMENT" || key == "NORAD_CAT_ID"))
-        return ElementFileFormat::OmmKvn;
-    if (line.find(',') != std::string::npos
-        && (line.find("NORAD_CAT_ID") != std::string::npos || line.find("OBJECT_NAME") != std::string::npos))
-        return ElementFileFormat::OmmCsv;
-    return std::nullopt;
+    return capitals;
 }
 
 ElementFileFormat detectLineFormat(const std::vector<std::string> &lines)
@@ -59,6 +41,28 @@ ElementFileFormat detectLineFormat(const std::vector<std::string> &lines)
 
 } // namespace
 
+std::optional<ElementFileFormat> ommFormOf(std::string_view text)
+{
+    const std::string_view content = firstContent(text);
+    // The names show near the start; an HTML page or other JSON is no element message.
+    const std::string beginning = inCapitals(content.substr(0, 64 * 1024));
+    const bool named = beginning.find("OBJECT_NAME") != std::string::npos
+                       || beginning.find("NORAD_CAT_ID") != std::string::npos;
+    if (content.starts_with('<'))
+        return named && beginning.find("OMM") != std::string::npos ? std::optional(ElementFileFormat::OmmXml)
+                                                                    : std::nullopt;
+    if (content.starts_with('[') || content.starts_with('{'))
+        return named ? std::optional(ElementFileFormat::OmmJson) : std::nullopt;
+    const std::string line = beginning.substr(0, beginning.find_first_of("\r\n"));
+    const std::string_view key = trimBlanks(std::string_view(line).substr(0, line.find('=')));
+    if (line.find('=') != std::string::npos
+        && (key == "CCSDS_OMM_VERS" || key == "OBJECT_NAME" || key == "COMMENT" || key == "NORAD_CAT_ID"))
+        return ElementFileFormat::OmmKvn;
+    if (line.find(',') != std::string::npos && named)
+        return ElementFileFormat::OmmCsv;
+    return std::nullopt;
+}
+
 std::optional<std::size_t> firstLinePair(const std::vector<std::string> &lines)
 {
     for (std::size_t i = 0; i + 1 < lines.size(); ++i)
@@ -69,7 +73,7 @@ std::optional<std::size_t> firstLinePair(const std::vector<std::string> &lines)
 
 ElementFileFormat detectElementFormat(std::string_view text)
 {
-    if (const auto omm = detectOmmForm(text))
+    if (const auto omm = ommFormOf(text))
         return *omm;
     return detectLineFormat(splitLines(text, kAllLines));
 }
@@ -82,7 +86,7 @@ ElementFileFormat detectElementFileFormat(const std::string &path)
 
 int readElementText(std::string_view text, ElementTable &table, const ElementReadOptions &options)
 {
-    const auto omm = detectOmmForm(text);
+    const auto omm = ommFormOf(text);
     const std::vector<std::string> lines = omm ? std::vector<std::string>() : splitLines(text, kAllLines);
     switch (omm ? *omm : detectLineFormat(lines)) {
     case ElementFileFormat::NasaTwoLine: readNasaElements(lines, table, options.naming); break;

@@ -28,6 +28,8 @@ struct ElementReadOptions {
 std::optional<std::size_t> firstLinePair(const std::vector<std::string> &lines);
 
 ElementFileFormat detectElementFormat(std::string_view text);
+// The OMM form of a text by its beginning; nothing for other text.
+std::optional<ElementFileFormat> ommFormOf(std::string_view text);
 ElementFileFormat detectElementFileFormat(const std::string &path);
 
 // Refill the table with the raw values of the element sets; they do not convert.

@@ -286,6 +286,10 @@ void Startup::locateAndReadElements()
     m_session.sourceFile = source;
     if (m_hooks.readElementFile)
         m_hooks.readElementFile(m_session, source);
+    if (const QString problems =
+            catalogue::messages::elementFileProblems(QFileInfo(source).fileName(), m_session.elements.problems());
+        !problems.isEmpty())
+        m_dialogs.warn(problems);
     if (m_hooks.buildTrackingList)
         m_hooks.buildTrackingList(m_session);
     m_session.state = SessionState::Running;

@@ -3,6 +3,7 @@
 #include "catalogue/ElementDisplay.h"
 #include "catalogue/NamingOptionsEditor.h"
 #include "catalogue/SatelliteOrder.h"
+#include "support/SampleElements.h"
 
 #include <cmath>
 
@@ -94,7 +95,8 @@ TEST_F(NamingOptionsEditorTest, IdentificationFieldAcceptsOnlyIOrD)
 TEST_F(NamingOptionsEditorTest, OnlyAmsatNamesByNumberOrDesignator)
 {
     write("AmsatNames.txt", "11111 11001A   NAMED-1\r\n");
-    const std::string other = std::string(kLine1).replace(2, 5, "11111").replace(9, 6, "11001A");
+    const std::string other =
+        testsupport::withRightChecksum(std::string(kLine1).replace(2, 5, "11111").replace(9, 6, "11001A"));
     write("elements.txt", QByteArray("SRC-NAMED\r\n") + other.c_str() + "\r\n" + kLine2 + "\r\n" +
                               elementFile({"SRC-OTHER"}));
     for (const char *identification : {"I", "D"}) {

@@ -5,7 +5,7 @@
 
 #include "catalogue/download/DownloadAddresses.h"
 #include "catalogue/download/DownloadFileName.h"
-#include "catalogue/download/ElementPairDetector.h"
+#include "catalogue/download/ElementDataDetector.h"
 #include "support/WithApplication.h"
 
 #include <QNetworkProxy>
@@ -111,7 +111,7 @@ TEST_F(ElementDownloadTest, AddressesThatReachNoServer)
     EXPECT_TRUE(server.requests.isEmpty());
 }
 
-TEST_F(ElementDownloadTest, FileNameIsTheTextAfterTheLastSeparator)
+TEST_F(ElementDownloadTest, FileNameIsTheLastPathPartOrTheQuerysGroupAndFormat)
 {
     const struct {
         const char *address;
@@ -120,8 +120,13 @@ TEST_F(ElementDownloadTest, FileNameIsTheTextAfterTheLastSeparator)
         {"https://celestrak.org/NORAD/elements/amateur.txt", "amateur.txt"},
         {"https://example.org\\tle\\nasa.all", "nasa.all"},
         {"https://example.org/tle/../nasa.txt", "nasa.txt"},
-        {"https://celestrak.org/NORAD/elements/gp.php?GROUP=amateur&FORMAT=tle", "gp.php?GROUP=amateur&FORMAT=tle"},
-        {"https://example.org/get?file=tle/nasa.txt", "nasa.txt"},
+        {"https://celestrak.org/NORAD/elements/gp.php?GROUP=amateur&FORMAT=csv", "amateur.csv"},
+        {"https://celestrak.org/NORAD/elements/gp.php?FORMAT=json-pretty&group=weather", "weather.json"},
+        {"https://celestrak.org/NORAD/elements/gp.php?GROUP=amateur&FORMAT=tle", "amateur.txt"},
+        {"https://celestrak.org/NORAD/elements/gp.php?GROUP=../../x;rm%20-rf&FORMAT=xml", "__.._x_rm_-rf.xml"},
+        {"https://celestrak.org/NORAD/elements/gp.php?CATNR=25544", "gp.php"},
+        {"https://example.org/get?file=tle/nasa.txt", "get"},
+        {"https://example.org/tle/nasa.txt#latest", "nasa.txt"},
         {"https://example.org/tle/", std::nullopt},
         {"https://example.org\\tle\\", std::nullopt},
         {"https://example.org/..", std::nullopt},
@@ -255,7 +260,7 @@ TEST_F(ElementDownloadTest, OneDownloadAtATimeAndCancel)
     EXPECT_FALSE(temporaryFilesLeft());
 }
 
-TEST(ElementPairDetectorTest, PairsAcrossLineEndsAndChunks)
+TEST(ElementDataDetectorTest, PairsAcrossLineEndsAndChunks)
 {
     const struct {
         QByteArray text;
@@ -274,9 +279,9 @@ TEST(ElementPairDetectorTest, PairsAcrossLineEndsAndChunks)
     };
     for (const auto &c : cases) {
         // Whole, and one byte at a time so every split of a CR LF is met.
-        ElementPairDetector whole;
+        ElementDataDetector whole;
         whole.feed(c.text);
-        ElementPairDetector bytewise;
+        ElementDataDetector bytewise;
         for (char ch : c.text)
             bytewise.feed(QByteArrayView(&ch, 1));
         EXPECT_EQ(whole.found(), c.found) << c.text.toStdString();

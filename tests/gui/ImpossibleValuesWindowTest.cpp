@@ -76,7 +76,7 @@ TEST_F(ImpossibleValuesWindow, UncomputableMainSatelliteIsNamedOnceAndTheOthersS
     elements.close();
     const QByteArray line2 = "2 25544  51.6349 252.7052 0002263 302.4301  57.6469 15.50279857516861";
     ASSERT_TRUE(text.contains(line2));
-    text.replace(line2, "2 25544  51.6349 252.7052 0002263 302.4301  57.6469  0.00000000516861");
+    text.replace(line2, "2 25544  51.6349 252.7052 0002263 302.4301  57.6469  0.00000000516862");
     ASSERT_TRUE(elements.open(QIODevice::WriteOnly | QIODevice::Truncate));
     elements.write(text);
     elements.close();

@@ -86,8 +86,10 @@ TEST(OmmElements, FormsAreToldByContentAndCsvColumnsMayComeInAnyOrder)
         const char *text;
         ElementFileFormat format;
     } cases[] = {
-        {"\xEF\xBB\xBF<?xml version=\"1.0\"?><ndm/>", ElementFileFormat::OmmXml},
-        {"  [ ]", ElementFileFormat::OmmJson},
+        {"\xEF\xBB\xBF<?xml version=\"1.0\"?><ndm><omm><OBJECT_NAME>", ElementFileFormat::OmmXml},
+        {"  [{\"NORAD_CAT_ID\": 1}]", ElementFileFormat::OmmJson},
+        {"<!DOCTYPE html><html><body>Not found</body></html>", ElementFileFormat::NothingFound},
+        {"[1, 2]", ElementFileFormat::NothingFound},
         {"CCSDS_OMM_VERS = 2.0\n", ElementFileFormat::OmmKvn},
         {"norad_cat_id,OBJECT_NAME\n", ElementFileFormat::OmmCsv},
         {"ISS\n1 25544U\n2 25544\n", ElementFileFormat::NasaTwoLine},

@@ -5,6 +5,7 @@
 #include "EngineFixture.h"
 
 #include "orbit/ElementFileReader.h"
+#include "support/SampleElements.h"
 #include "support/SettingsEditing.h"
 #include "tracker/ListLine.h"
 #include "tracker/StartSwitches.h"
@@ -28,7 +29,8 @@ void addSatellite(orbit::ElementTable &table, const char *name, const char *line
 {
     QFile sample(VELKORA_SOURCE_DIR "/data/settings/Velkora/Kepler/amateur.txt");
     ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
-    const QByteArray text = sample.readAll() + name + "\r\n" + kLine1 + "\r\n" + line2 + "\r\n";
+    const QByteArray text =
+        sample.readAll() + name + "\r\n" + kLine1 + "\r\n" + testsupport::withRightChecksum(line2).c_str() + "\r\n";
     orbit::ElementReadOptions options;
     options.century = 2000;
     orbit::readElementText(text.toStdString(), table, options);

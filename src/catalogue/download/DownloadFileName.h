@@ -1,6 +1,9 @@
 #pragma once
-// Where a download is stored: the text after the last "/" or "\" of the
-// address as the user wrote it, in the "Kepler/" folder of the settings root.
+// Where a download is stored, in the "Kepler/" folder of the settings root:
+// the text after the last "/" or "\" of the address as the user wrote it,
+// without its query and fragment. An address with a query that names a group
+// (".../gp.php?GROUP=amateur&FORMAT=csv") is stored as the group's file of
+// that format ("amateur.csv"; the two-line formats as ".txt").
 
 #include <QString>
 

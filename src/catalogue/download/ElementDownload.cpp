@@ -2,7 +2,7 @@
 
 #include "catalogue/download/DownloadFileName.h"
 #include "catalogue/download/DownloadMessages.h"
-#include "catalogue/download/ElementPairDetector.h"
+#include "catalogue/download/ElementDataDetector.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,7 +117,7 @@ struct ElementDownload::Transfer {
     QFile body;
     QFile copy;
     QSaveFile target;
-    ElementPairDetector detector;
+    ElementDataDetector detector;
     QNetworkReply *reply = nullptr;
     QTimer silence;
     qint64 received = 0;

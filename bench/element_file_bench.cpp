@@ -1,0 +1,91 @@
+// Reading whole element files the size of the public catalogue (30,000
+// satellites) in each form: parse, name and convert, as the tracker does when
+// a group's file is opened.
+
+#include "orbit/ElementFileReader.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+using namespace velkora::orbit;
+
+constexpr int kSatellites = 30000;
+
+// The delivered sample's first set, with the catalogue number counting up.
+std::string twoLineFile()
+{
+    std::string text;
+    for (int k = 0; k < kSatellites; ++k) {
+        std::string line1 = "1 25544U 98067A   25179.15776912  .00006109  00000+0  11381-3 0  999";
+        std::string line2 = "2 25544  51.6349 252.7052 0002263 302.4301  57.6469 15.50279857516861";
+        const std::string number = std::to_string(10000 + k);
+        line1.replace(2, 5, number);
+        line2.replace(2, 5, number);
+        // The reader checks the checksum: write a right one.
+        int sum = 0;
+        for (char c : line1)
+            sum += c >= '0' && c <= '9' ? c - '0' : c == '-';
+        line1 += static_cast<char>('0' + sum % 10);
+        sum = 0;
+        for (char c : line2.substr(0, 68))
+            sum += c >= '0' && c <= '9' ? c - '0' : c == '-';
+        line2[68] = static_cast<char>('0' + sum % 10);
+        text += "SAT " + number + "\n" + line1 + "\n" + line2 + "\n";
+    }
+    return text;
+}
+
+const char *const kKeys = "OBJECT_NAME,OBJECT_ID,EPOCH,MEAN_MOTION,ECCENTRICITY,INCLINATION,RA_OF_ASC_NODE,"
+                          "ARG_OF_PERICENTER,MEAN_ANOMALY,EPHEMERIS_TYPE,CLASSIFICATION_TYPE,NORAD_CAT_ID,"
+                          "ELEMENT_SET_NO,REV_AT_EPOCH,BSTAR,MEAN_MOTION_DOT,MEAN_MOTION_DDOT";
+const char *const kValues[] = {"1998-067A", "2025-06-28T03:47:11.251968", "15.50279857", "0.0002263", "51.6349",
+                               "252.7052", "302.4301", "57.6469", "0", "U"};
+
+std::string ommFile(bool json)
+{
+    std::string text = json ? "[\n" : std::string(kKeys) + "\r\n";
+    for (int k = 0; k < kSatellites; ++k) {
+        const std::string number = std::to_string(100000 + k);
+        if (json) {
+            text += std::string(k ? ",\n" : "") + "{\"OBJECT_NAME\":\"SAT " + number + "\",\"OBJECT_ID\":\"1998-067A\","
+                    "\"EPOCH\":\"2025-06-28T03:47:11.251968\",\"MEAN_MOTION\":15.50279857,\"ECCENTRICITY\":0.0002263,"
+                    "\"INCLINATION\":51.6349,\"RA_OF_ASC_NODE\":252.7052,\"ARG_OF_PERICENTER\":302.4301,"
+                    "\"MEAN_ANOMALY\":57.6469,\"EPHEMERIS_TYPE\":0,\"CLASSIFICATION_TYPE\":\"U\",\"NORAD_CAT_ID\":"
+                    + number + ",\"ELEMENT_SET_NO\":999,\"REV_AT_EPOCH\":51686,\"BSTAR\":0.00011381,"
+                    "\"MEAN_MOTION_DOT\":0.00006109,\"MEAN_MOTION_DDOT\":0}";
+            continue;
+        }
+        text += "SAT " + number;
+        for (const char *value : kValues)
+            text += std::string(",") + value;
+        text += "," + number + ",999,51686,0.00011381,0.00006109,0\r\n";
+    }
+    return text + (json ? "\n]\n" : "");
+}
+
+void readWhole(benchmark::State &state, const std::string &text)
+{
+    for (auto _ : state) {
+        ElementTable table;
+        const int count = readElementText(text, table, {});
+        if (count != kSatellites)
+            state.SkipWithError("not every satellite was read");
+        benchmark::DoNotOptimize(table);
+    }
+    state.SetLabel(std::to_string(text.size() / 1024) + " KiB");
+}
+
+void BM_TwoLineFile(benchmark::State &state) { readWhole(state, twoLineFile()); }
+void BM_OmmCsvFile(benchmark::State &state) { readWhole(state, ommFile(false)); }
+void BM_OmmJsonFile(benchmark::State &state) { readWhole(state, ommFile(true)); }
+
+BENCHMARK(BM_TwoLineFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OmmCsvFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OmmJsonFile)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
