@@ -6,6 +6,7 @@
 
 #include "platform/SettingsFile.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velkora::radio {

@@ -1,31 +1,16 @@
 #include "radio/DopplerTuning.h"
 
-#include "radio/NumberFormat.h"
-#include "radio/RadioTexts.h"
-
 #include "platform/SettingsFile.h"
 
 #include <cmath>
+#include <utility>
 
 namespace velkora::radio {
 
-namespace {
-
-// Refused frequencies in a row that end CAT: the radio is set up so that it
-// cannot take them (the wrong band on the receive side, say).
-constexpr int kRefusalRun = 5;
-
-double atRadio(double kHz, double converterKHz)
-{
-    return converterKHz != 0 && kHz > converterKHz ? kHz - converterKHz : kHz;
-}
-
-} // namespace
-
 DopplerTuning::DopplerTuning(tracker::TrackerSession &session, platform::DialogService &dialogs, RadioPorts &ports,
                              EntrySelection &selection, ToneSwitch &tones, const TransmitSwitch &transmit)
-    : m_session(session), m_dialogs(dialogs), m_ports(ports), m_selection(selection), m_tones(tones),
-      m_transmit(transmit)
+    : m_session(session), m_ports(ports), m_selection(selection), m_tones(tones),
+      m_transmit(transmit), m_sender(dialogs, ports, selection, m_engine)
 {
     report(PanelEvent::CorrectionModeChanged);
     publishPanel();
@@ -79,7 +64,7 @@ void DopplerTuning::selectCurrentEntry()
 {
     m_selection.select();
     m_engine.state().ticksSinceSelection = 0;
-    m_notCarriedReported = false;
+    m_sender.entrySelected();
     m_ports.useEntry(m_selection.active(), m_selection.hasUplink(), catOn() && m_selection.prepared());
 }
 
@@ -148,7 +133,7 @@ void DopplerTuning::tuneRadio(bool displayArmed)
         return;
     m_ports.runOnRadio1([this] {
         if (!readBack())
-            sendIfDue();
+            m_sender.sendIfDue();
     });
 }
 
@@ -184,7 +169,7 @@ bool DopplerTuning::readReceiveDial()
     RadioDriver &radio = *m_ports.driver();
     const ActiveFrequencies &active = m_selection.active();
     const DialReading reading = radio.readDial(active.transponder);
-    if (singleReceiverHandling() && reading.receiveText) {
+    if (m_ports.singleReceiverHandling() && reading.receiveText) {
         // A radio that transmitted since the last check, or that shows a
         // frequency outside the downlink window, may still stand on its
         // transmit VFO: its dial and mode say nothing of the downlink. The
@@ -229,69 +214,13 @@ bool DopplerTuning::followTransmitDial(const QString &text, bool receiveMoved)
     return true;
 }
 
-SendRequest DopplerTuning::frequenciesToSend(bool singleReceiver)
-{
-    TuningState &s = m_engine.state();
-    const ActiveFrequencies &active = m_selection.active();
-    SendRequest request;
-    const bool uplink = m_selection.hasUplink() && s.txKHz > 0;
-    bool sendRx = true, sendTx = uplink;
-    if (singleReceiver && uplink) {
-        if (++s.sendCounter > DopplerEngine::bandRatio(active))
-            s.sendCounter = 1;
-        const bool rxHigher = s.rxKHz >= s.txKHz;
-        sendRx = rxHigher || s.sendCounter <= 1;
-        sendTx = !rxHigher || s.sendCounter <= 1;
-    }
-    if (sendRx)
-        request.rxKHz = atRadio(s.rxKHz, active.downlinkConverterKHz);
-    if (sendTx)
-        request.txKHz = atRadio(s.txKHz, active.uplinkConverterKHz);
-    return request;
-}
-
-void DopplerTuning::sendIfDue()
-{
-    TuningState &s = m_engine.state();
-    const bool forced = s.forceOnce;
-    if (!m_engine.retuneDue())
-        return;
-    if (singleReceiverHandling() && !forced && m_ports.driver()->transmitting())
-        return;
-    // Radio 1 and radio 2 are held while radio 2 transmits.
-    if (m_ports.hasRadio2() && m_ports.radio2Ready()) {
-        bool radio2Transmits = false;
-        m_ports.runOnRadio2([this, &radio2Transmits] { radio2Transmits = m_ports.driver2()->transmitting(); });
-        if (radio2Transmits)
-            return;
-    }
-    const SendRequest request = frequenciesTheRadioCarries(frequenciesToSend(singleReceiverHandling()));
-    if (!request.rxKHz && !request.txKHz)
-        return;
-    s.lastRxSentKHz = s.rxKHz;
-    m_ports.pause();
-    // A frequency the radio did not take is sent again at the next tick.
-    s.lastSentReferenceKHz = deliver(request) ? m_engine.reference() : 0;
-}
-
-void DopplerTuning::sendReceiveNow()
-{
-    if (!m_ports.driver() || m_ports.lost())
-        return;
-    const TuningState &s = m_engine.state();
-    const SendRequest request =
-        frequenciesTheRadioCarries({atRadio(s.rxKHz, m_selection.active().downlinkConverterKHz), std::nullopt});
-    if (request.rxKHz)
-        m_ports.runOnRadio1([this, &request] { deliver(request); });
-}
-
 void DopplerTuning::sendFrequenciesNow()
 {
     if (!catOn() || !m_ports.driver() || m_ports.lost() || !m_selection.active().found ||
         m_engine.state().dopplerDownKHz == 0)
         return;
     m_engine.state().lastSentReferenceKHz = 0;
-    m_ports.runOnRadio1([this] { sendIfDue(); });
+    m_ports.runOnRadio1([this] { m_sender.sendIfDue(); });
 }
 
 void DopplerTuning::sendManualFrequencies(double rxKHz, double txKHz)
@@ -302,61 +231,8 @@ void DopplerTuning::sendManualFrequencies(double rxKHz, double txKHz)
         s.txKHz = txKHz;
     s.forceOnce = true;
     if (m_ports.driver() && !m_ports.lost())
-        m_ports.runOnRadio1([this] { sendIfDue(); });
+        m_ports.runOnRadio1([this] { m_sender.sendIfDue(); });
     switchCatOff();
-}
-
-SendRequest DopplerTuning::frequenciesTheRadioCarries(SendRequest request)
-{
-    std::optional<double> notCarried;
-    for (std::optional<double> *side : {&request.rxKHz, &request.txKHz}) {
-        if (*side && !m_ports.driver()->carries(**side))
-            notCarried = std::exchange(*side, std::nullopt);
-    }
-    if (notCarried && !std::exchange(m_notCarriedReported, true))
-        m_dialogs.warn(QString(texts::kFrequencyNotCarried).arg(formatFixed(*notCarried, 7, 3)));
-    return request;
-}
-
-bool DopplerTuning::deliver(const SendRequest &request)
-{
-    TuningState &s = m_engine.state();
-    RadioDriver &receiver = *m_ports.driver();
-    SendResult result = receiver.send(request);
-    // With a second radio, radio 2 takes the uplink.
-    RadioDriver *uplinkRadio = &receiver;
-    if (m_ports.hasRadio2()) {
-        SendResult uplink;
-        if (request.txKHz && m_ports.radio2Ready()) {
-            uplinkRadio = m_ports.driver2();
-            m_ports.runOnRadio2([&] { uplink = uplinkRadio->send({std::nullopt, request.txKHz}); });
-        }
-        result.tx = uplink.tx;
-    }
-    bool allTaken = true;
-    const auto note = [&](const std::optional<double> &kHz, const std::optional<Acknowledgement> &answer,
-                          QString &lastText, RadioDriver &radio) {
-        if (!kHz || !answer)
-            return;
-        if (*answer == Acknowledgement::Accepted) {
-            // A read-back is compared with what the radio took, never with what it missed.
-            lastText = radio.frequencyText(*kHz);
-            m_refusals = 0;
-            return;
-        }
-        allTaken = false;
-        if (*answer == Acknowledgement::Refused)
-            ++m_refusals;
-    };
-    note(request.rxKHz, result.rx, s.lastRxText, receiver);
-    note(request.txKHz, result.tx, s.lastTxText, *uplinkRadio);
-    if (result.rx == Acknowledgement::Accepted)
-        s.sentSinceSelection = true;
-    if (m_refusals >= kRefusalRun) {
-        m_ports.markLost();
-        m_dialogs.error(texts::kFrequenciesRefused);
-    }
-    return allTaken;
 }
 
 void DopplerTuning::switchCatOn()
@@ -387,7 +263,7 @@ void DopplerTuning::switchCatOff()
 
 void DopplerTuning::resumeAfterReturn(bool catWasOn)
 {
-    m_refusals = 0;
+    m_sender.resetRefusals();
     if (catWasOn)
         switchCatOn();
 }
@@ -412,7 +288,7 @@ void DopplerTuning::stepPassband(int deltaHz)
     m_engine.stepPassband(deltaHz);
     m_engine.recomputeForStep(active, m_selection.satellite());
     report(PanelEvent::TuningMoved | PanelEvent::PassbandStepped);
-    sendReceiveNow();
+    m_sender.sendReceiveNow();
 }
 
 void DopplerTuning::changeReceiveCorrection(int deltaHz)
@@ -423,21 +299,15 @@ void DopplerTuning::changeReceiveCorrection(int deltaHz)
     report(PanelEvent::CorrectionsChanged | PanelEvent::TuningMoved);
     if (correctionsOnTheReceiver()) {
         m_engine.recomputeForStep(m_selection.active(), m_selection.satellite());
-        sendReceiveNow();
+        m_sender.sendReceiveNow();
     } else {
         m_engine.state().lastSentReferenceKHz = 0;
     }
 }
 
-bool DopplerTuning::singleReceiverHandling() const
-{
-    // A second radio takes the uplink: radio 1 then only receives.
-    return m_ports.driver() && m_ports.driver()->singleReceiver() && !m_ports.hasRadio2();
-}
-
 bool DopplerTuning::correctionsOnTheReceiver() const
 {
-    return singleReceiverHandling() || m_ports.uplinkBrand() == Brand::Yaesu;
+    return m_ports.singleReceiverHandling() || m_ports.uplinkBrand() == Brand::Yaesu;
 }
 
 void DopplerTuning::changeCorrection(int deltaHz)

@@ -1,13 +1,14 @@
 #pragma once
 // Doppler tuning of the main satellite's entry: the corrected frequencies per
-// tick, what is sent to which radio and when, the radio's dial read back, the
-// operator's steps and corrections, CAT on and off, and the frequency panel
+// tick, handed to the FrequencySender; the radio's dial read back; the
+// operator's steps and corrections; CAT on and off; and the frequency panel
 // that shows it all. Actions report what they changed on the panel; the
 // caller publishes the panel once the action is done.
 
 #include "radio/DopplerEngine.h"
 #include "radio/EntrySelection.h"
 #include "radio/FrequencyPanel.h"
+#include "radio/FrequencySender.h"
 #include "radio/RadioFiles.h"
 #include "radio/RadioPorts.h"
 #include "radio/ToneSwitch.h"
@@ -95,23 +96,10 @@ private:
     bool readReceiveDial();
     // The FT-847's transmit dial; true while it moved.
     bool followTransmitDial(const QString &text, bool receiveMoved);
-    void sendIfDue();
-    void sendReceiveNow();
-    // The corrected frequencies due at the radio's dial (converters taken off):
-    // a single-receiver radio gets the side that moves less only every few sends.
-    SendRequest frequenciesToSend(bool singleReceiver);
-    // Drops a frequency the radio's command cannot carry, telling the user once per entry.
-    SendRequest frequenciesTheRadioCarries(SendRequest request);
-    // Sends, the uplink to radio 2 when there is one, and keeps what the radios
-    // took; false when a frequency was not taken.
-    bool deliver(const SendRequest &request);
-    // Single-receiver handling: off with a second radio.
-    bool singleReceiverHandling() const;
     // The correction keys move the receive correction.
     bool correctionsOnTheReceiver() const;
 
     tracker::TrackerSession &m_session;
-    platform::DialogService &m_dialogs;
     RadioPorts &m_ports;
     EntrySelection &m_selection;
     ToneSwitch &m_tones;
@@ -119,8 +107,7 @@ private:
     DopplerEngine m_engine;
     FrequencyPanel m_panel;
     PanelEvents m_panelEvents;
-    bool m_notCarriedReported = false;
-    int m_refusals = 0; // refused frequencies in a row
+    FrequencySender m_sender;
 };
 
 } // namespace velkora::radio

@@ -213,6 +213,11 @@ void RadioPorts::deviceReturned()
 
 bool RadioPorts::radio2Ready() const { return m_driver2 && m_link2.isOpen() && !m_radio2Lost; }
 
+bool RadioPorts::singleReceiverHandling() const
+{
+    return m_driver && m_driver->singleReceiver() && !hasRadio2();
+}
+
 bool RadioPorts::onUplinkRadio(const std::function<void(RadioDriver &)> &action)
 {
     if (hasRadio2())

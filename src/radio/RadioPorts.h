@@ -71,6 +71,8 @@ public:
     void markLost();
     // Radio 2 is there to take commands.
     bool radio2Ready() const;
+    // Radio 1 receives and transmits on one receiver; with a second radio it only receives.
+    bool singleReceiverHandling() const;
 
     // Runs an action on radio 1; a failing port marks the radio lost.
     template <typename Action> void runOnRadio1(Action action);
