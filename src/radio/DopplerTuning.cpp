@@ -114,18 +114,16 @@ void DopplerTuning::computeDoppler(double rangeRate)
     report(PanelEvent::DopplerComputed);
 }
 
-void DopplerTuning::tuneRadio(bool displayArmed)
+void DopplerTuning::showTick(bool displayArmed)
 {
-    if (!m_selection.active().found)
-        return;
-    if (!displayArmed) {
-        report(PanelEvent::TickNotArmed);
-        return;
-    }
-    report(PanelEvent::TickArmed);
+    if (m_selection.active().found)
+        report(displayArmed ? PanelEvent::TickArmed : PanelEvent::TickNotArmed);
+}
 
+void DopplerTuning::tuneRadio()
+{
     TuningState &s = m_engine.state();
-    if (!catOn() || m_ports.lost() || s.dopplerDownKHz == 0)
+    if (!m_selection.active().found || !catOn() || m_ports.lost() || s.dopplerDownKHz == 0)
         return;
     if (s.ticksSinceSelection < 5 && s.ticksSinceSelection++ == 1)
         primeRadio();

@@ -41,8 +41,10 @@ public:
 
     // Per tick, before the data line: the corrected frequencies.
     void computeDoppler(double rangeRate);
-    // Per tick, the frequency step: second line and, with CAT on, the radio.
-    void tuneRadio(bool displayArmed);
+    // Per tick, the frequency step: first the second line, blank until the
+    // display is armed; then, once armed and with CAT on, the radio.
+    void showTick(bool displayArmed);
+    void tuneRadio();
     // Preview and MA: the corrected frequencies of that moment, shown and never sent.
     void showFrequencies(double rangeRate);
     void blankFrequencyLines() { report(PanelEvent::LinesBlanked); }

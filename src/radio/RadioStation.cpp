@@ -68,7 +68,11 @@ void RadioStation::computeDoppler(const tracker::TrackState &state)
 
 void RadioStation::tuneRadio(bool displayArmed)
 {
-    act([&] { m_tuning.tuneRadio(displayArmed); });
+    // Two actions: the second line shows the tick as computed, before the
+    // radio's dial is read back and moves the tuning.
+    act([&] { m_tuning.showTick(displayArmed); });
+    if (displayArmed)
+        act([this] { m_tuning.tuneRadio(); });
 }
 
 void RadioStation::showFrequencies(const tracker::TrackState &state)
