@@ -92,7 +92,8 @@ public:
     // The FT-847's transmit VFO, read one CAT delay after the receive dial, in
     // the text form of frequencyText; nothing from a radio without one to read.
     virtual std::optional<QString> readTransmitDial() { return std::nullopt; }
-    // Shutdown step 4.
+    // At quit, after the tone is off and before CAT off: what the radio gets
+    // on the way the tracker quits (satellite mode off, say).
     virtual void closeDown(tracker::QuitPath path, bool catOn) = 0;
 };
 

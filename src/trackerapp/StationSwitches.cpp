@@ -66,7 +66,7 @@ void clickStationSwitch(StationSwitch which, TrackerApp &tracker, ClockModes &mo
     case StationSwitch::Rotor: tracker.rotor().toggleRotorSwitch(); break;
     case StationSwitch::Cat: tracker.toggleCat(); break;
     case StationSwitch::AutoSelect: s.autoSelect.toggle(); break;
-    case StationSwitch::Vfo: tracker.radio().toggleV(); break;
+    case StationSwitch::Vfo: tracker.radio().togglePassbandTuning(); break;
     case StationSwitch::Tone: tracker.radio().stepTone(); break;
     case StationSwitch::PreviewFactor: modes.toggleFast(); break;
     case StationSwitch::Clock:

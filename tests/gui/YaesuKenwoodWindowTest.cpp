@@ -116,7 +116,7 @@ TEST_F(RadioWindow, Ft817EscapeSwapsTheVfosAndPlusMinusMoveTheReceiveCorrection)
     // "+" and "-": the receive correction of a single-receiver radio, sent at once on VFO A.
     press(Qt::Key_Plus);
     EXPECT_EQ(tuning().rxCorrection.hz, 10);
-    EXPECT_EQ(tracker.radio().engine().uplinkCalibration(tracker.radio().calibrationSatellite()).hz, 0);
+    EXPECT_EQ(tracker.radio().engine().uplinkCalibration(tracker.radio().catTuning().calibrationSatellite()).hz, 0);
     EXPECT_EQ(radio.newCommands(1).size(), 1); // the receive frequency alone, once it has arrived
     EXPECT_NEAR(radio.state().kHz[FakeYaesuRadio::Main], tuning().rxKHz, 0.005);
     press(Qt::Key_Minus);

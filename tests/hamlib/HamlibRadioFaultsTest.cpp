@@ -125,7 +125,7 @@ TEST_F(RefusingRadio, ARefusedFrequencyIsToldOnceAndTheNextEntryWorks)
         << dialogs.texts().join("\n").toStdString();
     EXPECT_EQ(dialogs.texts().size(), 1);
     ASSERT_TRUE(tracker.radio().catOn());
-    tracker.radio().chooseEntry(1); // the FM entry on 145800 kHz
+    tracker.radio().catTuning().chooseEntry(1); // the FM entry on 145800 kHz
     ticks(3);
     EXPECT_NEAR(rigKHz("f"), 145800, 5);
     EXPECT_EQ(dialogs.texts().size(), 1);

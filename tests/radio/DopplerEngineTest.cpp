@@ -1,6 +1,6 @@
 #include "radio/DopplerEngine.h"
 #include "radio/NumberFormat.h"
-#include "radio/RadioStation.h"
+#include "radio/CatTuningModel.h"
 
 #include <gtest/gtest.h>
 

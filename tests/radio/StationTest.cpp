@@ -129,8 +129,8 @@ TEST_F(StationTest, CalibrationStoresUpdateFileAndMemory)
     start();
     station->prepareMainSatellite(satellite("RS-44"));
     tick(1.0);
-    station->changeUplinkCalibration(250);
-    station->storeUplinkCalibration();
+    station->catTuning().changeUplinkCalibration(250);
+    station->frequencyStore().storeUplinkCalibration();
     EXPECT_DOUBLE_EQ(station->active().uplinkKHz, 145965.25);
     EXPECT_EQ(station->engine().uplinkCalibration(satellite("RS-44")).hz, 0);
     EXPECT_EQ(platform::readLines(session.folders.dataFolder + "Doppler.SQF")[0],
@@ -138,8 +138,8 @@ TEST_F(StationTest, CalibrationStoresUpdateFileAndMemory)
 
     station->prepareMainSatellite(satellite("SO-50"));
     tick(1.0);
-    station->storeFrequencyData();
-    station->restoreFrequencyData();
+    station->frequencyStore().storeFrequencyData();
+    station->frequencyStore().restoreFrequencyData();
     EXPECT_EQ(dialogs.texts(), QStringList({texts::kStored, texts::kSsbOnlyStore, texts::kRestored}));
     EXPECT_EQ(platform::readLines(session.folders.dataFolder + "Doppler.SQF")[0],
               "RS-44,435640.000,145965.25,USB,LSB,REV,0,0"); // the backup was made before the refusal
@@ -151,10 +151,10 @@ TEST_F(StationTest, RxTxStoreTakesTheUplinkCalibrationInOnceAndRetunes)
     start(true);
     station->prepareMainSatellite(satellite("RS-44"));
     tick(1.0);
-    station->changeUplinkCalibration(100);
+    station->catTuning().changeUplinkCalibration(100);
     tick(1.0);
     const double rx = station->engine().state().rxKHz, tx = station->engine().state().txKHz;
-    station->storeFrequencyData();
+    station->frequencyStore().storeFrequencyData();
     // The calibration now lives in the entry: the tuning stays where it was.
     EXPECT_EQ(platform::readLines(session.folders.dataFolder + "Doppler.SQF")[0],
               "RS-44,435640,145965.1,USB,LSB,REV,0,0");
@@ -181,11 +181,11 @@ TEST_F(StationTest, CorrectionModeFileWithOtherValuesIsTakenAsTheFirstChoices)
 TEST_F(StationTest, IntervalsNeverBelowZeroAndStoredInExponentForm)
 {
     start();
-    station->changeInterval(false, -100);
+    station->catTuning().changeInterval(false, -100);
     EXPECT_EQ(station->engine().state().intervalSsbHz, 0);
     EXPECT_EQ(station->engine().state().activeIntervalHz, 0);
-    station->changeInterval(true, 10);
-    station->storeInterval(true);
+    station->catTuning().changeInterval(true, 10);
+    station->catTuning().storeInterval(true);
     EXPECT_EQ(platform::readLines(session.folders.dataFolder + "IntVCat.SQF"),
               QStringList{" 1.01000000000000E+0003"});
 }
@@ -194,11 +194,11 @@ TEST_F(StationTest, ManualFrequencyChecksBothFieldsAndEndsWithCatOff)
 {
     start(true);
     station->prepareMainSatellite(satellite("RS-44"));
-    station->executeManualFrequency("146000", "", false);
-    station->executeManualFrequency("145900", "99", true);
+    station->catTuning().executeManualFrequency("146000", "", false);
+    station->catTuning().executeManualFrequency("145900", "99", true);
     EXPECT_EQ(dialogs.texts(), QStringList({texts::kInvalidRx, texts::kInvalidTx}));
     EXPECT_TRUE(station->catOn());
-    station->executeManualFrequency("145900", "435100", true);
+    station->catTuning().executeManualFrequency("145900", "435100", true);
     EXPECT_FALSE(station->catOn());
     EXPECT_TRUE(macros.contains("SF0145900.000 0435100.000"));
 }

@@ -41,7 +41,8 @@ QWidget *steppers(QWidget *parent, std::initializer_list<int> steps, std::functi
 } // namespace
 
 CatTuningDialog::CatTuningDialog(RadioStation &station, Hooks hooks, QWidget *parent)
-    : QDialog(parent), m_station(station), m_hooks(std::move(hooks)), m_calibrationWindow(new FrequencyStoreDialog(station, this))
+    : QDialog(parent), m_model(station.catTuning()), m_hooks(std::move(hooks)),
+      m_calibrationWindow(new FrequencyStoreDialog(station.frequencyStore(), this))
 {
     setWindowTitle("CAT Tuning");
     auto *layout = new QGridLayout(this);
@@ -51,7 +52,7 @@ CatTuningDialog::CatTuningDialog(RadioStation &station, Hooks hooks, QWidget *pa
     layout->addWidget(new QLabel("Data Line:", this), 1, 0);
     layout->addWidget(m_dataLine, 1, 1);
     connect(m_entries, &QListWidget::itemClicked, this, [this] {
-        m_station.chooseEntry(m_entries->currentRow());
+        m_model.chooseEntry(m_entries->currentRow());
         refresh();
     });
 
@@ -64,12 +65,12 @@ CatTuningDialog::CatTuningDialog(RadioStation &station, Hooks hooks, QWidget *pa
         iv->addWidget(new QLabel(fm ? "FM/PKT" : "SSB/CW", intervals), 0, column);
         iv->addWidget(fm ? m_fmInterval : m_ssbInterval, 1, column);
         iv->addWidget(steppers(intervals, {10, 100}, [this, fm](int hz) {
-                          m_station.changeInterval(fm, hz);
+                          m_model.changeInterval(fm, hz);
                           showValues();
                       }),
                       2, column);
         auto *store = new QPushButton("Store", intervals);
-        connect(store, &QPushButton::clicked, this, [this, fm] { m_station.storeInterval(fm); });
+        connect(store, &QPushButton::clicked, this, [this, fm] { m_model.storeInterval(fm); });
         iv->addWidget(store, 3, column++);
     }
     layout->addWidget(intervals, 2, 0, 1, 2);
@@ -81,7 +82,7 @@ CatTuningDialog::CatTuningDialog(RadioStation &station, Hooks hooks, QWidget *pa
     layout->addWidget(m_calibrationTitle, 3, 0);
     layout->addWidget(m_calibration, 3, 1);
     layout->addWidget(steppers(this, {10, 100, 1000}, [this](int hz) {
-                          m_station.changeUplinkCalibration(hz);
+                          m_model.changeUplinkCalibration(hz);
                           showValues();
                       }),
                       4, 0, 1, 2);
@@ -89,7 +90,7 @@ CatTuningDialog::CatTuningDialog(RadioStation &station, Hooks hooks, QWidget *pa
     layout->addWidget(new QLabel("Downl.-Corr.(Hz)", this), 5, 0);
     layout->addWidget(m_rxCorrection, 5, 1);
     layout->addWidget(steppers(this, {10, 100, 1000}, [this](int hz) {
-                          m_station.changeReceiveCorrection(hz);
+                          m_model.changeReceiveCorrection(hz);
                           showValues();
                       }),
                       6, 0, 1, 2);
@@ -129,8 +130,8 @@ CatTuningDialog::CatTuningDialog(RadioStation &station, Hooks hooks, QWidget *pa
     });
     connect(m_tx, &QLineEdit::textEdited, this, [this] { m_txEdited = true; });
     connect(m_execute, &QPushButton::clicked, this, [this] {
-        m_station.executeManualFrequency(m_rx->text(), m_tx->text(), m_txEdited);
-        if (!m_station.catOn())
+        m_model.executeManualFrequency(m_rx->text(), m_tx->text(), m_txEdited);
+        if (!m_model.catOn())
             hide();
     });
     layout->addWidget(manual, 8, 0, 1, 2);
@@ -144,13 +145,13 @@ CatTuningDialog::CatTuningDialog(RadioStation &station, Hooks hooks, QWidget *pa
     layout->addWidget(m_correctDeviation, 9, 1);
     layout->addWidget(resume, 10, 1);
     connect(m_openCalibration, &QPushButton::clicked, this, [this] {
-        if (!m_station.mayOpenCalibration())
+        if (!m_model.mayOpenCalibration())
             return;
         m_calibrationWindow->placeBeside(*this);
         m_calibrationWindow->show();
     });
     connect(m_correctDeviation, &QPushButton::clicked, this, [this] {
-        m_station.correctActualDeviation();
+        m_model.correctActualDeviation();
         showValues();
     });
     connect(resume, &QPushButton::clicked, this, &QDialog::hide);
@@ -158,24 +159,23 @@ CatTuningDialog::CatTuningDialog(RadioStation &station, Hooks hooks, QWidget *pa
 
 void CatTuningDialog::refresh()
 {
-    m_station.openTuningDialog();
+    m_model.open();
     const QSignalBlocker block(m_entries);
     m_entries->clear();
-    m_entries->addItems(m_station.frequencyRows());
-    if (m_station.active().found)
-        m_entries->setCurrentRow(m_station.active().entryOffset);
-    m_dataLine->setText(m_station.active().dataLine);
+    m_entries->addItems(m_model.entryRows());
+    if (m_model.active().found)
+        m_entries->setCurrentRow(m_model.active().entryOffset);
+    m_dataLine->setText(m_model.active().dataLine);
     showValues();
 }
 
 void CatTuningDialog::showValues()
 {
-    const TuningState &s = m_station.engine().state();
-    m_fmInterval->setText("   " + formatWhole(s.intervalFmHz));
-    m_ssbInterval->setText("    " + formatWhole(s.intervalSsbHz));
-    m_calibration->setText("    " + formatWhole(m_station.engine().uplinkCalibration(m_station.calibrationSatellite()).hz));
-    m_rxCorrection->setText("   " + QString("  ") + formatWhole(s.rxCorrection.hz));
-    const bool uplink = m_station.uplinkCalibrationTitle();
+    m_fmInterval->setText("   " + formatWhole(m_model.intervalHz(true)));
+    m_ssbInterval->setText("    " + formatWhole(m_model.intervalHz(false)));
+    m_calibration->setText("    " + formatWhole(m_model.calibrationHz()));
+    m_rxCorrection->setText("   " + QString("  ") + formatWhole(m_model.receiveCorrectionHz()));
+    const bool uplink = m_model.uplinkCalibrationTitle();
     m_calibrationTitle->setText(uplink ? texts::kUplinkCalibrationTitle : texts::kFrequencyCalibrationTitle);
     m_cancelCalibration->setText(uplink ? texts::kCancelUplinkCalibration : texts::kCancelFrequencyCalibration);
     m_openCalibration->setEnabled(uplink);

@@ -1,6 +1,7 @@
 #pragma once
 // "CAT Tuning": the satellite's frequency entries, intervals, calibration and
-// receive correction, tick speed and manual frequencies.
+// receive correction, tick speed and manual frequencies. What its controls do
+// is CatTuningModel's.
 
 #include <QDialog>
 
@@ -13,6 +14,7 @@ class QPushButton;
 
 namespace velkora::radio {
 
+class CatTuningModel;
 class RadioStation;
 class FrequencyStoreDialog;
 
@@ -33,7 +35,7 @@ protected:
 private:
     void showValues();
 
-    RadioStation &m_station;
+    CatTuningModel &m_model;
     Hooks m_hooks;
     FrequencyStoreDialog *m_calibrationWindow;
     QListWidget *m_entries;

@@ -12,7 +12,8 @@
 
 namespace velkora::radio {
 
-CorrectionModeDialog::CorrectionModeDialog(RadioStation &station, QWidget *parent) : QDialog(parent), m_station(station)
+CorrectionModeDialog::CorrectionModeDialog(RadioStation &station, QWidget *parent)
+    : QDialog(parent), m_model(station.correctionMode())
 {
     setWindowTitle("Mode");
     setModal(true);
@@ -36,15 +37,15 @@ CorrectionModeDialog::CorrectionModeDialog(RadioStation &station, QWidget *paren
     layout->addWidget(ok, 4, 1, Qt::AlignBottom);
 
     connect(m_correction, &QButtonGroup::idClicked, this,
-            [this](int id) { m_station.setCorrectionMode(CorrectionMode(id)); });
-    connect(m_display, &QButtonGroup::idClicked, this, [this](int id) { m_station.setSecondLine(SecondLine(id)); });
+            [this](int id) { m_model.setCorrectionMode(CorrectionMode(id)); });
+    connect(m_display, &QButtonGroup::idClicked, this, [this](int id) { m_model.setSecondLine(SecondLine(id)); });
     connect(m_store, &QPushButton::clicked, this, [this] {
-        m_station.storeCorrectionMode();
+        m_model.store();
         accept();
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ok, &QPushButton::clicked, this, [this] {
-        m_station.chooseAddressPair(m_addresses->currentRow());
+        m_model.chooseAddressPair(m_addresses->currentRow());
         accept();
     });
     refresh();
@@ -52,14 +53,14 @@ CorrectionModeDialog::CorrectionModeDialog(RadioStation &station, QWidget *paren
 
 void CorrectionModeDialog::refresh()
 {
-    const bool passband = m_station.engine().state().passbandTuning;
-    m_correction->button(int(m_station.engine().correction().mode))->setChecked(true);
-    m_display->button(int(m_station.engine().correction().display))->setChecked(true);
+    const bool passband = m_model.correctionChoosable();
+    m_correction->button(int(m_model.settings().mode))->setChecked(true);
+    m_display->button(int(m_model.settings().display))->setChecked(true);
     for (QAbstractButton *b : m_correction->buttons())
         b->setEnabled(passband);
     m_store->setEnabled(passband);
     m_addresses->clear();
-    m_addresses->addItems(m_station.addressRows());
+    m_addresses->addItems(m_model.addressRows());
 }
 
 } // namespace velkora::radio

@@ -1,6 +1,6 @@
 #pragma once
 // "Mode": where the Doppler correction goes, what the second frequency line
-// shows, and the ICOM address pair.
+// shows, and the ICOM address pair. What its controls do is CorrectionModeModel's.
 
 #include <QDialog>
 
@@ -10,6 +10,7 @@ class QPushButton;
 
 namespace velkora::radio {
 
+class CorrectionModeModel;
 class RadioStation;
 
 class CorrectionModeDialog : public QDialog {
@@ -19,7 +20,7 @@ public:
     void refresh();
 
 private:
-    RadioStation &m_station;
+    CorrectionModeModel &m_model;
     QButtonGroup *m_correction;
     QButtonGroup *m_display;
     QListWidget *m_addresses;

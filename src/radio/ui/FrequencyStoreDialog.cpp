@@ -1,6 +1,6 @@
 #include "radio/ui/FrequencyStoreDialog.h"
 
-#include "radio/RadioStation.h"
+#include "radio/FrequencyStoreModel.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -9,7 +9,7 @@
 
 namespace velkora::radio {
 
-FrequencyStoreDialog::FrequencyStoreDialog(RadioStation &station, QWidget *parent) : QDialog(parent)
+FrequencyStoreDialog::FrequencyStoreDialog(FrequencyStoreModel &model, QWidget *parent) : QDialog(parent)
 {
     setWindowTitle("Change & Store Frequency Data");
     auto *layout = new QGridLayout(this);
@@ -17,19 +17,19 @@ FrequencyStoreDialog::FrequencyStoreDialog(RadioStation &station, QWidget *paren
     layout->addWidget(new QLabel(" in the Doppler.SQF file! ", this), 1, 0, 1, 4);
     struct Button {
         const char *caption, *hint;
-        void (RadioStation::*action)();
+        void (FrequencyStoreModel::*action)();
     };
     const Button buttons[] = {
-        {"RX/TX Freq. Data", "Changes & Stores RX/TX data for present RX/TX frequencies", &RadioStation::storeFrequencyData},
+        {"RX/TX Freq. Data", "Changes & Stores RX/TX data for present RX/TX frequencies", &FrequencyStoreModel::storeFrequencyData},
         {"Uplink Calibration", "Stores Uplink calibration by changing the TX frequency entry",
-         &RadioStation::storeUplinkCalibration},
-        {"Restore data", "Restores  previous content of the Doppler.SQF file", &RadioStation::restoreFrequencyData},
+         &FrequencyStoreModel::storeUplinkCalibration},
+        {"Restore data", "Restores  previous content of the Doppler.SQF file", &FrequencyStoreModel::restoreFrequencyData},
     };
     int column = 0;
     for (const Button &b : buttons) {
         auto *button = new QPushButton(b.caption, this);
         button->setToolTip(b.hint);
-        connect(button, &QPushButton::clicked, this, [&station, action = b.action] { (station.*action)(); });
+        connect(button, &QPushButton::clicked, this, [&model, action = b.action] { (model.*action)(); });
         layout->addWidget(button, 2, column++);
     }
     auto *cancel = new QPushButton("Cancel", this);
