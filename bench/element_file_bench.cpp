@@ -2,9 +2,15 @@
 // satellites) in each form: parse, name and convert, as the tracker does when
 // a group's file is opened.
 
+#include "catalogue/SatelliteSelection.h"
 #include "orbit/ElementFileReader.h"
+#include "platform/DialogService.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <string>
 
@@ -82,9 +88,48 @@ void BM_TwoLineFile(benchmark::State &state) { readWhole(state, twoLineFile()); 
 void BM_OmmCsvFile(benchmark::State &state) { readWhole(state, ommFile(false)); }
 void BM_OmmJsonFile(benchmark::State &state) { readWhole(state, ommFile(true)); }
 
+class SilentDialogs : public velkora::platform::DialogService {
+public:
+    velkora::platform::DialogAnswer show(velkora::platform::DialogKind, const QString &,
+                                         velkora::platform::DialogButtons) override
+    {
+        return velkora::platform::DialogAnswer::Ok;
+    }
+};
+
+// The selection dialog on the whole catalogue: each letter typed narrows the
+// list, which is then made of the names shown.
+void BM_SelectionNarrowing(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/all.txt";
+    QFile out(file);
+    out.open(QIODevice::WriteOnly);
+    out.write(QByteArray::fromStdString(twoLineFile()));
+    out.close();
+    ElementTable table;
+    SilentDialogs dialogs;
+    velkora::catalogue::CatalogueFolders folders;
+    folders.dataFolder = folders.settingsRoot = dir.path() + "/";
+    velkora::catalogue::SatelliteSelection selection(
+        folders, table, [&table](const QString &path) { return readElementFile(path.toStdString(), table, {}); },
+        dialogs);
+    selection.start("Standard", file);
+    const QStringList typed{"s", "sa", "sat", "sat ", "sat 3", "sat 39", "sat 399", "sat 3999", ""};
+    qsizetype index = 0;
+    for (auto _ : state) {
+        selection.narrowTo(typed[index++ % typed.size()]);
+        QStringList names;
+        for (int position : selection.shown())
+            names << QString::fromLatin1(selection.available()[static_cast<std::size_t>(position)]);
+        benchmark::DoNotOptimize(names);
+    }
+}
+
 BENCHMARK(BM_TwoLineFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OmmCsvFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OmmJsonFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectionNarrowing)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

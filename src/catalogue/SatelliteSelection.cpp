@@ -131,6 +131,25 @@ const std::vector<std::string> &SatelliteSelection::available() const
     return m_hasData ? m_table.availableSatellites() : none;
 }
 
+std::vector<int> SatelliteSelection::shown() const
+{
+    const std::vector<std::string> &names = available();
+    std::vector<int> positions;
+    positions.reserve(names.size());
+    const std::string wanted = m_narrowing.toLower().toLatin1().toStdString();
+    const auto sameLetter = [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
+    };
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string &name = names[i];
+        const bool byName =
+            std::search(name.begin(), name.end(), wanted.begin(), wanted.end(), sameLetter) != name.end();
+        if (byName || std::to_string(m_table.at(static_cast<int>(i) + 1).catalogueNumber).starts_with(wanted))
+            positions.push_back(static_cast<int>(i));
+    }
+    return positions;
+}
+
 QString SatelliteSelection::entryText(const SelectedSatellite &satellite)
 {
     return (satellite.shown ? "* " : "  ") + satellite.name;

@@ -76,6 +76,12 @@ public:
     int elementSetCount() const { return m_table.count(); }
 
     const std::vector<std::string> &available() const;
+    // Typing narrows the available list of a large file: names that contain
+    // the text in any case, and satellites whose catalogue number begins with it.
+    void narrowTo(const QString &text) { m_narrowing = text.trimmed(); }
+    const QString &narrowing() const { return m_narrowing; }
+    // The available satellites the list shows, as positions in available().
+    std::vector<int> shown() const;
     const std::vector<SelectedSatellite> &selected() const { return m_selected; }
     // The selected list's entry as shown: "*" marks a satellite shown on the map.
     static QString entryText(const SelectedSatellite &satellite);
@@ -126,6 +132,7 @@ private:
     QString m_acceptedSource;
     QString m_fileMask = "*.*";
     QString m_noDataText;
+    QString m_narrowing;
     bool m_hasData = false;
     bool m_showChosen = false;
     bool m_groupDialogOpen = false;

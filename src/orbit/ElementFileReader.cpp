@@ -91,10 +91,10 @@ int readElementText(std::string_view text, ElementTable &table, const ElementRea
     switch (omm ? *omm : detectLineFormat(lines)) {
     case ElementFileFormat::NasaTwoLine: readNasaElements(lines, table, options.naming); break;
     case ElementFileFormat::AmsatVerbose: readAmsatElements(lines, table); break;
-    case ElementFileFormat::OmmCsv: readOmmDocument(readOmmCsv(text), table, options.naming); break;
-    case ElementFileFormat::OmmXml: readOmmDocument(readOmmXml(text), table, options.naming); break;
-    case ElementFileFormat::OmmJson: readOmmDocument(readOmmJson(text), table, options.naming); break;
-    case ElementFileFormat::OmmKvn: readOmmDocument(readOmmKvn(text), table, options.naming); break;
+    case ElementFileFormat::OmmCsv: readOmm(readOmmCsv, text, table, options.naming); break;
+    case ElementFileFormat::OmmXml: readOmm(readOmmXml, text, table, options.naming); break;
+    case ElementFileFormat::OmmJson: readOmm(readOmmJson, text, table, options.naming); break;
+    case ElementFileFormat::OmmKvn: readOmm(readOmmKvn, text, table, options.naming); break;
     case ElementFileFormat::NothingFound: table.clear(); break;
     }
     table.convertAll(options.model, options.century);

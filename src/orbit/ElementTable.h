@@ -31,6 +31,12 @@ public:
     void addProblem(std::string text) { m_problems.push_back(std::move(text)); }
 
     void clear();
+    // Room for that many sets: a whole catalogue is not moved again and again as it grows.
+    void reserve(std::size_t sets)
+    {
+        m_sets.reserve(sets);
+        m_available.reserve(sets);
+    }
     // Adds an element set and the name the available-satellites list shows for it.
     void append(ElementSet set, std::string listedName);
 

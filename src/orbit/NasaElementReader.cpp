@@ -35,6 +35,7 @@ void readNasaElements(const std::vector<std::string> &lines, ElementTable &table
                       const SatelliteNamer &naming)
 {
     table.clear();
+    table.reserve(lines.size() / 2);
     const bool nameLines = hasNameLines(lines);
     std::size_t i = 0;
     while (i + 1 < lines.size()) {

@@ -8,64 +8,6 @@ namespace velkora::orbit {
 
 namespace {
 
-struct CsvRow {
-    std::size_t line = 0;
-    std::vector<std::string> cells;
-};
-
-// RFC 4180: a quoted cell may hold commas, line ends and doubled quotes.
-std::vector<CsvRow> csvRows(std::string_view text)
-{
-    std::vector<CsvRow> rows;
-    CsvRow row;
-    std::string cell;
-    bool quoted = false, cellStarted = false;
-    std::size_t line = 1;
-    row.line = 1;
-    auto endCell = [&] {
-        row.cells.push_back(std::move(cell));
-        cell.clear();
-        cellStarted = false;
-    };
-    auto endRow = [&] {
-        endCell();
-        const bool blank = row.cells.size() == 1 && trimBlanks(row.cells[0]).empty();
-        if (!blank)
-            rows.push_back(std::move(row));
-        row = CsvRow{};
-        row.line = line;
-    };
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-                cell += '"';
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                if (c == '\n')
-                    ++line;
-                cell += c;
-            }
-        } else if (c == '"' && !cellStarted) {
-            quoted = cellStarted = true;
-        } else if (c == ',') {
-            endCell();
-        } else if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-            ++line;
-            endRow();
-        } else {
-            cell += c;
-            cellStarted = true;
-        }
-    }
-    endRow();
-    return rows;
-}
-
 std::string capitals(std::string_view text)
 {
     std::string key(trimBlanks(text));
@@ -74,28 +16,112 @@ std::string capitals(std::string_view text)
     return key;
 }
 
+// RFC 4180 rows: a quoted cell may hold commas, line ends and doubled quotes.
+// The cells' strings are kept from row to row, so a large file is read
+// without an allocation per cell.
+class CsvRows {
+public:
+    explicit CsvRows(std::string_view text) : m_text(text) {}
+
+    // The next row that is not blank; false at the end of the text.
+    bool next()
+    {
+        while (m_pos < m_text.size() || !m_done) {
+            readRow();
+            if (!(m_used == 1 && trimBlanks(m_cells[0]).empty()))
+                return true;
+        }
+        return false;
+    }
+    std::size_t line() const { return m_rowLine; }
+    std::size_t size() const { return m_used; }
+    const std::string &cell(std::size_t i) const { return m_cells[i]; }
+
+private:
+    void readRow()
+    {
+        m_rowLine = m_line;
+        m_used = 0;
+        std::string *cell = nextCell();
+        bool quoted = false, started = false;
+        while (m_pos < m_text.size()) {
+            const char c = m_text[m_pos++];
+            if (quoted) {
+                if (c == '"' && m_pos < m_text.size() && m_text[m_pos] == '"') {
+                    *cell += '"';
+                    ++m_pos;
+                } else if (c == '"') {
+                    quoted = false;
+                } else {
+                    m_line += c == '\n';
+                    *cell += c;
+                }
+            } else if (c == '"' && !started) {
+                quoted = started = true;
+            } else if (c == ',') {
+                cell = nextCell();
+                started = false;
+            } else if (c == '\r' || c == '\n') {
+                if (c == '\r' && m_pos < m_text.size() && m_text[m_pos] == '\n')
+                    ++m_pos;
+                ++m_line;
+                return;
+            } else {
+                *cell += c;
+                started = true;
+            }
+        }
+        m_done = true;
+    }
+    std::string *nextCell()
+    {
+        if (m_used == m_cells.size())
+            m_cells.emplace_back();
+        m_cells[m_used].clear();
+        return &m_cells[m_used++];
+    }
+
+    std::string_view m_text;
+    std::size_t m_pos = 0, m_line = 1, m_rowLine = 1, m_used = 0;
+    bool m_done = false;
+    std::vector<std::string> m_cells;
+};
+
 } // namespace
 
-OmmDocument readOmmCsv(std::string_view text)
+std::string readOmmCsv(std::string_view text, const OmmRecordSink &sink)
 {
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);
-    OmmDocument document;
-    std::vector<CsvRow> rows = csvRows(text);
-    if (rows.empty())
-        return document;
-    std::vector<std::string> keys;
-    for (const std::string &cell : rows.front().cells)
-        keys.push_back(capitals(cell));
-    for (std::size_t r = 1; r < rows.size(); ++r) {
-        OmmRecord record;
-        record.where = "line " + std::to_string(rows[r].line);
-        for (std::size_t c = 0; c < keys.size() && c < rows[r].cells.size(); ++c)
-            if (!keys[c].empty())
-                record.set(keys[c], std::string(trimBlanks(rows[r].cells[c])));
-        document.records.push_back(std::move(record));
+    CsvRows rows(text);
+    if (!rows.next())
+        return {};
+    // The header row names the columns; the record keeps one field per named column.
+    std::vector<std::size_t> columns;
+    OmmRecord record;
+    for (std::size_t c = 0; c < rows.size(); ++c)
+        if (std::string key = capitals(rows.cell(c)); !key.empty() && !record.value(key)) {
+            record.fields.emplace_back(std::move(key), std::string());
+            columns.push_back(c);
+        }
+    while (rows.next()) {
+        if (rows.size() < columns.size() && rows.size() <= columns.back()) {
+            // A short row lacks the last columns' keys altogether.
+            OmmRecord shortRecord;
+            shortRecord.where = "line " + std::to_string(rows.line());
+            for (std::size_t f = 0; f < columns.size() && columns[f] < rows.size(); ++f)
+                shortRecord.set(record.fields[f].first, std::string(trimBlanks(rows.cell(columns[f]))));
+            if (!sink(shortRecord))
+                return {};
+            continue;
+        }
+        record.where = "line " + std::to_string(rows.line());
+        for (std::size_t f = 0; f < columns.size(); ++f)
+            record.fields[f].second.assign(trimBlanks(rows.cell(columns[f])));
+        if (!sink(record))
+            return {};
     }
-    return document;
+    return {};
 }
 
 } // namespace velkora::orbit

@@ -11,9 +11,9 @@
 
 namespace velkora::orbit {
 
-OmmDocument readOmmCsv(std::string_view text);
-OmmDocument readOmmXml(std::string_view text);
-OmmDocument readOmmJson(std::string_view text);
-OmmDocument readOmmKvn(std::string_view text);
+std::string readOmmCsv(std::string_view text, const OmmRecordSink &sink);
+std::string readOmmXml(std::string_view text, const OmmRecordSink &sink);
+std::string readOmmJson(std::string_view text, const OmmRecordSink &sink);
+std::string readOmmKvn(std::string_view text, const OmmRecordSink &sink);
 
 } // namespace velkora::orbit

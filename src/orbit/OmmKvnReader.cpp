@@ -1,9 +1,6 @@
 #include "orbit/OmmForms.h"
 
 #include "orbit/ElementFields.h"
-#include "orbit/TextLines.h"
-
-#include <limits>
 
 namespace velkora::orbit {
 
@@ -21,31 +18,34 @@ std::string_view withoutUnit(std::string_view value)
 
 } // namespace
 
-OmmDocument readOmmKvn(std::string_view text)
+std::string readOmmKvn(std::string_view text, const OmmRecordSink &sink)
 {
-    OmmDocument document;
     OmmRecord record;
+    // Hands the satellite read so far to the sink; false when the sink stops the reading.
     auto finish = [&] {
-        if (!record.fields.empty())
-            document.records.push_back(std::move(record));
-        record = OmmRecord{};
+        const bool goOn = record.fields.empty() || sink(record);
+        record.fields.clear();
+        return goOn;
     };
-    const std::vector<std::string> lines = splitLines(text, std::numeric_limits<std::size_t>::max());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view line = trimBlanks(lines[i]);
+    std::size_t number = 0, pos = 0;
+    while (pos < text.size()) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
+        const std::string_view line = trimBlanks(text.substr(pos, end - pos));
+        pos = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
+        ++number;
         const std::size_t equals = line.find('=');
         if (line.starts_with("COMMENT") || equals == std::string_view::npos)
             continue;
         std::string key(trimBlanks(line.substr(0, equals)));
         // A new message header, or a second name, begins the next satellite.
-        if (key == "CCSDS_OMM_VERS" || (key == "OBJECT_NAME" && record.value("OBJECT_NAME")))
-            finish();
+        if ((key == "CCSDS_OMM_VERS" || (key == "OBJECT_NAME" && record.value("OBJECT_NAME"))) && !finish())
+            return {};
         if (record.fields.empty())
-            record.where = "line " + std::to_string(i + 1);
+            record.where = "line " + std::to_string(number);
         record.set(std::move(key), std::string(withoutUnit(line.substr(equals + 1))));
     }
     finish();
-    return document;
+    return {};
 }
 
 } // namespace velkora::orbit

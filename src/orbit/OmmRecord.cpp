@@ -5,6 +5,7 @@
 #include "orbit/ElementTable.h"
 #include "orbit/OrbitMath.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace velkora::orbit {
@@ -63,15 +64,24 @@ std::optional<int> dayOfYear(int year, int month, int day)
     return before + day;
 }
 
+bool isRequired(std::string_view key)
+{
+    return std::find(kRequiredOmmKeys.begin(), kRequiredOmmKeys.end(), key) != kRequiredOmmKeys.end();
+}
+
 struct Reader {
     const OmmRecord &record;
     std::string failedKey;
 
+    // An optional key left out or empty counts as absent; a required one must have a value.
     double real(std::string_view key, double absent = 0)
     {
         const std::string *text = record.value(key);
-        if (!text || text->empty())
+        if (!text || text->empty()) {
+            if (isRequired(key))
+                failedKey = key;
             return absent;
+        }
         const auto value = parseReal(trimBlanks(*text));
         if (!value)
             failedKey = key;
@@ -80,8 +90,12 @@ struct Reader {
     std::optional<std::uint64_t> whole(std::string_view key)
     {
         const std::string *text = record.value(key);
-        if (!text || text->empty())
-            return 0;
+        if (!text || text->empty()) {
+            if (!isRequired(key))
+                return 0;
+            failedKey = key;
+            return std::nullopt;
+        }
         const auto value = parseReal(trimBlanks(*text));
         if (!value || *value < 0 || *value != static_cast<double>(static_cast<std::uint64_t>(*value))) {
             failedKey = key;
@@ -200,40 +214,50 @@ std::string designatorOfObjectId(std::string_view objectId)
     return std::string(objectId.substr(0, 8));
 }
 
-void readOmmDocument(const OmmDocument &document, ElementTable &table, const SatelliteNamer &naming)
+namespace {
+
+void addSatellite(const OmmRecord &record, ElementTable &table, const SatelliteNamer &naming)
 {
-    table.clear();
-    if (!document.error.empty()) {
-        table.addProblem(document.error + "; nothing is read");
+    const std::string name(trimBlanks(*record.value("OBJECT_NAME")));
+    if (const std::string *type = record.value("EPHEMERIS_TYPE");
+        type && !type->empty() && parseReal(trimBlanks(*type)) != 0.0) {
+        table.addProblem(record.where + ": " + name + " has ephemeris type " + *type + ", not SGP4 (0); it is left out");
         return;
     }
-    for (const OmmRecord &record : document.records)
+    std::string failedKey;
+    std::optional<ElementSet> set = elementSetOf(record, failedKey);
+    if (!set) {
+        table.addProblem(record.where + ": " + name + ": the value of " + failedKey + " cannot be read; it is left out");
+        return;
+    }
+    const NamingRequest request{name, set->catalogueField, set->designator, true};
+    std::string listed = naming ? naming(request) : name;
+    if (listed.empty())
+        return;
+    set->name = listed.substr(0, kMaxNameLength);
+    table.append(std::move(*set), std::move(listed));
+}
+
+} // namespace
+
+void readOmm(OmmReader reader, std::string_view text, ElementTable &table, const SatelliteNamer &naming)
+{
+    table.clear();
+    // A set takes some 150 bytes in the smallest form.
+    table.reserve(text.size() / 150);
+    std::string refusal;
+    const std::string error = reader(text, [&](const OmmRecord &record) {
         for (std::string_view key : kRequiredOmmKeys)
             if (!record.value(key)) {
-                table.addProblem(record.where + ": the key " + std::string(key) + " is missing; nothing is read");
-                return;
+                refusal = record.where + ": the key " + std::string(key) + " is missing";
+                return false;
             }
-    for (const OmmRecord &record : document.records) {
-        const std::string name(trimBlanks(*record.value("OBJECT_NAME")));
-        if (const std::string *type = record.value("EPHEMERIS_TYPE");
-            type && !type->empty() && parseReal(trimBlanks(*type)) != 0.0) {
-            table.addProblem(record.where + ": " + name + " has ephemeris type " + *type
-                             + ", not SGP4 (0); it is left out");
-            continue;
-        }
-        std::string failedKey;
-        std::optional<ElementSet> set = elementSetOf(record, failedKey);
-        if (!set) {
-            table.addProblem(record.where + ": " + name + ": the value of " + failedKey
-                             + " cannot be read; it is left out");
-            continue;
-        }
-        const NamingRequest request{name, set->catalogueField, set->designator, true};
-        std::string listed = naming ? naming(request) : name;
-        if (listed.empty())
-            continue;
-        set->name = listed.substr(0, kMaxNameLength);
-        table.append(std::move(*set), std::move(listed));
+        addSatellite(record, table, naming);
+        return true;
+    });
+    if (!error.empty() || !refusal.empty()) {
+        table.clear();
+        table.addProblem((error.empty() ? refusal : error) + "; nothing is read");
     }
 }
 

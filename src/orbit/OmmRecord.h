@@ -6,6 +6,7 @@
 #include "orbit/ElementSet.h"
 #include "orbit/SatelliteNamer.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,10 +25,12 @@ struct OmmRecord {
     void set(std::string key, std::string value);
 };
 
-struct OmmDocument {
-    std::vector<OmmRecord> records;
-    std::string error;  // not well-formed: where and why; empty when read
-};
+// Takes each satellite as a reader finishes it (a whole catalogue is not held
+// twice); false stops the reading.
+using OmmRecordSink = std::function<bool(const OmmRecord &)>;
+// Hands the text's satellites to the sink; returns where and why the text is
+// not well-formed, empty when it is.
+using OmmReader = std::string (*)(std::string_view text, const OmmRecordSink &sink);
 
 // Keys every satellite must have; a file without one of them is refused.
 extern const std::vector<std::string_view> kRequiredOmmKeys;
@@ -45,10 +48,10 @@ std::optional<OmmEpoch> parseOmmEpoch(std::string_view text);
 // "1998-067A" is written "98067A" in the two-line format; other text stays.
 std::string designatorOfObjectId(std::string_view objectId);
 
-// Refills the table with the document's satellites. Satellites with an
-// unreadable value or of an ephemeris type other than SGP4 (0) are left out
-// with one problem each; a missing required key or a document that is not
-// well-formed leaves the table empty with one problem.
-void readOmmDocument(const OmmDocument &document, ElementTable &table, const SatelliteNamer &naming);
+// Refills the table with the satellites the reader finds in the text.
+// Satellites with an unreadable value or of an ephemeris type other than SGP4
+// (0) are left out with one problem each; a missing required key or a text
+// that is not well-formed leaves the table empty with one problem.
+void readOmm(OmmReader reader, std::string_view text, ElementTable &table, const SatelliteNamer &naming);
 
 } // namespace velkora::orbit

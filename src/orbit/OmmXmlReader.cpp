@@ -5,9 +5,17 @@
 
 namespace velkora::orbit {
 
-OmmDocument readOmmXml(std::string_view text)
+namespace {
+
+bool isOmm(QStringView name)
 {
-    OmmDocument document;
+    return name.compare(QLatin1String("omm"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+std::string readOmmXml(std::string_view text, const OmmRecordSink &sink)
+{
     QXmlStreamReader xml(QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())));
     OmmRecord record;
     bool inOmm = false;
@@ -16,9 +24,9 @@ OmmDocument readOmmXml(std::string_view text)
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::StartElement:
-            if (xml.name().compare(QLatin1String("omm"), Qt::CaseInsensitive) == 0) {
+            if (isOmm(xml.name())) {
                 inOmm = true;
-                record = OmmRecord{};
+                record.fields.clear();
                 record.where = "line " + std::to_string(xml.lineNumber());
             }
             content.clear();
@@ -29,10 +37,12 @@ OmmDocument readOmmXml(std::string_view text)
                 content += xml.text();
             break;
         case QXmlStreamReader::EndElement:
-            if (xml.name().compare(QLatin1String("omm"), Qt::CaseInsensitive) == 0 && inOmm) {
-                document.records.push_back(std::move(record));
+            if (isOmm(xml.name()) && inOmm) {
                 inOmm = false;
+                if (!sink(record))
+                    return {};
             } else if (inOmm && leaf) {
+                // Element names are the OMM keys, in any namespace.
                 record.set(xml.name().toString().toUpper().toStdString(), content.trimmed().toStdString());
             }
             leaf = false;
@@ -40,13 +50,10 @@ OmmDocument readOmmXml(std::string_view text)
         default: break;
         }
     }
-    if (xml.hasError()) {
-        document.records.clear();
-        document.error = "line " + std::to_string(xml.lineNumber()) + ", column "
-                         + std::to_string(xml.columnNumber()) + ": not well-formed XML ("
-                         + xml.errorString().toStdString() + ")";
-    }
-    return document;
+    if (!xml.hasError())
+        return {};
+    return "line " + std::to_string(xml.lineNumber()) + ", column " + std::to_string(xml.columnNumber())
+           + ": not well-formed XML (" + xml.errorString().toStdString() + ")";
 }
 
 } // namespace velkora::orbit

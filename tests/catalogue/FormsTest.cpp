@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -93,6 +94,50 @@ TEST_F(FormsTest, SelectionFormForwardsKeysAndFollowsTheEnabledState)
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(selection.selected().size(), 3u);
     EXPECT_EQ(table.count(), 4);
+}
+
+TEST_F(FormsTest, TypingNarrowsTheAvailableListByNameOrNumberAndAddsWhatIsShown)
+{
+    // An element message beside the two-line files: listed whatever the mask, read by its content.
+    QByteArray csv = "OBJECT_NAME,NORAD_CAT_ID,EPOCH,MEAN_MOTION,ECCENTRICITY,INCLINATION,RA_OF_ASC_NODE,"
+                     "ARG_OF_PERICENTER,MEAN_ANOMALY\r\n";
+    for (const char *row : {"ISS,25544", "SO-50,27607", "AO-73,39444", "NEW AO,100001", "BIG,1000042"})
+        csv += QByteArray(row) + ",2025-06-28T03:47:11,15.5,0.0002,51.6,252.7,302.4,57.6\r\n";
+    write("Kepler/catalogue.csv", csv);
+    SatelliteSelection selection = makeSelection();
+    selection.setFileMask("*.txt");
+    selection.start("Standard", path("Kepler/amateur.txt"));
+    SatelliteSelectionDialog form(selection);
+    form.show();
+    auto lists = form.findChildren<QListWidget *>();
+    ASSERT_EQ(lists.size(), 3);
+    QListWidget *files = lists[0], *available = lists[1];
+    const auto csvItems = files->findItems("catalogue.csv", Qt::MatchExactly);
+    ASSERT_EQ(csvItems.size(), 1);
+    files->setCurrentItem(csvItems.first());
+    emit files->itemClicked(csvItems.first());
+    ASSERT_EQ(available->count(), 5);
+
+    auto *narrow = form.findChild<QLineEdit *>("narrowAvailable");
+    ASSERT_NE(narrow, nullptr);
+    const struct {
+        const char *typed;
+        QStringList shown;
+    } cases[] = {{"ao", {"AO-73", "NEW AO"}}, {"1000", {"NEW AO", "BIG"}}, {"  so-5", {"SO-50"}},
+                 {"xyz", {}},                 {"", {"ISS", "SO-50", "AO-73", "NEW AO", "BIG"}}};
+    for (const auto &c : cases) {
+        narrow->setText(c.typed);
+        QStringList shown;
+        for (int row = 0; row < available->count(); ++row)
+            shown << available->item(row)->text();
+        EXPECT_EQ(shown, c.shown) << c.typed;
+    }
+    // The second line shown is the fifth satellite of the file.
+    narrow->setText("1000");
+    available->setCurrentRow(1);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(available, &enter);
+    EXPECT_EQ(selection.selected().back().name, "BIG");
 }
 
 TEST_F(FormsTest, ElementDisplayFormWritesEditsBackAndClosesOnce)

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 using namespace velkora::orbit;
@@ -17,11 +18,12 @@ using namespace velkora::orbit;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char *>(data), size);
-    for (OmmDocument (*reader)(std::string_view) : {readOmmCsv, readOmmXml, readOmmJson, readOmmKvn}) {
-        const OmmDocument document = reader(text);
-        FUZZ_CHECK(document.error.empty() || document.records.empty());
+    for (OmmReader reader : {readOmmCsv, readOmmXml, readOmmJson, readOmmKvn}) {
         ElementTable table;
-        readOmmDocument(document, table, {});
+        readOmm(reader, text, table, {});
+        // A refused text leaves nothing behind.
+        for (const std::string &problem : table.problems())
+            FUZZ_CHECK(!problem.ends_with("nothing is read") || table.count() == 0);
         table.convertAll(OrbitModel::Sgp4Sdp4, 2000);
         for (int i = 1; i <= table.count(); ++i) {
             const ElementSet &set = table.at(i);

@@ -187,7 +187,7 @@ TEST(OmmElements, BadInputIsNamedAndLosesOnlyWhatIsBad)
         {"<ndm><omm><body><segment><metadata><OBJECT_NAME>A</OBJECT_NAME>\n</metadata></segment></omm>", 0,
          "line 2, column 27: not well-formed XML (Opening and ending tag mismatch.); nothing is read\n"},
         {"[{\"OBJECT_NAME\": \"A\",\n \"NORAD_CAT_ID\": }]", 0,
-         "line 2, column 19: not well-formed JSON (object is missing after a comma); nothing is read\n"},
+         "line 2, column 18: not well-formed JSON (illegal value); nothing is read\n"},
     };
     for (const auto &c : cases) {
         const ElementTable table = readText(c.text);

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -24,7 +25,7 @@ bool isAddOrRemoveKey(int key)
 SatelliteSelectionDialog::SatelliteSelectionDialog(SatelliteSelection &selection, QWidget *parent)
     : QDialog(parent), m_selection(selection), m_path(new QLabel), m_fileDate(new QLabel), m_noData(new QLabel),
       m_count(new QLabel), m_chosen(new QLabel), m_files(new QListWidget), m_available(new QListWidget),
-      m_selected(new QListWidget)
+      m_narrow(new QLineEdit), m_selected(new QListWidget)
 {
     setWindowTitle("Satelliten");
     m_noData->setStyleSheet("color: red");
@@ -33,6 +34,13 @@ SatelliteSelectionDialog::SatelliteSelectionDialog(SatelliteSelection &selection
     m_available->installEventFilter(this);
     m_selected->installEventFilter(this);
 
+    m_narrow->setObjectName("narrowAvailable");
+    m_narrow->setPlaceholderText("Find: name or number");
+    m_narrow->setClearButtonEnabled(true);
+    connect(m_narrow, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_selection.narrowTo(text);
+        refresh();
+    });
     connect(m_files, &QListWidget::itemClicked, this, &SatelliteSelectionDialog::chooseFile);
     connect(m_available, &QListWidget::itemDoubleClicked, this, &SatelliteSelectionDialog::addCurrent);
     connect(m_selected, &QListWidget::itemDoubleClicked, this, &SatelliteSelectionDialog::removeCurrent);
@@ -58,6 +66,7 @@ SatelliteSelectionDialog::SatelliteSelectionDialog(SatelliteSelection &selection
     fileColumn->addWidget(m_fileDate);
     fileColumn->addWidget(m_noData);
     auto *availableColumn = new QVBoxLayout;
+    availableColumn->addWidget(m_narrow);
     availableColumn->addWidget(m_available);
     availableColumn->addWidget(m_count);
     auto *selectedColumn = new QVBoxLayout;
@@ -105,11 +114,17 @@ void SatelliteSelectionDialog::refresh()
     if (!current.isEmpty())
         m_files->setCurrentItem(current.first());
 
-    const int availableRow = m_available->currentRow();
-    m_available->clear();
-    for (const std::string &name : m_selection.available())
-        m_available->addItem(QString::fromLatin1(name));
-    m_available->setCurrentRow(availableRow);
+    // A whole catalogue is thousands of lines: the list is made again only when they change.
+    m_shown = m_selection.shown();
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(m_shown.size()));
+    for (int position : m_shown)
+        names << QString::fromLatin1(m_selection.available()[static_cast<std::size_t>(position)]);
+    if (names != m_shownNames) {
+        m_available->clear();
+        m_available->addItems(names);
+        m_shownNames = names;
+    }
 
     m_selected->clear();
     for (const SelectedSatellite &satellite : m_selection.selected())
@@ -154,7 +169,9 @@ void SatelliteSelectionDialog::chooseFile()
 
 void SatelliteSelectionDialog::addCurrent()
 {
-    m_selection.add(m_available->currentRow());
+    const int row = m_available->currentRow();
+    if (row >= 0 && row < static_cast<int>(m_shown.size()))
+        m_selection.add(m_shown[static_cast<std::size_t>(row)]);
     refresh();
 }
 

@@ -4,9 +4,14 @@
 
 #include "catalogue/SatelliteSelection.h"
 
+#include <QStringList>
+
+#include <vector>
+
 #include <QDialog>
 
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 
@@ -56,6 +61,9 @@ private:
     QLabel *m_chosen;
     QListWidget *m_files;
     QListWidget *m_available;
+    QLineEdit *m_narrow;
+    QStringList m_shownNames; // what the available list holds, so a refresh leaves it alone when unchanged
+    std::vector<int> m_shown;
     QListWidget *m_selected;
     QPushButton *m_ok;
     QPushButton *m_cancel;
