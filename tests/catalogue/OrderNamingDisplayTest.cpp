@@ -159,6 +159,25 @@ TEST_F(ElementDisplayTest, NextAndPrevStayWithinTheFile)
     EXPECT_FALSE(nothing.edit(ElementDisplay::Inclination, "1"));
 }
 
+TEST_F(ElementDisplayTest, CatalogueNumbersAreShownAsNumbers)
+{
+    write("big.csv", "OBJECT_NAME,NORAD_CAT_ID,EPOCH,MEAN_MOTION,ECCENTRICITY,INCLINATION,RA_OF_ASC_NODE,"
+                     "ARG_OF_PERICENTER,MEAN_ANOMALY\r\nBIG,1234567,2026-12-01T00:00:00,15,0.001,51,1,2,3\r\n");
+    const std::string alpha5 = "NEW\r\n" + testsupport::withRightChecksum(std::string(kLine1).replace(2, 5, "A0001"))
+                               + "\r\n" + testsupport::withRightChecksum(std::string(kLine2).replace(2, 5, "A0001"))
+                               + "\r\n";
+    write("alpha5.txt", QByteArray::fromStdString(alpha5));
+    const struct {
+        const char *file, *shown;
+    } cases[] = {{"big.csv", "1234567"}, {"alpha5.txt", "100001"}};
+    for (const auto &c : cases) {
+        readElements(path(c.file));
+        ASSERT_EQ(table.count(), 1) << c.file;
+        ElementDisplay display(table, c.file, 1, orbit::OrbitModel::Sgp4Sdp4, 2000);
+        EXPECT_EQ(display.values()[ElementDisplay::CatalogueNumber], c.shown);
+    }
+}
+
 TEST_F(ElementDisplayTest, EditedValuesAreReconvertedOnClose)
 {
     int closed = 0;
