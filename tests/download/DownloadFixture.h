@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace velkora::catalogue::test {
 
 inline const QByteArray kLine1 = "1 25544U 98067A   25179.15776912  .00006109  00000+0  11381-3 0  9994";
@@ -32,6 +35,18 @@ inline const QByteArray kHtmlPage = "<html><head><title>Elements</title></head><
 // however the transport bunches it.
 inline constexpr qint64 kLargeBodyBytes = 8 * 1024 * 1024 + 7;
 
+// The forms an element service serves element messages in.
+inline const std::vector<std::pair<QByteArray, QByteArray>> kElementMessages{
+    {"/gp.php?GROUP=amateur&FORMAT=csv",
+     "OBJECT_NAME,NORAD_CAT_ID,EPOCH,MEAN_MOTION,ECCENTRICITY,INCLINATION,RA_OF_ASC_NODE,ARG_OF_PERICENTER,"
+     "MEAN_ANOMALY\r\nISS (ZARYA),25544,2025-06-28T03:47:11.251968,15.50279857,0.0002263,51.6349,252.7052,"
+     "302.4301,57.6469\r\n"},
+    {"/gp.php?GROUP=amateur&FORMAT=json", "[{\"OBJECT_NAME\": \"ISS (ZARYA)\", \"NORAD_CAT_ID\": 25544}]"},
+    {"/omm.xml", "<?xml version=\"1.0\"?>\n<ndm><omm><body><segment><metadata><OBJECT_NAME>ISS (ZARYA)</OBJECT_NAME>"
+                 "</metadata></segment></body></omm></ndm>\n"},
+    {"/omm.kvn", "CCSDS_OMM_VERS = 2.0\nOBJECT_NAME = ISS (ZARYA)\nNORAD_CAT_ID = 25544\n"},
+};
+
 class DownloadFixture : public ::testing::Test {
 protected:
     using Route = testsupport::HttpRoute;
@@ -48,6 +63,10 @@ protected:
         server.route("/damaged.txt", {"200 OK", "AO-7\r\n" + kLine1 + "\r\n" + kLine2 + "\r\nAO-27\r\n" + kLine1 + "\r\n"});
         server.route("/amsat.txt", {"200 OK", kAmsatText});
         server.route("/page.html", {"200 OK", kHtmlPage});
+        // Element messages, stored as received.
+        for (const auto &[path, body] : kElementMessages)
+            server.route(path, {"200 OK", body});
+        server.route("/other.json", {"200 OK", "[1, 2, {\"name\": \"not an element message\"}]"});
         server.route("/gone/nasa.txt", {"404 Not Found", elementText("\r\n")});
         server.route("/broken/nasa.txt", {"500 Internal Server Error", "oops"});
         server.route("/stall/nasa.txt", {"200 OK", elementText("\r\n"), {}, Ending::StallAfterHeaders});

@@ -38,7 +38,7 @@ TEST_F(ElementDownloadTest, CasesAgainstTheLocalServer)
 {
     const QByteArray crlf = elementText("\r\n");
     const QByteArray damaged = "AO-7\r\n" + kLine1 + "\r\n" + kLine2 + "\r\nAO-27\r\n" + kLine1 + "\r\n";
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"/crlf.txt", Outcome::Stored, {}, crlf},
         {"/lf.txt", Outcome::Stored, {}, elementText("\n")},
         {"/cr.txt", Outcome::Stored, {}, elementText("\r")},
@@ -48,12 +48,15 @@ TEST_F(ElementDownloadTest, CasesAgainstTheLocalServer)
         {"/old/nasa.txt", Outcome::Stored, {}, crlf},
         {"/amsat.txt", Outcome::NoElementData, {}, std::nullopt},
         {"/page.html", Outcome::NoElementData, {}, std::nullopt},
+        {"/other.json", Outcome::NoElementData, {}, std::nullopt},
         {"/gone/nasa.txt", Outcome::Failed, "HTTP 404 Not Found", std::nullopt},
         {"/broken/nasa.txt", Outcome::Failed, "HTTP 500 Internal Server Error", std::nullopt},
         {"/nowhere/nasa.txt", Outcome::Failed, "HTTP 404 Not Found", std::nullopt},
         {"/cut/nasa.txt", Outcome::Failed,
          QString("the body ended after %1 of %2 bytes").arg(crlf.size()).arg(crlf.size() + 100), std::nullopt},
     };
+    for (const auto &[path, body] : kElementMessages)
+        cases.push_back({path.constData(), Outcome::Stored, {}, body});
     for (const Case &c : cases) {
         SCOPED_TRACE(c.path);
         QDir(root + "Kepler").removeRecursively();

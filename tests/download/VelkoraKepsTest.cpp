@@ -49,6 +49,17 @@ TEST_F(VelkoraKepsTest, ListsTheAddresses)
     EXPECT_EQ(run.out, server.url("/crlf.txt") + "\n" + server.url("/gone/nasa.txt") + "\n");
 }
 
+TEST_F(VelkoraKepsTest, AGroupQueryInCsvIsStoredAsTheGroupsCsvFile)
+{
+    const QString address = server.url("/gp.php?GROUP=amateur&FORMAT=csv");
+    const Run run = keps({address});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, address + ": Download successful!\n");
+    QFile stored(settingsRoot + "Kepler/amateur.csv");
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), kElementMessages.front().second);
+}
+
 TEST_F(VelkoraKepsTest, ExitCodesOnSuccessFailureAndUsage)
 {
     Run run = keps({server.url("/crlf.txt")});
