@@ -3,12 +3,15 @@
 // a group's file is opened.
 
 #include "catalogue/SatelliteSelection.h"
+#include "catalogue/ui/SatelliteSelectionDialog.h"
 #include "orbit/ElementFileReader.h"
 #include "platform/DialogService.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -50,6 +53,21 @@ const char *const kKeys = "OBJECT_NAME,OBJECT_ID,EPOCH,MEAN_MOTION,ECCENTRICITY,
 const char *const kValues[] = {"1998-067A", "2025-06-28T03:47:11.251968", "15.50279857", "0.0002263", "51.6349",
                                "252.7052", "302.4301", "57.6469", "0", "U"};
 
+std::string ommXmlFile()
+{
+    std::string text = "<?xml version=\"1.0\"?>\n<ndm>\n";
+    for (int k = 0; k < kSatellites; ++k)
+        text += "<omm><body><segment><metadata><OBJECT_NAME>SAT " + std::to_string(100000 + k)
+                + "</OBJECT_NAME><OBJECT_ID>1998-067A</OBJECT_ID></metadata><data><meanElements>"
+                  "<EPOCH>2025-06-28T03:47:11.251968</EPOCH><MEAN_MOTION>15.50279857</MEAN_MOTION>"
+                  "<ECCENTRICITY>0.0002263</ECCENTRICITY><INCLINATION>51.6349</INCLINATION>"
+                  "<RA_OF_ASC_NODE>252.7052</RA_OF_ASC_NODE><ARG_OF_PERICENTER>302.4301</ARG_OF_PERICENTER>"
+                  "<MEAN_ANOMALY>57.6469</MEAN_ANOMALY></meanElements><tleParameters><NORAD_CAT_ID>"
+                + std::to_string(100000 + k) + "</NORAD_CAT_ID><BSTAR>0.00011381</BSTAR></tleParameters></data>"
+                  "</segment></body></omm>\n";
+    return text + "</ndm>\n";
+}
+
 std::string ommFile(bool json)
 {
     std::string text = json ? "[\n" : std::string(kKeys) + "\r\n";
@@ -87,6 +105,7 @@ void readWhole(benchmark::State &state, const std::string &text)
 void BM_TwoLineFile(benchmark::State &state) { readWhole(state, twoLineFile()); }
 void BM_OmmCsvFile(benchmark::State &state) { readWhole(state, ommFile(false)); }
 void BM_OmmJsonFile(benchmark::State &state) { readWhole(state, ommFile(true)); }
+void BM_OmmXmlFile(benchmark::State &state) { readWhole(state, ommXmlFile()); }
 
 class SilentDialogs : public velkora::platform::DialogService {
 public:
@@ -97,9 +116,9 @@ public:
     }
 };
 
-// The selection dialog on the whole catalogue: each letter typed narrows the
-// list, which is then made of the names shown.
-void BM_SelectionNarrowing(benchmark::State &state)
+// The selection dialog on the whole catalogue, offscreen: each letter typed
+// narrows the list, which the dialog then fills with the names shown.
+void BM_SelectionDialogNarrowing(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString file = dir.path() + "/all.txt";
@@ -115,22 +134,30 @@ void BM_SelectionNarrowing(benchmark::State &state)
         folders, table, [&table](const QString &path) { return readElementFile(path.toStdString(), table, {}); },
         dialogs);
     selection.start("Standard", file);
-    const QStringList typed{"s", "sa", "sat", "sat ", "sat 3", "sat 39", "sat 399", "sat 3999", ""};
+    velkora::catalogue::SatelliteSelectionDialog dialog(selection);
+    auto *narrow = dialog.findChild<QLineEdit *>("narrowAvailable");
+    // Typing a name, then the worst case: the whole list made again at every step.
+    const QStringList typed = state.range(0) ? QStringList{"", "sat 1"}
+                                             : QStringList{"s", "sa", "sat", "sat ", "sat 3", "sat 39", "sat 399",
+                                                           "sat 3999", ""};
     qsizetype index = 0;
-    for (auto _ : state) {
-        selection.narrowTo(typed[index++ % typed.size()]);
-        QStringList names;
-        for (int position : selection.shown())
-            names << QString::fromLatin1(selection.available()[static_cast<std::size_t>(position)]);
-        benchmark::DoNotOptimize(names);
-    }
+    for (auto _ : state)
+        narrow->setText(typed[index++ % typed.size()]);
 }
 
 BENCHMARK(BM_TwoLineFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OmmCsvFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OmmJsonFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SelectionNarrowing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OmmXmlFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectionDialogNarrowing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

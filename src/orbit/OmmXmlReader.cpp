@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QXmlStreamReader>
 
+#include <cctype>
+
 namespace velkora::orbit {
 
 namespace {
@@ -12,6 +14,24 @@ bool isOmm(QStringView name)
     return name.compare(QLatin1String("omm"), Qt::CaseInsensitive) == 0;
 }
 
+// The message's structure around the keys; every other element inside an OMM is a key.
+bool isContainer(QStringView name)
+{
+    for (const char *container : {"header", "body", "segment", "metadata", "data", "meanElements", "tleParameters",
+                                  "spacecraftParameters", "covarianceMatrix", "userDefinedParameters"})
+        if (name.compare(QLatin1String(container), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+std::string key(QStringView name)
+{
+    std::string text = name.toLatin1().toStdString();
+    for (char &c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
 } // namespace
 
 std::string readOmmXml(std::string_view text, const OmmRecordSink &sink)
@@ -19,35 +39,24 @@ std::string readOmmXml(std::string_view text, const OmmRecordSink &sink)
     QXmlStreamReader xml(QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())));
     OmmRecord record;
     bool inOmm = false;
-    QString content;
-    bool leaf = false; // the open element has no child elements so far
     while (!xml.atEnd()) {
-        switch (xml.readNext()) {
-        case QXmlStreamReader::StartElement:
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement) {
             if (isOmm(xml.name())) {
                 inOmm = true;
                 record.fields.clear();
                 record.where = "line " + std::to_string(xml.lineNumber());
-            }
-            content.clear();
-            leaf = true;
-            break;
-        case QXmlStreamReader::Characters:
-            if (leaf)
-                content += xml.text();
-            break;
-        case QXmlStreamReader::EndElement:
-            if (isOmm(xml.name()) && inOmm) {
-                inOmm = false;
-                if (!sink(record))
-                    return {};
-            } else if (inOmm && leaf) {
+            } else if (inOmm && !isContainer(xml.name())) {
                 // Element names are the OMM keys, in any namespace.
-                record.set(xml.name().toString().toUpper().toStdString(), content.trimmed().toStdString());
+                std::string name = key(xml.name());
+                record.set(std::move(name), xml.readElementText(QXmlStreamReader::IncludeChildElements)
+                                                .trimmed()
+                                                .toStdString());
             }
-            leaf = false;
-            break;
-        default: break;
+        } else if (token == QXmlStreamReader::EndElement && inOmm && isOmm(xml.name())) {
+            inOmm = false;
+            if (!sink(record))
+                return {};
         }
     }
     if (!xml.hasError())
