@@ -6,6 +6,7 @@
 #include "orbit/OrbitMath.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace velkora::orbit {
@@ -96,8 +97,10 @@ struct Reader {
             failedKey = key;
             return std::nullopt;
         }
+        // Whole numbers that a double holds exactly; beyond that a cast has no meaning.
+        constexpr double kLargestWhole = 9007199254740992.0; // 2^53
         const auto value = parseReal(trimBlanks(*text));
-        if (!value || *value < 0 || *value != static_cast<double>(static_cast<std::uint64_t>(*value))) {
+        if (!value || *value < 0 || *value > kLargestWhole || *value != std::floor(*value)) {
             failedKey = key;
             return std::nullopt;
         }

@@ -179,6 +179,8 @@ TEST(OmmElements, BadInputIsNamedAndLosesOnlyWhatIsBad)
         {header + "A,-4" + good, 0, "line 2: A: the value of NORAD_CAT_ID cannot be read; it is left out\n"},
         {header + "A,1234567890" + good, 0,
          "line 2: A: the value of NORAD_CAT_ID cannot be read; it is left out\n"},
+        {header + "A,9e99" + good, 0, "line 2: A: the value of NORAD_CAT_ID cannot be read; it is left out\n"},
+        {header + "A,12.5" + good, 0, "line 2: A: the value of NORAD_CAT_ID cannot be read; it is left out\n"},
         {header + "A,7,2025-06-28T03:47:11,15,0,1,1,1,1,2\n", 0,
          "line 2: A has ephemeris type 2, not SGP4 (0); it is left out\n"},
         {"OBJECT_NAME,EPOCH,MEAN_MOTION,ECCENTRICITY,INCLINATION,RA_OF_ASC_NODE,ARG_OF_PERICENTER,MEAN_ANOMALY\n"
