@@ -3,16 +3,16 @@
 #include "preview/PassPreview.h"
 #include "tracker/TrackingEngine.h"
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
-ClockModes::ClockModes(TrackerSession &session, TrackingEngine &engine, preview::PassPreview &preview)
+ClockModes::ClockModes(tracker::TrackerSession &session, tracker::TrackingEngine &engine, preview::PassPreview &preview)
     : m_session(session), m_engine(engine), m_preview(preview)
 {
 }
 
 bool ClockModes::clockZoneChangeable() const
 {
-    return m_engine.clock().mode == ClockMode::RealTime;
+    return m_engine.clock().mode == tracker::ClockMode::RealTime;
 }
 
 void ClockModes::previewStarted()
@@ -23,7 +23,7 @@ void ClockModes::previewStarted()
 
 void ClockModes::step(int direction)
 {
-    if (m_engine.clock().mode == ClockMode::Preview && m_stepControls)
+    if (m_engine.clock().mode == tracker::ClockMode::Preview && m_stepControls)
         m_preview.step(direction, m_fast);
 }
 
@@ -59,4 +59,4 @@ void ClockModes::leaveStepMode()
     m_statusRed = false;
 }
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

@@ -6,15 +6,16 @@
 namespace velkora::preview {
 class PassPreview;
 }
-
 namespace velkora::tracker {
-
 struct TrackerSession;
 class TrackingEngine;
+}
+
+namespace velkora::trackerapp {
 
 class ClockModes {
 public:
-    ClockModes(TrackerSession &session, TrackingEngine &engine, preview::PassPreview &preview);
+    ClockModes(tracker::TrackerSession &session, tracker::TrackingEngine &engine, preview::PassPreview &preview);
 
     // The start-time dialog's OK was accepted: the preview steps from there.
     void previewStarted();
@@ -42,12 +43,12 @@ public:
 private:
     void leaveStepMode();
 
-    TrackerSession &m_session;
-    TrackingEngine &m_engine;
+    tracker::TrackerSession &m_session;
+    tracker::TrackingEngine &m_engine;
     preview::PassPreview &m_preview;
     bool m_fast = false;
     bool m_stepControls = false;
     bool m_statusRed = false;
 };
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

@@ -3,7 +3,7 @@
 #include "trackerapp/ClockModes.h"
 #include "trackerapp/TrackerApp.h"
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
 namespace {
 
@@ -16,7 +16,7 @@ QString plusMinus(const char *letter, bool on)
 
 map::MapSwitchLabel stationSwitchLabel(StationSwitch which, TrackerApp &tracker, const ClockModes &modes)
 {
-    const StartSwitches &s = tracker.session().switches;
+    const tracker::StartSwitches &s = tracker.session().switches;
     switch (which) {
     case StationSwitch::Rotor:
         return {"lblRotor", tracker.rotor().rotorLabel(), "Rotor control on/off"};
@@ -61,7 +61,7 @@ bool stationSwitchVisible(StationSwitch which, const ClockModes &modes)
 
 void clickStationSwitch(StationSwitch which, TrackerApp &tracker, ClockModes &modes)
 {
-    StartSwitches &s = tracker.session().switches;
+    tracker::StartSwitches &s = tracker.session().switches;
     switch (which) {
     case StationSwitch::Rotor: tracker.rotor().toggleRotorSwitch(); break;
     case StationSwitch::Cat: tracker.toggleCat(); break;
@@ -78,4 +78,4 @@ void clickStationSwitch(StationSwitch which, TrackerApp &tracker, ClockModes &mo
     }
 }
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

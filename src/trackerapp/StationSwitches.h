@@ -5,7 +5,7 @@
 
 #include "map/MapSwitches.h"
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
 class TrackerApp;
 class ClockModes;
@@ -19,4 +19,4 @@ bool givesWayToPreviewFactor(StationSwitch which);
 bool stationSwitchVisible(StationSwitch which, const ClockModes &modes);
 void clickStationSwitch(StationSwitch which, TrackerApp &tracker, ClockModes &modes);
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

@@ -6,9 +6,9 @@
 
 #include <cstdio>
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
-TrackerApp::TrackerApp(platform::DialogService &dialogs, const ClockSource &clock, const QString &serviceName,
+TrackerApp::TrackerApp(platform::DialogService &dialogs, const tracker::ClockSource &clock, const QString &serviceName,
                        const QString &ddeSocketFolder, const editions::Edition &edition)
     : m_dialogs(dialogs), m_engine(m_session, clock, tickHooks()),
       m_dataServer(serviceName, [this] { m_engine.passStatus().forgetName(); }, ddeSocketFolder, edition.statusTopic,
@@ -35,19 +35,19 @@ TrackerApp::TrackerApp(platform::DialogService &dialogs, const ClockSource &cloc
     m_startup.step("CountDownPos.SQF")->read = [this](const QString &) { m_countdown.load(); };
 }
 
-TickHooks TrackerApp::tickHooks()
+tracker::TickHooks TrackerApp::tickHooks()
 {
-    TickHooks hooks;
+    tracker::TickHooks hooks;
     hooks.publishStatus = [this](const QString &text) { m_dataServer.publishStatus(text); };
     // The Doppler shift is computed before the data line, which carries it.
-    hooks.publishData = [this](const TrackState &state) {
+    hooks.publishData = [this](const tracker::TrackState &state) {
         m_radio.computeDoppler(state);
         publishData(state);
     };
-    hooks.doppler = [this](const TrackState &, bool armed) { m_radio.tuneRadio(armed); };
+    hooks.doppler = [this](const tracker::TrackState &, bool armed) { m_radio.tuneRadio(armed); };
     hooks.prepareRadio = [this](int satellite) { m_radio.prepareMainSatellite(satellite); };
-    hooks.rotor = [this](const TrackState &) { m_rotor.tick(m_engine); };
-    hooks.showFrequencies = [this](const TrackState &state) { m_radio.showFrequencies(state); };
+    hooks.rotor = [this](const tracker::TrackState &) { m_rotor.tick(m_engine); };
+    hooks.showFrequencies = [this](const tracker::TrackState &state) { m_radio.showFrequencies(state); };
     hooks.blankFrequencyLines = [this] { m_radio.blankFrequencyLines(); };
     hooks.countdownThreshold = [this] { return m_countdown.threshold(); };
     hooks.startupTick = [this](int tick) {
@@ -62,11 +62,11 @@ TickHooks TrackerApp::tickHooks()
     return hooks;
 }
 
-StartupHooks TrackerApp::startupHooks()
+tracker::StartupHooks TrackerApp::startupHooks()
 {
-    StartupHooks hooks;
-    hooks.openRadioPorts = [this](TrackerSession &) { m_radio.openPort(); };
-    hooks.startServers = [this](TrackerSession &) {
+    tracker::StartupHooks hooks;
+    hooks.openRadioPorts = [this](tracker::TrackerSession &) { m_radio.openPort(); };
+    hooks.startServers = [this](tracker::TrackerSession &) {
         m_rotor.startLink();
         // After the rotor server: a Quindar that serves as both is started once.
         if (m_session.switches.catThroughServer.effective) {
@@ -75,31 +75,33 @@ StartupHooks TrackerApp::startupHooks()
         }
         m_radio.announceCatAtStart();
     };
-    hooks.readElementFile = readElementFile;
-    hooks.pickSourceFile = [this](TrackerSession &) { return onPickSourceFile ? onPickSourceFile() : QString(); };
-    hooks.buildTrackingList = [this](TrackerSession &) {
+    hooks.readElementFile = tracker::readElementFile;
+    hooks.pickSourceFile = [this](tracker::TrackerSession &) {
+        return onPickSourceFile ? onPickSourceFile() : QString();
+    };
+    hooks.buildTrackingList = [this](tracker::TrackerSession &) {
         m_engine.buildTrackingList();
         m_rotor.trackingListRebuilt();
     };
-    hooks.startTracking = [this](TrackerSession &) {
+    hooks.startTracking = [this](tracker::TrackerSession &) {
         m_engine.prepareMainSatellite();
         m_rotor.mainSatelliteChosen();
     };
     return hooks;
 }
 
-ShutdownHooks TrackerApp::shutdownHooks()
+tracker::ShutdownHooks TrackerApp::shutdownHooks()
 {
-    ShutdownHooks hooks;
+    tracker::ShutdownHooks hooks;
     hooks.releaseRadio2 = [this] { m_radio.release(); };
     hooks.subToneOff = [this] { m_radio.toneOffAtQuit(); };
-    hooks.radioCloseDown = [this](QuitPath path) { m_radio.closeDown(path); };
+    hooks.radioCloseDown = [this](tracker::QuitPath path) { m_radio.closeDown(path); };
     hooks.catOff = [this] { m_radio.catOffAtQuit(); };
-    hooks.closeCatLink = [this](TrackerSession &) {
+    hooks.closeCatLink = [this](tracker::TrackerSession &) {
         m_radio.closeCatLink();
         m_catRoute.close();
     };
-    hooks.closeRotorLink = [this](TrackerSession &) { m_rotor.closeLink(); };
+    hooks.closeRotorLink = [this](tracker::TrackerSession &) { m_rotor.closeLink(); };
     return hooks;
 }
 
@@ -144,7 +146,7 @@ void TrackerApp::activateGroup(const QString &group, const QString &sourceFile)
 
 void TrackerApp::reloadElements()
 {
-    readElementFile(m_session, m_session.sourceFile);
+    tracker::readElementFile(m_session, m_session.sourceFile);
     trackSelection(true);
 }
 
@@ -172,12 +174,12 @@ void TrackerApp::toggleCat()
     m_engine.disarmFrequencyDisplay();
 }
 
-void TrackerApp::publishData(const TrackState &state)
+void TrackerApp::publishData(const tracker::TrackState &state)
 {
     const int main = m_engine.mainSatellite();
     const radio::DataLineFrequencies frequencies = m_radio.dataLineFrequencies();
     const rotor::PassPlan plan = m_rotor.plan(main);
-    DataLineInput input;
+    tracker::DataLineInput input;
     input.name = QString::fromLatin1(m_session.elements.at(main).name.c_str());
     input.azimuth = state.azimuth;
     input.elevation = state.elevation;
@@ -191,7 +193,7 @@ void TrackerApp::publishData(const TrackState &state)
     const rotor::RotorSettings &rotor = m_rotor.settings();
     input.flipped = rotor.flip && plan.flip;
     input.overlap450 = !rotor.flip && rotor.rotor450 && plan.overlap;
-    m_dataServer.publishData(formatDataLine(input, m_session.advancedOptions));
+    m_dataServer.publishData(tracker::formatDataLine(input, m_session.advancedOptions));
 }
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

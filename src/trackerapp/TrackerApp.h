@@ -21,13 +21,13 @@
 
 #include <functional>
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
 class TrackerApp {
 public:
     // serviceName: the program file's name up to its first "." (the data server's service).
     // edition: the program built from these modules; it outlives the object.
-    TrackerApp(platform::DialogService &dialogs, const ClockSource &clock, const QString &serviceName,
+    TrackerApp(platform::DialogService &dialogs, const tracker::ClockSource &clock, const QString &serviceName,
                const QString &ddeSocketFolder = {}, const editions::Edition &edition = editions::trackerEdition());
 
     // The steps of start-up; false ends the program.
@@ -52,13 +52,13 @@ public:
     void toggleCat();
 
     // The radio and rotor steps of the shutdown.
-    ShutdownHooks shutdownHooks();
+    tracker::ShutdownHooks shutdownHooks();
 
-    TrackerSession &session() { return m_session; }
+    tracker::TrackerSession &session() { return m_session; }
     const editions::Edition &edition() const { return *m_session.edition; }
-    TrackingEngine &engine() { return m_engine; }
-    Startup &startup() { return m_startup; }
-    DataServer &dataServer() { return m_dataServer; }
+    tracker::TrackingEngine &engine() { return m_engine; }
+    tracker::Startup &startup() { return m_startup; }
+    tracker::DataServer &dataServer() { return m_dataServer; }
     radio::RadioStation &radio() { return m_radio; }
     rotor::RotorControl &rotor() { return m_rotor; }
     preview::PassPreview &preview() { return m_preview; }
@@ -71,16 +71,16 @@ public:
     std::function<QString()> onPickSourceFile;
 
 private:
-    TickHooks tickHooks();
-    StartupHooks startupHooks();
-    void publishData(const TrackState &state);
+    tracker::TickHooks tickHooks();
+    tracker::StartupHooks startupHooks();
+    void publishData(const tracker::TrackState &state);
     void trackSelection(bool keepMain);
 
     platform::DialogService &m_dialogs;
-    TrackerSession m_session;
-    TrackingEngine m_engine;
-    DataServer m_dataServer;
-    Startup m_startup;
+    tracker::TrackerSession m_session;
+    tracker::TrackingEngine m_engine;
+    tracker::DataServer m_dataServer;
+    tracker::Startup m_startup;
     platform::SleepingWaiter m_catWaiter;
     radio::RadioStation m_radio;
     rotor::DdeRotorConversation m_rotorConversation;
@@ -97,4 +97,4 @@ private:
     speech::Talk m_talk;
 };
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

@@ -32,7 +32,7 @@ protected:
     FaultProxy proxy{rot.port(), {}};
     testsupport::DialogRecorder dialogs;
     testsupport::FakeClock clock;
-    tracker::TrackerApp tracker{dialogs, clock, "VelkoraHamlibRotorTest"};
+    trackerapp::TrackerApp tracker{dialogs, clock, "VelkoraHamlibRotorTest"};
 
     void startTracker(const QString &address)
     {

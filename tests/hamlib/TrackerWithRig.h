@@ -26,7 +26,7 @@ protected:
     HamlibDaemon rig{"rigctld"};
     testsupport::DialogRecorder dialogs;
     testsupport::FakeClock clock;
-    tracker::TrackerApp tracker{dialogs, clock, "VelkoraHamlibTest"};
+    trackerapp::TrackerApp tracker{dialogs, clock, "VelkoraHamlibTest"};
 
     // The address the tracker is given; the daemon's unless a test says otherwise.
     virtual QString rigAddress() { return rig.address(); }

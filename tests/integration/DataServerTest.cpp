@@ -40,7 +40,7 @@ TEST(DataServer, ClientsReadStatusAndDataLineAndAnOpenRepublishes)
     testsupport::TempXdg xdg;
     testsupport::DialogRecorder dialogs;
     testsupport::FakeClock clock;
-    tracker::TrackerApp tracker(dialogs, clock, "Velkora");
+    trackerapp::TrackerApp tracker(dialogs, clock, "Velkora");
     ASSERT_TRUE(tracker.beforeWindow(xdg.root(), VELKORA_SOURCE_DIR "/data/settings/Velkora", xdg.root(), 2026));
     ASSERT_TRUE(tracker.createWindow(96));
     ASSERT_TRUE(tracker.showWindow());

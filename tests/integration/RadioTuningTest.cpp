@@ -27,7 +27,7 @@ protected:
     testsupport::FakeIcomRadio bus{peer};
     testsupport::DialogRecorder dialogs;
     testsupport::FakeClock clock;
-    tracker::TrackerApp tracker{dialogs, clock, "VelkoraRadioTest"};
+    trackerapp::TrackerApp tracker{dialogs, clock, "VelkoraRadioTest"};
     QString model = "IC-9100";
     QStringList startFrames; // what went to the radio during start-up
     QStringList startMessages; // what start-up is expected to say

@@ -50,7 +50,7 @@ TEST(RotorSteering, TrackerStartsTrovaskSteersAndClosesIt)
     testsupport::FakeClock clock;
     clock.setTracker(17345.2410); // the space station high above the station
     {
-        tracker::TrackerApp tracker(dialogs, clock, "VelkoraRotorTest");
+        trackerapp::TrackerApp tracker(dialogs, clock, "VelkoraRotorTest");
         ASSERT_TRUE(tracker.beforeWindow(xdg.root(), VELKORA_SOURCE_DIR "/data/settings/Velkora", xdg.root(), 2026));
         ASSERT_TRUE(tracker.createWindow(96));
         ASSERT_TRUE(tracker.showWindow());

@@ -32,7 +32,7 @@ protected:
     ScopedEnv wav{platform::WavFolderSink::kEnvironmentVariable, wavFolder.path().toUtf8()};
     testsupport::DialogRecorder dialogs;
     testsupport::FakeClock clock;
-    tracker::TrackerApp app{dialogs, clock, "VelkoraSpeechTest"};
+    trackerapp::TrackerApp app{dialogs, clock, "VelkoraSpeechTest"};
     double clockMinusTrackerTime = 0;
 
     TrackerAnnouncements()

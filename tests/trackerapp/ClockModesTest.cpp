@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace velkora;
-using tracker::StationSwitch;
+using trackerapp::StationSwitch;
 
 namespace {
 
@@ -20,7 +20,7 @@ protected:
     testsupport::TempXdg xdg;
     testsupport::DialogRecorder dialogs;
     testsupport::FakeClock clock;
-    tracker::TrackerApp app{dialogs, clock, "VelkoraClockModesTest"};
+    trackerapp::TrackerApp app{dialogs, clock, "VelkoraClockModesTest"};
 
     void start(bool redStatus = false)
     {
@@ -33,10 +33,13 @@ protected:
         app.engine().tick();
     }
 
-    QString caption(StationSwitch which) { return tracker::stationSwitchLabel(which, app, app.clockModes()).caption; }
-    bool visible(StationSwitch which) { return tracker::stationSwitchVisible(which, app.clockModes()); }
-    bool enabled(StationSwitch which) { return tracker::stationSwitchLabel(which, app, app.clockModes()).enabled; }
-    void click(StationSwitch which) { tracker::clickStationSwitch(which, app, app.clockModes()); }
+    QString caption(StationSwitch which)
+    {
+        return trackerapp::stationSwitchLabel(which, app, app.clockModes()).caption;
+    }
+    bool visible(StationSwitch which) { return trackerapp::stationSwitchVisible(which, app.clockModes()); }
+    bool enabled(StationSwitch which) { return trackerapp::stationSwitchLabel(which, app, app.clockModes()).enabled; }
+    void click(StationSwitch which) { trackerapp::clickStationSwitch(which, app, app.clockModes()); }
 
     void startPreview()
     {
@@ -128,6 +131,6 @@ TEST_F(ClockModesTest, SwitchCaptionsFollowTheirStates)
         EXPECT_EQ(caption(c.which), c.after);
     }
     EXPECT_TRUE(app.engine().clock().showsLocalTime());
-    EXPECT_EQ(tracker::stationSwitchLabel(StationSwitch::PassTimes, app, app.clockModes()).hint,
-              "Show AOS/LOS time (AL) or Countdown (Ct) with World Map");
+    EXPECT_EQ(trackerapp::stationSwitchLabel(StationSwitch::PassTimes, app, app.clockModes()).hint,
+                 "Show AOS/LOS time (AL) or Countdown (Ct) with World Map");
 }

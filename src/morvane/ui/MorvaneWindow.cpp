@@ -24,7 +24,7 @@
 
 namespace velkora::morvane {
 
-using tracker::StationSwitch;
+using trackerapp::StationSwitch;
 
 namespace {
 
@@ -40,13 +40,13 @@ int MorvaneWindow::lineHeight(int dotsPerInch)
     return dotsPerInch >= 120 ? 18 : 15;
 }
 
-MorvaneWindow::MorvaneWindow(tracker::TrackerApp &tracker, platform::DialogService &dialogs,
+MorvaneWindow::MorvaneWindow(trackerapp::TrackerApp &tracker, platform::DialogService &dialogs,
                              tracker::ShutdownHooks shutdownHooks, QWidget *parent)
     : QMainWindow(parent), m_tracker(tracker), m_dialogs(dialogs), m_session(tracker.session()),
       m_engine(tracker.engine()), m_shutdownHooks(std::move(shutdownHooks)), m_list(m_session, m_engine),
       m_timer(new QTimer(this)),
-      m_tuning(new tracker::RadioTuning(tracker, *this, [this] { refresh(); },
-                                        [this](bool running) { setTickRunning(running); }))
+      m_tuning(new trackerapp::RadioTuning(tracker, *this, [this] { refresh(); },
+                                           [this](bool running) { setTickRunning(running); }))
 {
     setWindowTitle(" Morvane");
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -59,7 +59,7 @@ MorvaneWindow::MorvaneWindow(tracker::TrackerApp &tracker, platform::DialogServi
     layout->addWidget(createTopRow());
     m_header = new QLabel(morvaneListHeader(), central);
     m_header->setObjectName("lblHeader");
-    m_header->setFont(tracker::fixedFont(10, m_session.dotsPerInch, true));
+    m_header->setFont(trackerapp::fixedFont(10, m_session.dotsPerInch, true));
     m_header->setStyleSheet("background-color: gray; color: white;");
     layout->addWidget(m_header);
     layout->addWidget(createList());
@@ -98,29 +98,29 @@ QWidget *MorvaneWindow::createTopRow()
     layout->setSpacing(2);
     m_station = new QLabel(row);
     m_station->setObjectName("lblQTH");
-    m_station->setFont(tracker::fixedFont(8, m_session.dotsPerInch, true));
+    m_station->setFont(trackerapp::fixedFont(8, m_session.dotsPerInch, true));
     // The locator is read with the station at the first showing, after the row is laid out.
     m_station->setMinimumWidth(m_station->fontMetrics().horizontalAdvance("QTH: JN58SD") + 4);
     layout->addWidget(m_station);
     for (StationSwitch which : m_tracker.edition().stationSwitches) {
-        auto *label = new tracker::SwitchLabel(
-            tracker::stationSwitchLabel(which, m_tracker, m_tracker.clockModes()).name, row);
-        label->setFont(tracker::fixedFont(8, m_session.dotsPerInch, true));
+        auto *label = new trackerapp::SwitchLabel(
+            trackerapp::stationSwitchLabel(which, m_tracker, m_tracker.clockModes()).name, row);
+        label->setFont(trackerapp::fixedFont(8, m_session.dotsPerInch, true));
         label->setMinimumWidth(label->fontMetrics().horizontalAdvance("CW-") + 6);
-        connect(label, &tracker::SwitchLabel::clicked, this, [this, which] {
-            tracker::clickStationSwitch(which, m_tracker, m_tracker.clockModes());
+        connect(label, &trackerapp::SwitchLabel::clicked, this, [this, which] {
+            trackerapp::clickStationSwitch(which, m_tracker, m_tracker.clockModes());
             refresh();
         });
         layout->addWidget(label);
         m_switches.emplace_back(which, label);
     }
-    m_frequencies = new tracker::FrequencyPanelView(kFrequencyLayoutState, m_session.dotsPerInch,
-                                                    [this](int hz) { m_tuning->stepPassband(hz); }, row);
+    m_frequencies = new trackerapp::FrequencyPanelView(kFrequencyLayoutState, m_session.dotsPerInch,
+                                                       [this](int hz) { m_tuning->stepPassband(hz); }, row);
     layout->addWidget(m_frequencies, 1);
     m_clock = new QLabel(row);
     m_clock->setObjectName("ClockBox");
     m_clock->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_clock->setFont(tracker::fixedFont(9, m_session.dotsPerInch));
+    m_clock->setFont(trackerapp::fixedFont(9, m_session.dotsPerInch));
     m_clock->setFixedSize(QSize(85, 38) * m_session.dotsPerInch / 96);
     layout->addWidget(m_clock, 0, Qt::AlignTop);
     return row;
@@ -138,7 +138,7 @@ QWidget *MorvaneWindow::createList()
     for (int k = 0; k < kLines; ++k) {
         auto *letter = new QToolButton(panel);
         letter->setText(QString(tracker::letterChar(k)));
-        letter->setFont(tracker::fixedFont(8, m_session.dotsPerInch, true));
+        letter->setFont(trackerapp::fixedFont(8, m_session.dotsPerInch, true));
         letter->setFixedSize(height + 2, height);
         letter->setAutoRaise(true);
         letter->setFocusPolicy(Qt::NoFocus);
@@ -158,13 +158,13 @@ QWidget *MorvaneWindow::createList()
 
 void MorvaneWindow::connectCatalogue(platform::DialogService &dialogs)
 {
-    tracker::CatalogueRouteHooks hooks;
+    trackerapp::CatalogueRouteHooks hooks;
     hooks.selectionStored = [this] { showSession(); };
     hooks.groupActivated = [this] { showSession(); };
     hooks.mainSatelliteChosen = [this] { refresh(); };
     hooks.selectionClosed = [this] { setTickRunning(true); };
     hooks.setTickRunning = [this](bool running) { setTickRunning(running); };
-    m_catalogue = std::make_unique<tracker::CatalogueRoute>(m_tracker, dialogs, std::move(hooks), this);
+    m_catalogue = std::make_unique<trackerapp::CatalogueRoute>(m_tracker, dialogs, std::move(hooks), this);
 }
 
 QString MorvaneWindow::pickSourceFile()
@@ -181,7 +181,7 @@ void MorvaneWindow::showSession()
 
 void MorvaneWindow::setTickRunning(bool running)
 {
-    tracker::setTickTimer(*m_timer, m_engine, running);
+    trackerapp::setTickTimer(*m_timer, m_engine, running);
 }
 
 void MorvaneWindow::tick()
@@ -204,13 +204,13 @@ void MorvaneWindow::refresh()
         m_letters[k]->setEnabled(letter.enabled);
         m_letters[k]->setToolTip(letter.hint);
         // White while the satellite is up, as its line.
-        tracker::setStyleSheetIfChanged(m_letters[k], QString("QToolButton { background-color: %1; color: black; } "
+        trackerapp::setStyleSheetIfChanged(m_letters[k], QString("QToolButton { background-color: %1; color: black; } "
                                                               "QToolButton:disabled { color: gray; }")
                                                           .arg(letter.colour == tracker::LetterColour::White
                                                                    ? "#FFFFFF" : "#C0C0C0"));
     }
     for (const auto &[which, label] : m_switches)
-        label->showState(tracker::stationSwitchLabel(which, m_tracker, m_tracker.clockModes()));
+        label->showState(trackerapp::stationSwitchLabel(which, m_tracker, m_tracker.clockModes()));
     m_frequencies->show(m_tracker.radio().panel());
     m_listView->showRows(m_list.rows());
 }

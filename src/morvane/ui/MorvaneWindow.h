@@ -28,7 +28,7 @@ class CorrectionModeDialog;
 namespace velkora::rotor {
 class RotorControlDialog;
 }
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 class CatalogueRoute;
 class RadioTuning;
 class FrequencyPanelView;
@@ -43,7 +43,7 @@ class MorvaneOptionsDialog;
 class MorvaneWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MorvaneWindow(tracker::TrackerApp &tracker, platform::DialogService &dialogs,
+    MorvaneWindow(trackerapp::TrackerApp &tracker, platform::DialogService &dialogs,
                   tracker::ShutdownHooks shutdownHooks, QWidget *parent = nullptr);
     ~MorvaneWindow() override;
 
@@ -78,26 +78,26 @@ private:
     void refresh();
     void shutDown(tracker::QuitPath path);
 
-    tracker::TrackerApp &m_tracker;
+    trackerapp::TrackerApp &m_tracker;
     platform::DialogService &m_dialogs;
     tracker::TrackerSession &m_session;
     tracker::TrackingEngine &m_engine;
     tracker::ShutdownHooks m_shutdownHooks;
     MorvaneList m_list;
-    std::unique_ptr<tracker::CatalogueRoute> m_catalogue;
+    std::unique_ptr<trackerapp::CatalogueRoute> m_catalogue;
     radio::CatTuningDialog *m_catDialog = nullptr;
     radio::CorrectionModeDialog *m_modeDialog = nullptr;
     rotor::RotorControlDialog *m_rotorDialog = nullptr;
     MorvaneOptionsDialog *m_optionsDialog = nullptr;
-    std::vector<std::pair<tracker::StationSwitch, tracker::SwitchLabel *>> m_switches;
-    tracker::FrequencyPanelView *m_frequencies = nullptr;
+    std::vector<std::pair<trackerapp::StationSwitch, trackerapp::SwitchLabel *>> m_switches;
+    trackerapp::FrequencyPanelView *m_frequencies = nullptr;
     QLabel *m_station = nullptr;
     QLabel *m_clock = nullptr;
     QLabel *m_header = nullptr;
     MorvaneListView *m_listView = nullptr;
     std::array<QToolButton *, tracker::kLetters> m_letters{};
     QTimer *m_timer;     // the tick
-    tracker::RadioTuning *m_tuning;
+    trackerapp::RadioTuning *m_tuning;
 };
 
 } // namespace velkora::morvane

@@ -34,7 +34,7 @@ void MorvaneWindow::createMenus()
     menuBar()->addAction("&Rotor", this, &MorvaneWindow::openRotor);
     menuBar()->addAction("&Mode", this, &MorvaneWindow::openMode);
     menuBar()->addAction("&Options", this, &MorvaneWindow::openOptions);
-    tracker::fillProgramsOnShow(menuBar()->addMenu("&Programs"), this, m_session);
+    trackerapp::fillProgramsOnShow(menuBar()->addMenu("&Programs"), this, m_session);
     menuBar()->addAction("&Info", this, &MorvaneWindow::showInfo);
 }
 

@@ -45,7 +45,7 @@
 
 #include <cmath>
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
 namespace {
 
@@ -59,7 +59,7 @@ constexpr const char *kWhite = "#FFFFFF";
 
 } // namespace
 
-MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, ShutdownHooks shutdownHooks,
+MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, tracker::ShutdownHooks shutdownHooks,
                        QWidget *parent)
     : QMainWindow(parent), m_tracker(tracker), m_dialogs(dialogs), m_session(tracker.session()),
       m_engine(tracker.engine()), m_shutdownHooks(std::move(shutdownHooks)), m_maDialog(new MeanAnomalyDialog(this)),
@@ -102,7 +102,7 @@ MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, Sh
         m_tracker.radio().setTransmit(false);
         refresh();
     });
-    TickHooks &hooks = m_engine.hooks();
+    tracker::TickHooks &hooks = m_engine.hooks();
     hooks.tickTimer = [this](bool running) { setTickRunning(running); };
     hooks.beep = [] { QApplication::beep(); };
     hooks.rebuildCountdown = [this] {
@@ -144,7 +144,7 @@ MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, Sh
 MainWindow::~MainWindow()
 {
     // The engine outlives the window: it must not call into it any more.
-    TickHooks &hooks = m_engine.hooks();
+    tracker::TickHooks &hooks = m_engine.hooks();
     hooks.tickTimer = nullptr;
     hooks.composeMap = nullptr;
     hooks.composeMapWithoutMain = nullptr;
@@ -186,7 +186,7 @@ QWidget *MainWindow::createTopRow()
     m_previewSpinner->hide(); // until a preview starts; laid out without it from the first showing
     layout->addWidget(m_previewSpinner);
 
-    const WindowSize size = m_session.switches.effectiveWindowSize(m_session.dotsPerInch);
+    const tracker::WindowSize size = m_session.switches.effectiveWindowSize(m_session.dotsPerInch);
     m_frequencies = new FrequencyPanelView(map::windowLayout(size, m_session.dotsPerInch, true).layoutState,
                                            m_session.dotsPerInch, [this](int hz) { m_tuning->stepPassband(hz); }, row);
     // The frequency panel, then the clock at the right edge.
@@ -224,9 +224,9 @@ QWidget *MainWindow::createListPanel()
     auto *grid = new QGridLayout(letters);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(1);
-    for (int k = 0; k < kLetters; ++k) {
+    for (int k = 0; k < tracker::kLetters; ++k) {
         auto *letter = new QToolButton(letters);
-        letter->setText(QString(letterChar(k)));
+        letter->setText(QString(tracker::letterChar(k)));
         letter->setFont(fixedFont(10, m_session.dotsPerInch, true));
         const QFontMetrics metrics(letter->font());
         letter->setFixedSize(metrics.horizontalAdvance('W') + 8, metrics.height() + 2);
@@ -262,7 +262,7 @@ void MainWindow::createMap()
     m_mapView = new map::MapView(*m_mapDisplay, this);
     // The window may be resized freely: the map then shows its picture stretched.
     m_mapView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_engine.hooks().composeMap = [this](const TrackState &state) { m_mapDisplay->composeMap(state); };
+    m_engine.hooks().composeMap = [this](const tracker::TrackState &state) { m_mapDisplay->composeMap(state); };
     m_engine.hooks().composeMapWithoutMain = [this] { m_mapDisplay->composeMapWithoutMain(); };
     // Shown once the tick is over, so no tick runs inside the message box's loop.
     m_engine.hooks().showMessage = [this](const QString &text) {
@@ -278,7 +278,7 @@ void MainWindow::createMap()
 
 void MainWindow::applyWindowSize(bool atStartup)
 {
-    const WindowSize windowSize = m_session.switches.effectiveWindowSize(m_session.dotsPerInch);
+    const tracker::WindowSize windowSize = m_session.switches.effectiveWindowSize(m_session.dotsPerInch);
     const map::WindowLayout layout = map::windowLayout(windowSize, m_session.dotsPerInch, atStartup);
     m_mapView->setFixedSize(layout.mapFrame);
     m_layoutContent = layout.content;
@@ -347,7 +347,7 @@ void MainWindow::connectCatalogue(platform::DialogService &dialogs)
     };
     hooks.mainSatelliteChosen = [this] { refresh(); };
     hooks.selectionClosed = [this] {
-        if (m_engine.clock().mode == ClockMode::RealTime)
+        if (m_engine.clock().mode == tracker::ClockMode::RealTime)
             setTickRunning(true);
     };
     hooks.setTickRunning = [this](bool running) { setTickRunning(running); };
@@ -424,7 +424,7 @@ setup::Options *MainWindow::createOptions()
         m_mapDisplay->setGroundTrack(continuous ? map::GroundTrackMode::Continuous : map::GroundTrackMode::Off);
         m_mapDisplay->refresh();
     };
-    effects.windowSize = [this](WindowSize) { applyWindowSize(false); };
+    effects.windowSize = [this](tracker::WindowSize) { applyWindowSize(false); };
     effects.centring = [this](bool, bool) { m_mapDisplay->refresh(); };
     effects.orbitModel = [this](bool) { m_tracker.reloadElements(); };
     effects.autoTxStop = [this](int seconds) {
@@ -464,7 +464,7 @@ void MainWindow::openConfigurations()
         };
         hooks.quitForRestart = [this] {
             m_timer->stop();
-            runShutdown(m_session, QuitPath::QuitMenu, true, m_shutdownHooks);
+            tracker::runShutdown(m_session, tracker::QuitPath::QuitMenu, true, m_shutdownHooks);
             qApp->quit();
         };
         m_configurations = std::make_unique<setup::ConfigurationChoice>(m_session.folders, m_dialogs, hooks);
@@ -528,8 +528,8 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 void MainWindow::showStation()
 {
     m_catalogue->windows().selection().setFileMask(m_session.station.sourceMask);
-    m_statusBar->setPanel(MainStatusBar::Observer, " Obs.: " + formatOneDecimal(m_session.station.longitude) +
-                                                       " / " + formatOneDecimal(m_session.station.latitude));
+    m_statusBar->setPanel(MainStatusBar::Observer, " Obs.: " + tracker::formatOneDecimal(m_session.station.longitude) +
+                                                       " / " + tracker::formatOneDecimal(m_session.station.latitude));
 }
 
 void MainWindow::showSession()
@@ -546,7 +546,7 @@ void MainWindow::showSession()
                           " Keps: " + source.fileName() + " " + source.lastModified().toString("dd.MM.yyyy hh:mm"));
     refresh();
     settleLayout();
-    if (m_session.state == SessionState::Running && m_engine.trackingList().empty())
+    if (m_session.state == tracker::SessionState::Running && m_engine.trackingList().empty())
         m_catalogue->windows().openSelection();
 }
 
@@ -566,15 +566,15 @@ void MainWindow::tick()
 
 void MainWindow::refresh()
 {
-    const TrackingView &view = m_engine.view();
+    const tracker::TrackingView &view = m_engine.view();
     m_clock->setText(" " + view.date + "\n " + view.time);
     m_satelliteLabel->setText(view.satelliteLabel);
-    for (int k = 0; k < kLetters; ++k) {
-        const LetterView &letter = view.letters[k];
+    for (int k = 0; k < tracker::kLetters; ++k) {
+        const tracker::LetterView &letter = view.letters[k];
         m_letters[k]->setEnabled(letter.enabled);
         m_letters[k]->setToolTip(letter.hint);
         setStyleSheetIfChanged(m_letters[k], "QToolButton { " +
-                                                 background(letter.colour == LetterColour::White ? kWhite : kSilver) +
+                                                 background(letter.colour == tracker::LetterColour::White ? kWhite : kSilver) +
                                                  " } QToolButton:disabled { color: gray; }");
     }
     m_switches->refresh();
@@ -599,7 +599,7 @@ void MainWindow::refresh()
 
 void MainWindow::quit()
 {
-    shutDown(QuitPath::QuitMenu);
+    shutDown(tracker::QuitPath::QuitMenu);
     qApp->quit();
 }
 
@@ -619,20 +619,20 @@ void MainWindow::moveEvent(QMoveEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    shutDown(QuitPath::WindowClose);
+    shutDown(tracker::QuitPath::WindowClose);
     event->accept();
 }
 
-void MainWindow::shutDown(QuitPath path)
+void MainWindow::shutDown(tracker::QuitPath path)
 {
-    if (m_session.state == SessionState::ShuttingDown || m_session.state == SessionState::Ended)
+    if (m_session.state == tracker::SessionState::ShuttingDown || m_session.state == tracker::SessionState::Ended)
         return;
     m_timer->stop();
     m_transmitTimer->stop();
     m_session.windowPosition.top = y();
     m_session.windowPosition.left = x();
-    runShutdown(m_session, path, false, m_shutdownHooks);
+    tracker::runShutdown(m_session, path, false, m_shutdownHooks);
     m_statusBar->releaseTransmit();
 }
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

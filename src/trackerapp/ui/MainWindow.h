@@ -44,7 +44,7 @@ class MapDisplay;
 class MapView;
 }
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
 class CatalogueRoute;
 class FrequencyPanelView;
@@ -56,7 +56,7 @@ class MeanAnomalyDialog;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, ShutdownHooks shutdownHooks,
+    MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, tracker::ShutdownHooks shutdownHooks,
                QWidget *parent = nullptr);
     ~MainWindow() override;
 
@@ -111,13 +111,13 @@ private:
     void settleLayout();
     void rescaleAfterDrag();
     void toggleTransmit();
-    void shutDown(QuitPath path);
+    void shutDown(tracker::QuitPath path);
 
     TrackerApp &m_tracker;
     platform::DialogService &m_dialogs;
-    TrackerSession &m_session;
-    TrackingEngine &m_engine;
-    ShutdownHooks m_shutdownHooks;
+    tracker::TrackerSession &m_session;
+    tracker::TrackingEngine &m_engine;
+    tracker::ShutdownHooks m_shutdownHooks;
     std::unique_ptr<CatalogueRoute> m_catalogue;
     std::unique_ptr<map::MapDisplay> m_mapDisplay;
     MeanAnomalyDialog *m_maDialog;
@@ -134,7 +134,7 @@ private:
     FrequencyPanelView *m_frequencies = nullptr;
     QWidget *m_previewSpinner = nullptr;
     map::MapView *m_mapView = nullptr;
-    std::array<QToolButton *, kLetters> m_letters{};
+    std::array<QToolButton *, tracker::kLetters> m_letters{};
     QLabel *m_listHeader;
     QLabel *m_listLine;
     MainStatusBar *m_statusBar;
@@ -153,4 +153,4 @@ private:
     bool m_rescaling = false;
 };
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

@@ -25,7 +25,7 @@
 #include <QMessageBox>
 #include <QUrl>
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
 namespace {
 
@@ -184,7 +184,7 @@ void MainWindow::addRotorHintsMenu(QMenu *menu)
 void MainWindow::addAuxiliaryMenu(QMenu *menu)
 {
     fillOnShow(menu, this, [this](QMenu *files) {
-        const TrackerFolders &folders = m_session.folders;
+        const tracker::TrackerFolders &folders = m_session.folders;
         const editions::Edition &edition = m_tracker.edition();
         for (const MenuEntry &entry :
              readAuxiliaryFiles(folders.dataFolder, folders.settingsRoot, edition.auxiliaryFileEntries)) {
@@ -198,4 +198,4 @@ void MainWindow::addAuxiliaryMenu(QMenu *menu)
     });
 }
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

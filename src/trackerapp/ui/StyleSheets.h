@@ -6,7 +6,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
 inline void setStyleSheetIfChanged(QWidget *widget, const QString &sheet)
 {
@@ -14,4 +14,4 @@ inline void setStyleSheetIfChanged(QWidget *widget, const QString &sheet)
         widget->setStyleSheet(sheet);
 }
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
 using map::MapSwitch;
 
@@ -50,7 +50,7 @@ SwitchPanel::SwitchPanel(TrackerApp &tracker, map::MapDisplay &mapDisplay, std::
             continue;
         SwitchLabel *label = addLabel(map::mapSwitchLabel(which, tracker.session(), mapDisplay).name, 1, column++);
         connect(label, &SwitchLabel::clicked, this, [this, which] {
-            const WindowSize before = m_tracker.session().switches.windowSize;
+            const tracker::WindowSize before = m_tracker.session().switches.windowSize;
             map::clickMapSwitch(which, m_tracker.session(), m_mapDisplay, m_workArea());
             if (which == MapSwitch::WindowSize)
                 limitWindowSize(before);
@@ -70,14 +70,14 @@ SwitchPanel::SwitchPanel(TrackerApp &tracker, map::MapDisplay &mapDisplay, std::
 }
 
 // An edition with fewer sizes steps through its own and needs their screen widths.
-void SwitchPanel::limitWindowSize(WindowSize before)
+void SwitchPanel::limitWindowSize(tracker::WindowSize before)
 {
     const editions::Edition &edition = m_tracker.edition();
-    TrackerSession &session = m_tracker.session();
+    tracker::TrackerSession &session = m_tracker.session();
     if (edition.windowSizeCount() >= 5)
         return;
     const int proposed = static_cast<int>(session.switches.windowSize);
-    session.switches.windowSize = static_cast<WindowSize>(editions::nextOfferedWindowSize(
+    session.switches.windowSize = static_cast<tracker::WindowSize>(editions::nextOfferedWindowSize(
         edition, static_cast<int>(before), proposed, m_workArea().width(), session.dotsPerInch));
 }
 
@@ -120,4 +120,4 @@ void SwitchPanel::refresh()
         label->showState(map::mapSwitchLabel(which, m_tracker.session(), m_mapDisplay));
 }
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

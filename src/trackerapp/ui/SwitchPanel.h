@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
 class SwitchLabel;
 
@@ -41,4 +41,4 @@ private:
     std::vector<std::pair<map::MapSwitch, SwitchLabel *>> m_mapLabels;
 };
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

@@ -4,9 +4,11 @@
 class QTimer;
 
 namespace velkora::tracker {
-
 class TrackingEngine;
+}
 
-void setTickTimer(QTimer &timer, const TrackingEngine &engine, bool running);
+namespace velkora::trackerapp {
 
-} // namespace velkora::tracker
+void setTickTimer(QTimer &timer, const tracker::TrackingEngine &engine, bool running);
+
+} // namespace velkora::trackerapp
