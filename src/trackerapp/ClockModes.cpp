@@ -21,10 +21,11 @@ void ClockModes::previewStarted()
     m_statusRed = m_session.advancedOptions.redStatusInPreview;
 }
 
-void ClockModes::step(int direction)
+tracker::MomentResult ClockModes::step(int direction)
 {
     if (m_engine.clock().mode == tracker::ClockMode::Preview && m_stepControls)
-        m_preview.step(direction, m_fast);
+        return m_preview.step(direction, m_fast);
+    return {};
 }
 
 void ClockModes::enterMeanAnomaly()
@@ -35,10 +36,10 @@ void ClockModes::enterMeanAnomaly()
     m_preview.fillPresent();
 }
 
-void ClockModes::applyMa(double meanAnomaly)
+tracker::MomentResult ClockModes::applyMa(double meanAnomaly)
 {
     m_statusRed = m_session.advancedOptions.redStatusInPreview;
-    m_engine.applyMa(meanAnomaly);
+    return m_engine.applyMa(meanAnomaly);
 }
 
 void ClockModes::leaveMa()

@@ -1,7 +1,10 @@
 #pragma once
 // Real time, preview and MA as the main window sees them: which controls the
 // step mode shows, the status bar's colour, and the mode changes the menus,
-// the start-time dialog and the MA dialog ask for.
+// the start-time dialog and the MA dialog ask for. A step or an MA returns
+// the moment it moved the clock to.
+
+#include "tracker/TickResult.h"
 
 namespace velkora::preview {
 class PassPreview;
@@ -19,14 +22,14 @@ public:
 
     // The start-time dialog's OK was accepted: the preview steps from there.
     void previewStarted();
-    // The preview spinner: one step forwards (+1) or backwards (-1).
-    void step(int direction);
+    // The preview spinner: one step forwards (+1) or backwards (-1); nothing outside the step mode.
+    tracker::MomentResult step(int direction);
     // "F-" / "F+".
     void toggleFast() { m_fast = !m_fast; }
 
     // "&MA", the MA dialog's OK, and its Cancel.
     void enterMeanAnomaly();
-    void applyMa(double meanAnomaly);
+    tracker::MomentResult applyMa(double meanAnomaly);
     void leaveMa();
 
     // "&Real Time", and the start-time dialog's Cancel (which has left the preview already).

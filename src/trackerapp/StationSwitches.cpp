@@ -59,7 +59,7 @@ bool stationSwitchVisible(StationSwitch which, const ClockModes &modes)
     return !givesWayToPreviewFactor(which) || !modes.stepControlsShown();
 }
 
-void clickStationSwitch(StationSwitch which, TrackerApp &tracker, ClockModes &modes)
+void clickStationSwitch(StationSwitch which, TrackerApp &tracker, ClockModes &modes, TrackerView &view)
 {
     tracker::StartSwitches &s = tracker.session().switches;
     switch (which) {
@@ -71,7 +71,7 @@ void clickStationSwitch(StationSwitch which, TrackerApp &tracker, ClockModes &mo
     case StationSwitch::PreviewFactor: modes.toggleFast(); break;
     case StationSwitch::Clock:
         if (modes.clockZoneChangeable())
-            tracker.engine().setClockDisplay(!s.localTime);
+            tracker.setClockDisplay(!s.localTime, view);
         break;
     case StationSwitch::PassTimes: s.countdownWithMap = !s.countdownWithMap; break;
     case StationSwitch::Cw: tracker.radio().toggleCw(); break;

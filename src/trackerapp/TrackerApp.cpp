@@ -1,7 +1,6 @@
 #include "trackerapp/TrackerApp.h"
 
 #include "platform/SettingsFile.h"
-#include "tracker/DataLine.h"
 #include "tracker/ElementLoading.h"
 
 #include <cstdio>
@@ -10,7 +9,7 @@ namespace velkora::trackerapp {
 
 TrackerApp::TrackerApp(platform::DialogService &dialogs, const tracker::ClockSource &clock, const QString &serviceName,
                        const QString &ddeSocketFolder, const editions::Edition &edition)
-    : m_dialogs(dialogs), m_engine(m_session, clock, tickHooks()),
+    : m_dialogs(dialogs), m_engine(m_session, clock),
       m_dataServer(serviceName, [this] { m_engine.passStatus().forgetName(); }, ddeSocketFolder, edition.statusTopic,
                    edition.dataTopic),
       m_startup(m_session, dialogs, startupHooks()), m_radio(m_session, dialogs, m_catWaiter),
@@ -23,7 +22,7 @@ TrackerApp::TrackerApp(platform::DialogService &dialogs, const tracker::ClockSou
           const int main = m_engine.mainSatellite();
           if (main <= 0)
               return std::nullopt;
-          return QString::fromLatin1(m_session.elements.at(main).name.c_str());
+          return nameOf(main);
       })
 {
     m_session.edition = &edition;
@@ -33,33 +32,6 @@ TrackerApp::TrackerApp(platform::DialogService &dialogs, const tracker::ClockSou
                       !edition.features.setupDialogs});
     m_rotor.installSettingsReaders(m_startup);
     m_startup.step("CountDownPos.SQF")->read = [this](const QString &) { m_countdown.load(); };
-}
-
-tracker::TickHooks TrackerApp::tickHooks()
-{
-    tracker::TickHooks hooks;
-    hooks.publishStatus = [this](const QString &text) { m_dataServer.publishStatus(text); };
-    // The Doppler shift is computed before the data line, which carries it.
-    hooks.publishData = [this](const tracker::TrackState &state) {
-        m_radio.computeDoppler(state);
-        publishData(state);
-    };
-    hooks.doppler = [this](const tracker::TrackState &, bool armed) { m_radio.tuneRadio(armed); };
-    hooks.prepareRadio = [this](int satellite) { m_radio.prepareMainSatellite(satellite); };
-    hooks.rotor = [this](const tracker::TrackState &) { m_rotor.tick(m_engine); };
-    hooks.showFrequencies = [this](const tracker::TrackState &state) { m_radio.showFrequencies(state); };
-    hooks.blankFrequencyLines = [this] { m_radio.blankFrequencyLines(); };
-    hooks.countdownThreshold = [this] { return m_countdown.threshold(); };
-    hooks.startupTick = [this](int tick) {
-        if (tick == 1 && edition().features.speech)
-            m_talk.loadSettings();
-    };
-    hooks.announceRise = [this](int satellite) {
-        if (!edition().features.speech)
-            return;
-        m_talk.announceRise(QString::fromLatin1(m_session.elements.at(satellite).name.c_str()));
-    };
-    return hooks;
 }
 
 tracker::StartupHooks TrackerApp::startupHooks()
@@ -83,10 +55,7 @@ tracker::StartupHooks TrackerApp::startupHooks()
         m_engine.buildTrackingList();
         m_rotor.trackingListRebuilt();
     };
-    hooks.startTracking = [this](tracker::TrackerSession &) {
-        m_engine.prepareMainSatellite();
-        m_rotor.mainSatelliteChosen();
-    };
+    hooks.startTracking = [this](tracker::TrackerSession &) { prepareMainSatellite(); };
     return hooks;
 }
 
@@ -129,8 +98,21 @@ void TrackerApp::trackSelection(bool keepMain)
 {
     m_engine.buildTrackingList(keepMain);
     m_rotor.trackingListRebuilt();
+    prepareMainSatellite();
+}
+
+// Display, radio (frequency entry, band and mode) and rotor take the main satellite.
+void TrackerApp::prepareMainSatellite()
+{
     m_engine.prepareMainSatellite();
+    if (m_engine.mainSatellite() > 0)
+        m_radio.prepareMainSatellite(m_engine.mainSatellite());
     m_rotor.mainSatelliteChosen();
+}
+
+QString TrackerApp::nameOf(int satellite) const
+{
+    return QString::fromLatin1(m_session.elements.at(satellite).name.c_str());
 }
 
 void TrackerApp::activateGroup(const QString &group, const QString &sourceFile)
@@ -163,7 +145,8 @@ void TrackerApp::chooseMainSatellite(const QString &name)
 
 void TrackerApp::selectByLetter(int letter)
 {
-    m_engine.selectByLetter(letter);
+    if (m_engine.selectByLetter(letter))
+        m_radio.prepareMainSatellite(m_engine.mainSatellite());
     m_rotor.mainSatelliteChosen();
     m_preview.letterChosen();
 }
@@ -172,28 +155,6 @@ void TrackerApp::toggleCat()
 {
     m_radio.toggleCat();
     m_engine.disarmFrequencyDisplay();
-}
-
-void TrackerApp::publishData(const tracker::TrackState &state)
-{
-    const int main = m_engine.mainSatellite();
-    const radio::DataLineFrequencies frequencies = m_radio.dataLineFrequencies();
-    const rotor::PassPlan plan = m_rotor.plan(main);
-    tracker::DataLineInput input;
-    input.name = QString::fromLatin1(m_session.elements.at(main).name.c_str());
-    input.azimuth = state.azimuth;
-    input.elevation = state.elevation;
-    input.meanAnomaly = state.meanAnomaly;
-    input.downlinkKHz = frequencies.downlinkKHz;
-    input.uplinkKHz = frequencies.uplinkKHz;
-    input.downlinkMode = frequencies.downlinkMode;
-    input.uplinkMode = frequencies.uplinkMode;
-    input.downlinkConverterKHz = frequencies.downlinkConverterKHz;
-    input.uplinkConverterKHz = frequencies.uplinkConverterKHz;
-    const rotor::RotorSettings &rotor = m_rotor.settings();
-    input.flipped = rotor.flip && plan.flip;
-    input.overlap450 = !rotor.flip && rotor.rotor450 && plan.overlap;
-    m_dataServer.publishData(tracker::formatDataLine(input, m_session.advancedOptions));
 }
 
 } // namespace velkora::trackerapp

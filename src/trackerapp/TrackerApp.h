@@ -1,7 +1,8 @@
 #pragma once
 // The tracker program's core: its session, start-up, tracking engine, data
-// server, radio and rotor, wired together. The main window shows it; tests
-// drive it directly.
+// server, radio and rotor, wired together, and the tick that runs them in
+// order. The main window shows it and passes itself as the view of each tick;
+// tests drive it directly.
 
 #include "countdown/Countdown.h"
 #include "editions/Edition.h"
@@ -18,6 +19,7 @@
 #include "tracker/TrackingEngine.h"
 #include "trackerapp/CatServerRoute.h"
 #include "trackerapp/ClockModes.h"
+#include "trackerapp/TrackerView.h"
 
 #include <functional>
 
@@ -50,6 +52,19 @@ public:
     void selectByLetter(int letter);
     // The "C" switch.
     void toggleCat();
+    // "U"/"L" and the Options' local time: the clock shows the other zone.
+    void setClockDisplay(bool localTime, TrackerView &view);
+
+    // One real-time tick: the engine computes, then each part takes what concerns it, in order.
+    void tick(TrackerView &view);
+    // Preview and MA stand the clock still: other programs see the main
+    // satellite on standby, and the frequency lines stay blank until a moment shows them.
+    void previewOpened();
+    void enterMeanAnomaly();
+    // The moments: where the start-time dialog's OK, a step of the preview or the MA dialog moved the clock.
+    void previewStarted(const tracker::MomentResult &moment, TrackerView &view);
+    void previewStep(int direction, TrackerView &view);
+    void applyMa(double meanAnomaly, TrackerView &view);
 
     // The radio and rotor steps of the shutdown.
     tracker::ShutdownHooks shutdownHooks();
@@ -71,10 +86,21 @@ public:
     std::function<QString()> onPickSourceFile;
 
 private:
-    tracker::TickHooks tickHooks();
     tracker::StartupHooks startupHooks();
-    void publishData(const tracker::TrackState &state);
     void trackSelection(bool keepMain);
+    void prepareMainSatellite();
+    QString nameOf(int satellite) const;
+
+    // The steps of a tick and of a moment.
+    void runStartupTick(int startupTick, TrackerView &view);
+    void publishStatus(const QStringList &texts);
+    void drawMap(const tracker::TickResult &tick, TrackerView &view);
+    void publishDataLine(const tracker::TrackState &main);
+    void followCountdown(const tracker::TickResult &tick, TrackerView &view);
+    void announceRises(const std::vector<int> &risen);
+    void followAutomaticSelection(const std::optional<int> &chosen, TrackerView &view);
+    void clockStood();
+    void showMoment(const tracker::MomentResult &moment, TrackerView &view);
 
     platform::DialogService &m_dialogs;
     tracker::TrackerSession m_session;

@@ -8,6 +8,7 @@
 #include "support/ProgramProcess.h"
 #include "support/PtyPeer.h"
 #include "support/FakeClock.h"
+#include "support/RecordingView.h"
 #include "support/SettingsEditing.h"
 #include "support/TempXdg.h"
 #include "trackerapp/TrackerApp.h"
@@ -48,6 +49,7 @@ TEST(RotorSteering, TrackerStartsTrovaskSteersAndClosesIt)
 
     testsupport::DialogRecorder dialogs;
     testsupport::FakeClock clock;
+    testsupport::RecordingView view;
     clock.setTracker(17345.2410); // the space station high above the station
     {
         trackerapp::TrackerApp tracker(dialogs, clock, "VelkoraRotorTest");
@@ -57,7 +59,7 @@ TEST(RotorSteering, TrackerStartsTrovaskSteersAndClosesIt)
         EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().join("\n").toStdString();
         for (int i = 0; i < 3; ++i) {
             clock.advanceSeconds(1);
-            tracker.engine().tick();
+            tracker.tick(view);
             QCoreApplication::processEvents();
         }
         QDeadlineTimer deadline(8000);

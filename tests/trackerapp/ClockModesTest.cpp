@@ -3,6 +3,7 @@
 #include "platform/UserFolders.h"
 #include "support/DialogRecorder.h"
 #include "support/FakeClock.h"
+#include "support/RecordingView.h"
 #include "support/SettingsEditing.h"
 #include "support/TempXdg.h"
 #include "trackerapp/StationSwitches.h"
@@ -20,6 +21,7 @@ protected:
     testsupport::TempXdg xdg;
     testsupport::DialogRecorder dialogs;
     testsupport::FakeClock clock;
+    testsupport::RecordingView view;
     trackerapp::TrackerApp app{dialogs, clock, "VelkoraClockModesTest"};
 
     void start(bool redStatus = false)
@@ -30,7 +32,7 @@ protected:
         ASSERT_TRUE(app.beforeWindow(xdg.root(), VELKORA_SOURCE_DIR "/data/settings/Velkora", xdg.root(), 2026));
         ASSERT_TRUE(app.createWindow(96));
         ASSERT_TRUE(app.showWindow());
-        app.engine().tick();
+        app.tick(view);
     }
 
     QString caption(StationSwitch which)
@@ -39,7 +41,7 @@ protected:
     }
     bool visible(StationSwitch which) { return trackerapp::stationSwitchVisible(which, app.clockModes()); }
     bool enabled(StationSwitch which) { return trackerapp::stationSwitchLabel(which, app, app.clockModes()).enabled; }
-    void click(StationSwitch which) { trackerapp::clickStationSwitch(which, app, app.clockModes()); }
+    void click(StationSwitch which) { trackerapp::clickStationSwitch(which, app, app.clockModes(), view); }
 
     void startPreview()
     {

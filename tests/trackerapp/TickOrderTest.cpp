@@ -11,8 +11,6 @@
 #include "trackerapp/ClockModes.h"
 #include "trackerapp/TrackerApp.h"
 
-#include <QFile>
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -40,7 +38,8 @@ struct MessageSteps : platform::DialogService {
     }
 };
 
-class TickOrderTest : public ::testing::Test {
+// The test stands where the window is: it is the view of the ticks and moments.
+class TickOrderTest : public ::testing::Test, public trackerapp::TrackerView {
 protected:
     testsupport::TempXdg xdg;
     MessageSteps dialogs;
@@ -63,42 +62,32 @@ protected:
         testsupport::setLine(root + "Talk.SQF", 1, "no voice");
         testsupport::setLine(root + "SatIni.SQF", 10, "0");
         app = std::make_unique<trackerapp::TrackerApp>(dialogs, clock, "VelkoraTickOrderTest");
-        attachWindow();
         ASSERT_TRUE(app->beforeWindow(xdg.root(), VELKORA_SOURCE_DIR "/data/settings/Velkora", xdg.root(), 2026));
         ASSERT_TRUE(app->createWindow(96));
         ASSERT_TRUE(app->showWindow());
+        ASSERT_EQ(app->engine().takeTickRequest(), true);
         app->engine().applySessionSettings();
         clockMinusTrackerTime = clock.now - app->engine().clock().trackerTime();
         steps.clear();
     }
 
-    // Where the window is: each request is a step, and the countdown is
-    // opened, rebuilt and redrawn as the window does.
-    void attachWindow()
+    // Each request is a step; the countdown is opened, rebuilt and redrawn as the window does.
+    void composeMap(const tracker::TrackState &) override { record("map"); }
+    void composeMapWithoutMain() override { record("map without main"); }
+    void drawMapOverlays() override { record("overlays"); }
+    void openCountdown() override
     {
-        tracker::TickHooks &hooks = app->engine().hooks();
-        hooks.composeMap = [this](const tracker::TrackState &) { record("map"); };
-        hooks.composeMapWithoutMain = [this] { record("map without main"); };
-        hooks.drawMapOverlays = [this] {
-            record("overlays");
-            if (app->countdown().active())
-                record("countdown redraw");
-        };
-        hooks.showMessage = [this](const QString &text) { record("message " + text); };
-        hooks.rebuildCountdown = [this] {
-            record("countdown rebuild");
-            app->countdown().recompute();
-        };
-        hooks.beep = [this] { record("beep"); };
-        hooks.tickTimer = [this](bool running) { record(running ? "tick on" : "tick off"); };
-        hooks.startupTick = [this, trackerStartupTick = hooks.startupTick](int tick) {
-            trackerStartupTick(tick);
-            if (tick == 2 && app->countdown().settings().openAtStart) {
-                record("countdown open");
-                app->countdown().open();
-            }
-        };
+        record("countdown open");
+        app->countdown().open();
     }
+    void rebuildCountdown() override
+    {
+        record("countdown rebuild");
+        app->countdown().recompute();
+    }
+    void redrawCountdown() override { record("countdown redraw"); }
+    void showMessage(const QString &text) override { record("message " + text); }
+    void beep() override { record("beep"); }
 
     void record(const QString &step)
     {
@@ -112,13 +101,16 @@ protected:
         steps << step + ": " + seen.join(", ");
     }
 
-    // The steps of one tick or command, ending with what is shown after it.
+    // The steps of one tick or command, then the tick started or stopped as
+    // the window does after it, and what is shown in the end.
     QStringList stepsOf(const std::function<void()> &action)
     {
         steps.clear();
         statusBefore = app->dataServer().statusText();
         dataBefore = app->dataServer().dataLine();
         action();
+        if (const std::optional<bool> running = app->engine().takeTickRequest())
+            record(*running ? "tick on" : "tick off");
         record("done");
         return steps;
     }
@@ -127,7 +119,7 @@ protected:
     QStringList tick()
     {
         clock.advanceSeconds(1);
-        return stepsOf([this] { app->engine().tick(); });
+        return stepsOf([this] { app->tick(*this); });
     }
 
     void setTrackerTime(double t) { clock.now = t + clockMinusTrackerTime; }
@@ -158,11 +150,11 @@ protected:
 TEST_F(TickOrderTest, StartUpTicks)
 {
     start();
-    // The speech settings are read before the satellites are computed; the
-    // map is drawn after the status is published, its overlays after the data line.
+    // The speech settings are read before anything is published; the map is
+    // drawn (with its overlays) after the status, before the data line and the tuning.
     EXPECT_EQ(tick(), QStringList({"message Error while loading file Talk.SQF!: frequencies blank",
                                    "map: status \"ISS (ZARYA) Standby\", frequencies blank",
-                                   "overlays: status \"ISS (ZARYA) Standby\", data line, frequencies shown",
+                                   "overlays: status \"ISS (ZARYA) Standby\", frequencies blank",
                                    "done: status \"ISS (ZARYA) Standby\", data line, frequencies shown"}));
     EXPECT_EQ(tick(), QStringList({"countdown open: frequencies shown", "done: data line, frequencies shown"}));
     EXPECT_EQ(tick(), QStringList({"done: data line, frequencies shown"}));
@@ -182,8 +174,8 @@ TEST_F(TickOrderTest, RealTimeTickWithTheMainSatelliteRising)
                                                                        "done: frequencies shown"}));
     setTrackerTime(rise - kSecond);
     EXPECT_EQ(tick(), QStringList({"map: status \"ISS (ZARYA)\", frequencies shown",
+                                   "overlays: status \"ISS (ZARYA)\", frequencies shown",
                                    "countdown rebuild: status \"ISS (ZARYA)\", data line, frequencies shown",
-                                   "overlays: status \"ISS (ZARYA)\", data line, frequencies shown",
                                    "countdown redraw: status \"ISS (ZARYA)\", data line, frequencies shown",
                                    "done: status \"ISS (ZARYA)\", data line, frequencies shown"}));
     EXPECT_EQ(tick(), QStringList({"done: data line, frequencies shown"}));
@@ -204,27 +196,31 @@ TEST_F(TickOrderTest, PreviewAndMaMoments)
                                      "countdown redraw: frequencies blank", "done: frequencies shown"};
     const QStringList nextMoment = {"map: frequencies shown", "overlays: frequencies shown",
                                     "countdown redraw: frequencies shown", "done: frequencies shown"};
-    EXPECT_EQ(stepsOf([this] { app->preview().open(); }),
+    EXPECT_EQ(stepsOf([this] {
+                  app->preview().open();
+                  app->previewOpened();
+              }),
               QStringList({"tick off: status \"ISS (ZARYA) Standby\", frequencies blank",
                            "done: status \"ISS (ZARYA) Standby\", frequencies blank"}));
     EXPECT_EQ(stepsOf([this] {
-                  ASSERT_TRUE(app->preview().start().trackerTime);
-                  app->clockModes().previewStarted();
+                  const preview::PreviewStart start = app->preview().start();
+                  ASSERT_TRUE(start.trackerTime);
+                  app->previewStarted(start.moment, *this);
               }),
               firstMoment);
-    EXPECT_EQ(stepsOf([this] { app->clockModes().step(+1); }), nextMoment);
+    EXPECT_EQ(stepsOf([this] { app->previewStep(+1, *this); }), nextMoment);
     EXPECT_EQ(stepsOf([this] { app->clockModes().returnToRealTime(); }),
               QStringList({"tick on: frequencies shown", "done: frequencies shown"}));
     // Back in real time the status is published afresh and the map drawn in full.
     EXPECT_EQ(tick(), QStringList({"map: status \"ISS (ZARYA)\", frequencies shown",
-                                   "overlays: status \"ISS (ZARYA)\", data line, frequencies shown",
+                                   "overlays: status \"ISS (ZARYA)\", frequencies shown",
                                    "countdown redraw: status \"ISS (ZARYA)\", data line, frequencies shown",
                                    "done: status \"ISS (ZARYA)\", data line, frequencies shown"}));
 
-    EXPECT_EQ(stepsOf([this] { app->clockModes().enterMeanAnomaly(); }),
+    EXPECT_EQ(stepsOf([this] { app->enterMeanAnomaly(); }),
               QStringList({"tick off: status \"ISS (ZARYA) Standby\", frequencies blank",
                            "done: status \"ISS (ZARYA) Standby\", frequencies blank"}));
-    EXPECT_EQ(stepsOf([this] { app->clockModes().applyMa(128); }), firstMoment);
+    EXPECT_EQ(stepsOf([this] { app->applyMa(128, *this); }), firstMoment);
     EXPECT_EQ(stepsOf([this] { app->clockModes().leaveMa(); }),
               QStringList({"tick on: frequencies shown", "done: frequencies shown"}));
 }
@@ -237,12 +233,29 @@ TEST_F(TickOrderTest, AutomaticSelectionEndsTheTick)
     // The space station, first in priority, is up while SO-50 is the main satellite.
     setTrackerTime(riseOf("ISS (ZARYA)", app->engine().clock().trackerTime()) + 60 * kSecond);
     tick();
-    app->selectByLetter(1);
+    stepsOf([this] { app->selectByLetter(1); });
     app->session().switches.autoSelect.current = true;
     EXPECT_EQ(tick(), QStringList({"map: status \"SO-50 Standby\", frequencies shown",
-                                   "overlays: status \"SO-50 Standby\", data line, frequencies shown",
+                                   "overlays: status \"SO-50 Standby\", frequencies shown",
                                    "countdown redraw: status \"SO-50 Standby\", data line, frequencies shown",
                                    "beep: status \"SO-50 Standby\", data line, frequencies shown",
                                    "done: status \"SO-50 Standby\", data line, frequencies shown"}));
     EXPECT_EQ(app->engine().mainSatellite(), app->session().elements.indexOf("ISS (ZARYA)"));
+}
+
+TEST_F(TickOrderTest, EmptyListAsksNothingOfTheWindowAndStillStepsTheRotor)
+{
+    start();
+    stepsOf([this] {
+        app->applySelection(app->session().currentGroup, app->session().sourceFile, {{"NOT IN THE FILE", true}},
+                            false);
+    });
+    ASSERT_TRUE(app->engine().trackingList().empty());
+    app->session().switches.autoSelect.current = true;
+    app->rotor().setUpdateMode(rotor::UpdateMode::Interval);
+    const int rotorTicks = app->rotor().steering().tickCounter();
+    EXPECT_EQ(tick(), QStringList({"message Error while loading file Talk.SQF!: frequencies blank",
+                                   "done: frequencies blank"}));
+    EXPECT_EQ(app->rotor().steering().tickCounter(), rotorTicks + 1);
+    EXPECT_EQ(app->engine().view().time, app->engine().clock().timeText());
 }

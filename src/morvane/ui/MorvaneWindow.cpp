@@ -10,6 +10,7 @@
 #include "trackerapp/ui/RadioTuning.h"
 #include "trackerapp/ui/StyleSheets.h"
 #include "trackerapp/ui/SwitchLabel.h"
+#include "trackerapp/ui/TickMessage.h"
 #include "trackerapp/ui/TickTimer.h"
 
 #include <QApplication>
@@ -67,27 +68,22 @@ MorvaneWindow::MorvaneWindow(trackerapp::TrackerApp &tracker, platform::DialogSe
 
     platform::placeOnScreen(*this, m_session.windowPosition.left, m_session.windowPosition.top);
     connect(m_timer, &QTimer::timeout, this, &MorvaneWindow::tick);
-    tracker::TickHooks &hooks = m_engine.hooks();
-    hooks.tickTimer = [this](bool running) { setTickRunning(running); };
-    hooks.beep = [] { QApplication::beep(); };
-    // Shown once the tick is over, so no tick runs inside the message box's loop.
-    hooks.showMessage = [this](const QString &text) {
-        QTimer::singleShot(0, this, [this, text] { m_dialogs.warn(text); });
-    };
-
     connectCatalogue(dialogs);
 
     // A fixed window: the top row, the header and twelve lines, nothing cut off.
     setFixedSize(sizeHint());
 }
 
-MorvaneWindow::~MorvaneWindow()
+MorvaneWindow::~MorvaneWindow() = default;
+
+void MorvaneWindow::showMessage(const QString &text)
 {
-    // The engine outlives the window: it must not call into it any more.
-    tracker::TickHooks &hooks = m_engine.hooks();
-    hooks.tickTimer = nullptr;
-    hooks.showMessage = nullptr;
-    hooks.beep = nullptr;
+    trackerapp::warnAfterTick(*this, m_dialogs, text);
+}
+
+void MorvaneWindow::beep()
+{
+    QApplication::beep();
 }
 
 QWidget *MorvaneWindow::createTopRow()
@@ -108,7 +104,7 @@ QWidget *MorvaneWindow::createTopRow()
         label->setFont(trackerapp::fixedFont(8, m_session.dotsPerInch, true));
         label->setMinimumWidth(label->fontMetrics().horizontalAdvance("CW-") + 6);
         connect(label, &trackerapp::SwitchLabel::clicked, this, [this, which] {
-            trackerapp::clickStationSwitch(which, m_tracker, m_tracker.clockModes());
+            trackerapp::clickStationSwitch(which, m_tracker, m_tracker.clockModes(), *this);
             refresh();
         });
         layout->addWidget(label);
@@ -186,7 +182,7 @@ void MorvaneWindow::setTickRunning(bool running)
 
 void MorvaneWindow::tick()
 {
-    m_engine.tick();
+    m_tracker.tick(*this);
     m_list.update();
     refresh();
 }
@@ -213,6 +209,7 @@ void MorvaneWindow::refresh()
         label->showState(trackerapp::stationSwitchLabel(which, m_tracker, m_tracker.clockModes()));
     m_frequencies->show(m_tracker.radio().panel());
     m_listView->showRows(m_list.rows());
+    trackerapp::followTickRequest(*m_timer, m_engine);
 }
 
 void MorvaneWindow::quit()

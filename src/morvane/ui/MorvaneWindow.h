@@ -2,7 +2,8 @@
 // Morvane's main window: a fixed window with the top row of switches,
 // frequencies and clock, and the list of the tracked satellites in place of
 // the map. It shows the tracker's state and forwards the user's commands; it
-// owns no tracking logic.
+// owns no tracking logic. Its ticks are shown through it; it has no map and no
+// countdown.
 
 #include "morvane/MorvaneList.h"
 #include "morvane/MorvaneOptions.h"
@@ -40,7 +41,7 @@ namespace velkora::morvane {
 class MorvaneListView;
 class MorvaneOptionsDialog;
 
-class MorvaneWindow : public QMainWindow {
+class MorvaneWindow : public QMainWindow, public trackerapp::TrackerView {
     Q_OBJECT
 public:
     MorvaneWindow(trackerapp::TrackerApp &tracker, platform::DialogService &dialogs,
@@ -60,6 +61,9 @@ public:
 
     // Line height of the list: 15 pixels, 18 at 120 dots per inch.
     static int lineHeight(int dotsPerInch);
+
+    void showMessage(const QString &text) override;
+    void beep() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -82,7 +82,7 @@ void MorvaneWindow::storeOptions(const MorvaneOptions &options)
     // The switches at start take effect at the next start; clock zone, orbit
     // model, pass times and rotor updates at once.
     if (before.localTime != options.localTime)
-        m_engine.setClockDisplay(options.localTime);
+        m_tracker.setClockDisplay(options.localTime, *this);
     if (before.sgp8 != options.sgp8) {
         m_tracker.reloadElements();
         m_list.reset();

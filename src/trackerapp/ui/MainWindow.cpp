@@ -25,6 +25,7 @@
 #include "trackerapp/ui/StyleSheets.h"
 #include "trackerapp/ui/SwitchPanel.h"
 #include "trackerapp/ui/MeanAnomalyDialog.h"
+#include "trackerapp/ui/TickMessage.h"
 #include "trackerapp/ui/TickTimer.h"
 
 #include <QAction>
@@ -102,20 +103,6 @@ MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, tr
         m_tracker.radio().setTransmit(false);
         refresh();
     });
-    tracker::TickHooks &hooks = m_engine.hooks();
-    hooks.tickTimer = [this](bool running) { setTickRunning(running); };
-    hooks.beep = [] { QApplication::beep(); };
-    hooks.rebuildCountdown = [this] {
-        if (m_countdownWindow)
-            m_countdownWindow->rebuild();
-    };
-    // The tracker's own start-up tick work (the speech settings) comes first.
-    hooks.startupTick = [this, trackerStartupTick = hooks.startupTick](int tick) {
-        if (trackerStartupTick)
-            trackerStartupTick(tick);
-        if (tick == 2 && m_tracker.edition().features.countdown && m_tracker.countdown().settings().openAtStart)
-            countdownWindow()->openCountdown();
-    };
     if (m_tracker.edition().features.observer2) {
         m_observer2Window = new observer::SecondObserverWindow(tracker.secondObserver(), m_session.folders.dataFolder, this);
         m_observer2Window->setOnChange([this] { placeObserver2(); });
@@ -123,17 +110,18 @@ MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, tr
 
     connectCatalogue(dialogs);
     connect(m_maDialog, &MeanAnomalyDialog::applied, this, [this](double ma) {
-        m_tracker.clockModes().applyMa(ma);
+        m_tracker.applyMa(ma, *this);
         refresh();
     });
     connect(m_maDialog, &MeanAnomalyDialog::left, this, [this] {
         m_tracker.clockModes().leaveMa();
         refresh();
     });
-    connect(m_previewDialog, &preview::PreviewStartDialog::started, this, [this] {
-        m_tracker.clockModes().previewStarted();
-        refresh();
-    });
+    connect(m_previewDialog, &preview::PreviewStartDialog::started, this,
+            [this](double, double, const tracker::MomentResult &moment) {
+                m_tracker.previewStarted(moment, *this);
+                refresh();
+            });
     connect(m_previewDialog, &preview::PreviewStartDialog::cancelled, this, [this] {
         m_tracker.clockModes().previewLeft();
         refresh();
@@ -141,18 +129,7 @@ MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, tr
     applyWindowSize(true);
 }
 
-MainWindow::~MainWindow()
-{
-    // The engine outlives the window: it must not call into it any more.
-    tracker::TickHooks &hooks = m_engine.hooks();
-    hooks.tickTimer = nullptr;
-    hooks.composeMap = nullptr;
-    hooks.composeMapWithoutMain = nullptr;
-    hooks.showMessage = nullptr;
-    hooks.drawMapOverlays = nullptr;
-    hooks.rebuildCountdown = nullptr;
-    hooks.startupTick = nullptr;
-}
+MainWindow::~MainWindow() = default;
 
 QWidget *MainWindow::createTopRow()
 {
@@ -160,7 +137,8 @@ QWidget *MainWindow::createTopRow()
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    m_switches = new SwitchPanel(m_tracker, *m_mapDisplay, [this] { return screen()->availableGeometry().size(); }, row);
+    m_switches = new SwitchPanel(m_tracker, *this, *m_mapDisplay, [this] { return screen()->availableGeometry().size(); },
+                                 row);
     connect(m_switches, &SwitchPanel::switched, this, &MainWindow::refresh);
     connect(m_switches, &SwitchPanel::windowSizeChanged, this, [this] { applyWindowSize(false); });
     // The switch labels widen into what the row has to spare, so the groups
@@ -178,7 +156,7 @@ QWidget *MainWindow::createTopRow()
         arrow->setArrowType(direction > 0 ? Qt::UpArrow : Qt::DownArrow);
         arrow->setFocusPolicy(Qt::NoFocus);
         connect(arrow, &QToolButton::clicked, this, [this, direction] {
-            m_tracker.clockModes().step(direction);
+            m_tracker.previewStep(direction, *this);
             refresh();
         });
         spinner->addWidget(arrow);
@@ -262,18 +240,48 @@ void MainWindow::createMap()
     m_mapView = new map::MapView(*m_mapDisplay, this);
     // The window may be resized freely: the map then shows its picture stretched.
     m_mapView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_engine.hooks().composeMap = [this](const tracker::TrackState &state) { m_mapDisplay->composeMap(state); };
-    m_engine.hooks().composeMapWithoutMain = [this] { m_mapDisplay->composeMapWithoutMain(); };
-    // Shown once the tick is over, so no tick runs inside the message box's loop.
-    m_engine.hooks().showMessage = [this](const QString &text) {
-        QTimer::singleShot(0, this, [this, text] { m_dialogs.warn(text); });
-    };
-    m_engine.hooks().drawMapOverlays = [this] {
-        m_mapDisplay->drawMapOverlays();
-        // The remaining times count down with the map.
-        if (m_countdownWindow && m_tracker.countdown().active())
-            m_countdownWindow->redraw();
-    };
+}
+
+void MainWindow::composeMap(const tracker::TrackState &main)
+{
+    m_mapDisplay->composeMap(main);
+}
+
+void MainWindow::composeMapWithoutMain()
+{
+    m_mapDisplay->composeMapWithoutMain();
+}
+
+void MainWindow::drawMapOverlays()
+{
+    m_mapDisplay->drawMapOverlays();
+}
+
+void MainWindow::openCountdown()
+{
+    countdownWindow()->openCountdown();
+}
+
+void MainWindow::rebuildCountdown()
+{
+    if (m_countdownWindow)
+        m_countdownWindow->rebuild();
+}
+
+void MainWindow::redrawCountdown()
+{
+    if (m_countdownWindow)
+        m_countdownWindow->redraw();
+}
+
+void MainWindow::showMessage(const QString &text)
+{
+    warnAfterTick(*this, m_dialogs, text);
+}
+
+void MainWindow::beep()
+{
+    QApplication::beep();
 }
 
 void MainWindow::applyWindowSize(bool atStartup)
@@ -419,7 +427,7 @@ void MainWindow::openObserverSetup()
 setup::Options *MainWindow::createOptions()
 {
     setup::OptionEffects effects;
-    effects.localTime = [this](bool local) { m_engine.setClockDisplay(local); };
+    effects.localTime = [this](bool local) { m_tracker.setClockDisplay(local, *this); };
     effects.groundTrack = [this](bool continuous) {
         m_mapDisplay->setGroundTrack(continuous ? map::GroundTrackMode::Continuous : map::GroundTrackMode::Off);
         m_mapDisplay->refresh();
@@ -478,6 +486,7 @@ void MainWindow::enterPreview()
 {
     m_maDialog->hide();
     m_previewDialog->openPreview();
+    m_tracker.previewOpened();
     centre(m_previewDialog);
     refresh();
 }
@@ -485,7 +494,7 @@ void MainWindow::enterPreview()
 void MainWindow::enterMeanAnomaly()
 {
     m_previewDialog->hide();
-    m_tracker.clockModes().enterMeanAnomaly();
+    m_tracker.enterMeanAnomaly();
     m_maDialog->reset();
     centre(m_maDialog);
     m_maDialog->show();
@@ -558,7 +567,7 @@ void MainWindow::setTickRunning(bool running)
 void MainWindow::tick()
 {
     ++m_ticks;
-    m_engine.tick();
+    m_tracker.tick(*this);
     if (m_observer2Window)
         m_observer2Window->showTick(m_engine);
     refresh();
@@ -595,6 +604,7 @@ void MainWindow::refresh()
     m_statusBar->setPanel(MainStatusBar::Correction, radio.panel().correctionStatus);
     m_statusBar->setRed(modes.statusRed());
     m_statusBar->showTransmit(radio.transmitOn());
+    followTickRequest(*m_timer, m_engine);
 }
 
 void MainWindow::quit()

@@ -1,6 +1,7 @@
 #pragma once
-// The tracker's main window (TAusgabe): shows the tracking state and forwards
-// the user's commands to the engine. It owns no tracking logic.
+// The tracker's main window: shows the tracking state and forwards the user's
+// commands to the engine. It owns no tracking logic; it is the view each of
+// its ticks and moments is shown through.
 
 #include "editions/Edition.h"
 #include "tracker/Shutdown.h"
@@ -53,7 +54,7 @@ class RadioTuning;
 class SwitchPanel;
 class MeanAnomalyDialog;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public TrackerView {
     Q_OBJECT
 public:
     MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, tracker::ShutdownHooks shutdownHooks,
@@ -71,6 +72,16 @@ public:
     void setTickRunning(bool running);
     // "&Quit": the orderly shutdown, then the program ends.
     void quit();
+
+    // What a tick or a moment shows here.
+    void composeMap(const tracker::TrackState &main) override;
+    void composeMapWithoutMain() override;
+    void drawMapOverlays() override;
+    void openCountdown() override;
+    void rebuildCountdown() override;
+    void redrawCountdown() override;
+    void showMessage(const QString &text) override;
+    void beep() override;
 
 protected:
     void moveEvent(QMoveEvent *event) override;

@@ -15,9 +15,9 @@ namespace velkora::trackerapp {
 using map::MapSwitch;
 
 // First row: the station's switches; second row: the map's.
-SwitchPanel::SwitchPanel(TrackerApp &tracker, map::MapDisplay &mapDisplay, std::function<QSize()> workArea,
-                         QWidget *parent)
-    : QWidget(parent), m_tracker(tracker), m_mapDisplay(mapDisplay), m_workArea(std::move(workArea))
+SwitchPanel::SwitchPanel(TrackerApp &tracker, TrackerView &view, map::MapDisplay &mapDisplay,
+                         std::function<QSize()> workArea, QWidget *parent)
+    : QWidget(parent), m_tracker(tracker), m_view(view), m_mapDisplay(mapDisplay), m_workArea(std::move(workArea))
 {
     setObjectName("panSwitches");
     auto *grid = new QGridLayout(this);
@@ -36,7 +36,7 @@ SwitchPanel::SwitchPanel(TrackerApp &tracker, map::MapDisplay &mapDisplay, std::
         if (givesWayToPreviewFactor(which))
             ++givingWay;
         connect(label, &SwitchLabel::clicked, this, [this, which] {
-            clickStationSwitch(which, m_tracker, m_tracker.clockModes());
+            clickStationSwitch(which, m_tracker, m_tracker.clockModes(), m_view);
             // The pass times are part of the map's labels: redraw it as any map switch does.
             if (which == StationSwitch::PassTimes)
                 m_mapDisplay.refresh();

@@ -17,7 +17,9 @@ class SwitchLabel;
 class SwitchPanel : public QWidget {
     Q_OBJECT
 public:
-    SwitchPanel(TrackerApp &tracker, map::MapDisplay &mapDisplay, std::function<QSize()> workArea, QWidget *parent);
+    // view: the window the panel is part of, which shows what a switch changes.
+    SwitchPanel(TrackerApp &tracker, TrackerView &view, map::MapDisplay &mapDisplay, std::function<QSize()> workArea,
+                QWidget *parent);
 
     // Captions, hints, enabled and visible states from the current switches.
     void refresh();
@@ -35,6 +37,7 @@ private:
     void setLabelFont(SwitchLabel *label, int points);
 
     TrackerApp &m_tracker;
+    TrackerView &m_view;
     map::MapDisplay &m_mapDisplay;
     std::function<QSize()> m_workArea;
     std::vector<std::pair<StationSwitch, SwitchLabel *>> m_stationLabels;

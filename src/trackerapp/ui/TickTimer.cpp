@@ -16,4 +16,10 @@ void setTickTimer(QTimer &timer, const tracker::TrackingEngine &engine, bool run
         timer.stop();
 }
 
+void followTickRequest(QTimer &timer, tracker::TrackingEngine &engine)
+{
+    if (const std::optional<bool> running = engine.takeTickRequest())
+        setTickTimer(timer, engine, *running);
+}
+
 } // namespace velkora::trackerapp

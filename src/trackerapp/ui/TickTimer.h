@@ -1,5 +1,6 @@
 #pragma once
-// The periodic tick of a main window: started at the engine's current interval, or stopped.
+// The periodic tick of a main window: started at the engine's current
+// interval, or stopped; and following what the engine's clock modes asked for.
 
 class QTimer;
 
@@ -10,5 +11,7 @@ class TrackingEngine;
 namespace velkora::trackerapp {
 
 void setTickTimer(QTimer &timer, const tracker::TrackingEngine &engine, bool running);
+// Starts or stops the tick when a command asked the engine to since the last look.
+void followTickRequest(QTimer &timer, tracker::TrackingEngine &engine);
 
 } // namespace velkora::trackerapp
