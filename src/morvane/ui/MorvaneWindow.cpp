@@ -5,10 +5,12 @@
 #include "morvane/ui/MorvaneListView.h"
 #include "platform/ui/PlaceOnScreen.h"
 #include "trackerapp/ui/CatalogueRoute.h"
+#include "trackerapp/ui/ClockBox.h"
 #include "trackerapp/ui/FrequencyPanelView.h"
+#include "trackerapp/ui/LetterPanel.h"
 #include "trackerapp/ui/MainWindowFonts.h"
 #include "trackerapp/ui/RadioTuning.h"
-#include "trackerapp/ui/StyleSheets.h"
+#include "trackerapp/ui/StationDialogs.h"
 #include "trackerapp/ui/SwitchLabel.h"
 #include "trackerapp/ui/TickMessage.h"
 #include "trackerapp/ui/TickTimer.h"
@@ -20,7 +22,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace velkora::morvane {
@@ -68,6 +69,7 @@ MorvaneWindow::MorvaneWindow(trackerapp::TrackerApp &tracker, platform::DialogSe
 
     platform::placeOnScreen(*this, m_session.windowPosition.left, m_session.windowPosition.top);
     connect(m_timer, &QTimer::timeout, this, &MorvaneWindow::tick);
+    m_stationDialogs = std::make_unique<trackerapp::StationDialogs>(tracker, dialogs, *m_tuning, *this, false);
     connectCatalogue(dialogs);
 
     // A fixed window: the top row, the header and twelve lines, nothing cut off.
@@ -113,11 +115,7 @@ QWidget *MorvaneWindow::createTopRow()
     m_frequencies = new trackerapp::FrequencyPanelView(kFrequencyLayoutState, m_session.dotsPerInch,
                                                        [this](int hz) { m_tuning->stepPassband(hz); }, row);
     layout->addWidget(m_frequencies, 1);
-    m_clock = new QLabel(row);
-    m_clock->setObjectName("ClockBox");
-    m_clock->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_clock->setFont(trackerapp::fixedFont(9, m_session.dotsPerInch));
-    m_clock->setFixedSize(QSize(85, 38) * m_session.dotsPerInch / 96);
+    m_clock = new trackerapp::ClockBox(m_session.dotsPerInch, row);
     layout->addWidget(m_clock, 0, Qt::AlignTop);
     return row;
 }
@@ -129,23 +127,14 @@ QWidget *MorvaneWindow::createList()
     auto *layout = new QHBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(1);
-    auto *letters = new QVBoxLayout;
-    letters->setSpacing(0);
-    for (int k = 0; k < kLines; ++k) {
-        auto *letter = new QToolButton(panel);
-        letter->setText(QString(tracker::letterChar(k)));
-        letter->setFont(trackerapp::fixedFont(8, m_session.dotsPerInch, true));
-        letter->setFixedSize(height + 2, height);
-        letter->setAutoRaise(true);
-        letter->setFocusPolicy(Qt::NoFocus);
-        connect(letter, &QToolButton::clicked, this, [this, k] {
-            m_tracker.selectByLetter(k);
-            refresh();
-        });
-        m_letters[k] = letter;
-        letters->addWidget(letter);
-    }
-    layout->addLayout(letters);
+    // One letter beside each line.
+    m_letters = new trackerapp::LetterPanel(1, 0, trackerapp::fixedFont(8, m_session.dotsPerInch, true),
+                                            QSize(height + 2, height), panel);
+    connect(m_letters, &trackerapp::LetterPanel::chosen, this, [this](int letter) {
+        m_tracker.selectByLetter(letter);
+        refresh();
+    });
+    layout->addWidget(m_letters);
     m_listView = new MorvaneListView(m_session.dotsPerInch, height, kLines, panel);
     layout->addWidget(m_listView, 0, Qt::AlignTop);
     layout->addStretch(1);
@@ -190,21 +179,12 @@ void MorvaneWindow::tick()
 void MorvaneWindow::refresh()
 {
     const tracker::TrackingView &view = m_engine.view();
-    m_clock->setText(" " + view.date + "\n " + view.time);
+    m_clock->showTime(view);
     m_station->setText("QTH: " + m_session.station.locator);
     const int main = m_engine.mainSatellite();
     const QString mainName = main > 0 ? QString::fromLatin1(m_session.elements.at(main).name.c_str()) : QString();
     setWindowTitle(morvaneCaption(m_tracker.radio().config().brand, m_session.currentGroup, mainName));
-    for (int k = 0; k < kLines; ++k) {
-        const tracker::LetterView &letter = view.letters[k];
-        m_letters[k]->setEnabled(letter.enabled);
-        m_letters[k]->setToolTip(letter.hint);
-        // White while the satellite is up, as its line.
-        trackerapp::setStyleSheetIfChanged(m_letters[k], QString("QToolButton { background-color: %1; color: black; } "
-                                                              "QToolButton:disabled { color: gray; }")
-                                                          .arg(letter.colour == tracker::LetterColour::White
-                                                                   ? "#FFFFFF" : "#C0C0C0"));
-    }
+    m_letters->showLetters(view.letters);
     for (const auto &[which, label] : m_switches)
         label->showState(trackerapp::stationSwitchLabel(which, m_tracker, m_tracker.clockModes()));
     m_frequencies->show(m_tracker.radio().panel());

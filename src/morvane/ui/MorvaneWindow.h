@@ -13,26 +13,20 @@
 
 #include <QMainWindow>
 
-#include <array>
 #include <memory>
 #include <utility>
 #include <vector>
 
 class QLabel;
 class QTimer;
-class QToolButton;
 
-namespace velkora::radio {
-class CatTuningDialog;
-class CorrectionModeDialog;
-}
-namespace velkora::rotor {
-class RotorControlDialog;
-}
 namespace velkora::trackerapp {
 class CatalogueRoute;
-class RadioTuning;
+class ClockBox;
 class FrequencyPanelView;
+class LetterPanel;
+class RadioTuning;
+class StationDialogs;
 class SwitchLabel;
 }
 
@@ -48,13 +42,13 @@ public:
                   tracker::ShutdownHooks shutdownHooks, QWidget *parent = nullptr);
     ~MorvaneWindow() override;
 
-    // Runs one tick of the engine and shows its result.
+    // Runs one tick of the core and shows its result.
     void tick();
     // Shows what start-up loaded: caption, list and letters.
     void showSession();
     // The file dialog of start-up when the group's element file is missing.
     QString pickSourceFile();
-    // Follows the engine's request to run or stop the periodic tick.
+    // Starts or stops the periodic tick.
     void setTickRunning(bool running);
     // "&Quit": the orderly shutdown, then the program ends.
     void quit();
@@ -73,9 +67,6 @@ private:
     QWidget *createList();
     void createMenus();
     void connectCatalogue(platform::DialogService &dialogs);
-    void openCat();
-    void openMode();
-    void openRotor();
     void openOptions();
     void storeOptions(const MorvaneOptions &options);
     void showInfo();
@@ -89,17 +80,15 @@ private:
     tracker::ShutdownHooks m_shutdownHooks;
     MorvaneList m_list;
     std::unique_ptr<trackerapp::CatalogueRoute> m_catalogue;
-    radio::CatTuningDialog *m_catDialog = nullptr;
-    radio::CorrectionModeDialog *m_modeDialog = nullptr;
-    rotor::RotorControlDialog *m_rotorDialog = nullptr;
+    std::unique_ptr<trackerapp::StationDialogs> m_stationDialogs;
     MorvaneOptionsDialog *m_optionsDialog = nullptr;
     std::vector<std::pair<trackerapp::StationSwitch, trackerapp::SwitchLabel *>> m_switches;
     trackerapp::FrequencyPanelView *m_frequencies = nullptr;
     QLabel *m_station = nullptr;
-    QLabel *m_clock = nullptr;
+    trackerapp::ClockBox *m_clock = nullptr;
     QLabel *m_header = nullptr;
     MorvaneListView *m_listView = nullptr;
-    std::array<QToolButton *, tracker::kLetters> m_letters{};
+    trackerapp::LetterPanel *m_letters = nullptr;
     QTimer *m_timer;     // the tick
     trackerapp::RadioTuning *m_tuning;
 };

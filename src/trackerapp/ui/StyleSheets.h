@@ -14,4 +14,10 @@ inline void setStyleSheetIfChanged(QWidget *widget, const QString &sheet)
         widget->setStyleSheet(sheet);
 }
 
+// A satellite's letter and line: white while it is above the horizon, silver below.
+inline QString horizonColour(bool above)
+{
+    return above ? "#FFFFFF" : "#C0C0C0";
+}
+
 } // namespace velkora::trackerapp
