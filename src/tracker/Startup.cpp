@@ -24,7 +24,7 @@ SettingsStep dataStep(const QString &path)
     return {QFileInfo(path).fileName(), path, false, {}};
 }
 
-// Start-up part 2, step 2.
+// The first guarded group of settings files: radio, rotor, station and names.
 std::vector<SettingsStep> firstGroupSteps()
 {
     std::vector<SettingsStep> steps;
@@ -40,7 +40,8 @@ std::vector<SettingsStep> firstGroupSteps()
     return steps;
 }
 
-// Start-up part 2, step 4.
+// The second guarded group, after the radio ports are open: tones, sources,
+// the current group, Doppler data, priorities, start switches and servers.
 std::vector<SettingsStep> secondGroupSteps()
 {
     std::vector<SettingsStep> steps;

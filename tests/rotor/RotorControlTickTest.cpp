@@ -1,4 +1,4 @@
-// The rotor part inside the tracking tick: interval mode sends the main
+// The rotor step of the tracking tick: interval mode sends the main
 // satellite's position half an interval ahead, once per interval.
 
 #include "rotor/RotorControl.h"
