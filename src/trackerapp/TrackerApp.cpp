@@ -49,7 +49,7 @@ tracker::StartupHooks TrackerApp::startupHooks()
     };
     hooks.readElementFile = tracker::readElementFile;
     hooks.pickSourceFile = [this](tracker::TrackerSession &) {
-        return onPickSourceFile ? onPickSourceFile() : QString();
+        return m_pickSourceFile ? m_pickSourceFile() : QString();
     };
     hooks.buildTrackingList = [this](tracker::TrackerSession &) {
         m_engine.buildTrackingList();
@@ -83,6 +83,14 @@ bool TrackerApp::beforeWindow(const QString &programFolder, const QString &defau
     if (!m_dataServer.start())
         std::fprintf(stderr, "Data server not available: %s\n", qPrintable(m_dataServer.errorString()));
     return true;
+}
+
+bool TrackerApp::showWindow(std::function<QString()> pickSourceFile)
+{
+    m_pickSourceFile = std::move(pickSourceFile);
+    const bool shown = m_startup.showWindow();
+    m_pickSourceFile = nullptr;
+    return shown;
 }
 
 void TrackerApp::applySelection(const QString &group, const QString &sourceFile,

@@ -36,7 +36,9 @@ public:
     bool beforeWindow(const QString &programFolder, const QString &defaultSettings, const QString &currentFolder,
                       int clockYear);
     bool createWindow(int dotsPerInch, int screenWidth = 0) { return m_startup.createWindow(dotsPerInch, screenWidth); }
-    bool showWindow() { return m_startup.showWindow(); }
+    // pickSourceFile: when the group has no element file, the user may pick
+    // one ("" for none); kept for this call only.
+    bool showWindow(std::function<QString()> pickSourceFile = {});
 
     // The selection dialog stored a selection: track it. keepMain when it was
     // opened from the menu, which keeps the main satellite.
@@ -82,9 +84,6 @@ public:
     observer::SecondObserver &secondObserver() { return m_secondObserver; }
     speech::Talk &talk() { return m_talk; }
 
-    // Start-up found no element file for the group: the user may pick one ("" for none).
-    std::function<QString()> onPickSourceFile;
-
 private:
     tracker::StartupHooks startupHooks();
     void trackSelection(bool keepMain);
@@ -121,6 +120,7 @@ private:
     observer::SecondObserver m_secondObserver;
     platform::TextToSpeech m_speech;
     speech::Talk m_talk;
+    std::function<QString()> m_pickSourceFile; // while the window is being shown
 };
 
 } // namespace velkora::trackerapp

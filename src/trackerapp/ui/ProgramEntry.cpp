@@ -80,10 +80,10 @@ int runProgram(const editions::Edition &edition, int argc, char *argv[], const P
     // From here on the system's quit requests take the "&Quit" path; before,
     // nothing is open that a quit would have to close.
     platform::QuitSignals quitSignals([&mainWindow](int) { mainWindow.quit(); });
-    if (!unattended)
-        tracker.onPickSourceFile = [&mainWindow] { return mainWindow.pickSourceFile(); };
     mainWindow.widget().show();
-    if (!tracker.showWindow())
+    // Nobody could answer the file dialog in an unattended run.
+    const auto pickSourceFile = [&mainWindow] { return mainWindow.pickSourceFile(); };
+    if (!tracker.showWindow(unattended ? std::function<QString()>() : pickSourceFile))
         return 1;
     mainWindow.showSession();
 
