@@ -18,7 +18,6 @@ set(VELKORA_UNITY_EXCLUDED
   src/radio/KenwoodDriver.cpp
   src/radio/YaesuCommands.cpp
   src/rotor/RotorSteering.cpp
-  src/tracker/TrackingEngine.cpp
   tests/countdown/CountdownSearchTest.cpp
   tests/countdown/CountdownTest.cpp
   tests/integration/TrackerProgramTest.cpp

@@ -30,17 +30,17 @@ void PassPreview::letterChosen()
     m_startTime.setStepForLetterChoice(mainMeanMotion());
 }
 
-StartTime PassPreview::start()
+PreviewStart PassPreview::start()
 {
-    const StartTime start = m_startTime.startTrackerTime();
+    PreviewStart start{m_startTime.startTrackerTime(), {}};
     if (start.trackerTime)
-        m_engine.startPreviewAt(*start.trackerTime);
+        start.moment = m_engine.startPreviewAt(*start.trackerTime);
     return start;
 }
 
-void PassPreview::step(int direction, bool fast)
+tracker::MomentResult PassPreview::step(int direction, bool fast)
 {
-    m_engine.previewStep(direction > 0 ? 1 : -1, fast, m_startTime.intervalDays());
+    return m_engine.previewStep(direction > 0 ? 1 : -1, fast, m_startTime.intervalDays());
 }
 
 void PassPreview::leave()

@@ -12,6 +12,12 @@
 
 namespace velkora::preview {
 
+// The start-time dialog's OK: where the preview starts (or why it cannot) and
+// what the main satellite shows there.
+struct PreviewStart : StartTime {
+    tracker::MomentResult moment;
+};
+
 class PassPreview {
 public:
     PassPreview(tracker::TrackingEngine &engine, const tracker::TrackerSession &session,
@@ -32,10 +38,10 @@ public:
 
     // "OK": moves the clock to the entered start and computes the main
     // satellite there; a date that does not exist is refused and nothing moves.
-    StartTime start();
+    PreviewStart start();
     // One click of the preview spinner, forwards (direction > 0) or backwards,
     // by the interval, five times it when fast.
-    void step(int direction, bool fast);
+    tracker::MomentResult step(int direction, bool fast);
     // "Cancel", closing the dialog, menu "&Real Time": back to real time.
     void leave();
 

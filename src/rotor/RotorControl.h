@@ -1,8 +1,9 @@
 #pragma once
-// The tracker's rotor part as one object: the steering options, the run-time
-// steering, the pass plans of the tracking-list satellites and the link to
-// the rotor server. The main window and the tracker core call it from their
-// start-up, tick, selection and shutdown hooks.
+// The tracker's rotor control as one object: the steering options, the
+// run-time steering, the pass plans of the tracking-list satellites and the
+// link to the rotor server. The tracker's core calls it at start-up, in the
+// rotor step of each tick, when the main satellite or the list changes, and
+// at shutdown.
 
 #include "rotor/CommandAngles.h"
 #include "rotor/EditionRotorCommand.h"
@@ -30,10 +31,11 @@ public:
     // The program's rules for command text and corrections, before start-up.
     void setRules(const RotorRules &rules);
     const RotorRules &rules() const { return m_rules; }
-    // Gives start-up the readers of this part's settings files.
+    // Gives start-up the readers of the rotor's settings files.
     void installSettingsReaders(tracker::Startup &startup);
-    // Once the settings are read at start-up: starts and links the chosen server
-    // when rotor-server use is on and this is not a second instance.
+    // At start-up, with the other servers once the settings are read: starts
+    // and links the chosen server when rotor-server use is on and this is not
+    // a second instance.
     void startLink();
     // The tick's rotor step.
     void tick(const tracker::TrackingEngine &engine);
@@ -45,7 +47,7 @@ public:
     // Click on the rotor label.
     void toggleRotorSwitch();
     void setUpdateMode(UpdateMode mode);
-    // Last step of the shutdown, after the radio and CAT links are closed.
+    // The last step of the shutdown.
     void closeLink();
 
     // The rotor dialog: nothing is sent when a value is missing.

@@ -30,6 +30,9 @@ public:
 
     void publishStatus(const QString &text) { m_server.setItemText(kStatusTopic, kStatusItem, text); }
     void publishData(const QString &line) { m_server.setItemText(kDataTopic, kDataItem, line); }
+    // What a client reads now.
+    QString statusText() const { return m_server.itemText(kStatusTopic, kStatusItem); }
+    QString dataLine() const { return m_server.itemText(kDataTopic, kDataItem); }
 
 private:
     platform::DdeServer m_server;

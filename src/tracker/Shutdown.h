@@ -11,14 +11,15 @@ namespace velkora::tracker {
 
 enum class QuitPath { QuitMenu, WindowClose };
 
-// In the order they run; the window position is stored between the first two.
+// In the order they run; the window position is stored after the second radio
+// is released, the second instance's switches are forced before the links close.
 struct ShutdownHooks {
-    std::function<void()> releaseRadio2;              // a radio the space bar left keyed: PTT off, to receive
-    std::function<void()> subToneOff;
-    std::function<void(QuitPath)> radioCloseDown;     // the radio's own closing commands
-    std::function<void()> catOff;
+    std::function<void()> releaseRadio2;                  // the second radio let go, the countdown window's following too
+    std::function<void()> subToneOff;                     // the subaudible tone switched off
+    std::function<void(QuitPath)> radioCloseDown;         // the radio's own close-down commands
+    std::function<void()> catOff;                         // CAT off
     std::function<void(TrackerSession &)> closeCatLink;   // CAT server "Close", or Kenwood "SA0010000;"
-    std::function<void(TrackerSession &)> closeRotorLink;
+    std::function<void(TrackerSession &)> closeRotorLink; // the rotor server's link closed
 };
 
 // Runs the steps in order and marks the session ended. The window position is

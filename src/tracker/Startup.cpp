@@ -24,7 +24,7 @@ SettingsStep dataStep(const QString &path)
     return {QFileInfo(path).fileName(), path, false, {}};
 }
 
-// The first settings group: radio, rotor and naming files, read before the radio ports open.
+// The first guarded group of settings files: radio, rotor, station and names.
 std::vector<SettingsStep> firstGroupSteps()
 {
     std::vector<SettingsStep> steps;
@@ -40,8 +40,8 @@ std::vector<SettingsStep> firstGroupSteps()
     return steps;
 }
 
-// The second settings group: squint, sub-tones, CAT intervals and the current group, read
-// after the ports and before the servers start.
+// The second guarded group, after the radio ports are open: tones, sources,
+// the current group, Doppler data, priorities, start switches and servers.
 std::vector<SettingsStep> secondGroupSteps()
 {
     std::vector<SettingsStep> steps;

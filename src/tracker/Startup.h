@@ -1,7 +1,9 @@
 #pragma once
 // The tracker's start-up in its fixed order: folders and instance checks before
-// any window, the window's switches while the main window is created, the
-// settings files, ports, servers and elements when it is first shown. Every settings file is read inside a guard that names the file.
+// any window; the window sizes while the main window is created; when it is
+// first shown the settings files, the radio ports, the servers, the element
+// file and the tracking list. Every settings file is read inside a guard that
+// names the file.
 
 #include "platform/DialogService.h"
 #include "tracker/InstanceChecks.h"
@@ -12,8 +14,9 @@
 
 namespace velkora::tracker {
 
-// A settings file read when the window is first shown. Until the module that owns a file supplies
-// its reader, the file is only checked to exist and be readable.
+// A settings file read when the main window is first shown. Until the module
+// that owns a file supplies its reader, the file is only checked to exist and
+// be readable.
 struct SettingsStep {
     QString fileName;   // as named in messages
     QString path;       // relative to the data folder, or to the settings root
@@ -21,20 +24,21 @@ struct SettingsStep {
     std::function<void(const QString &fullPath)> read;
 };
 
-// What the radio, rotor and catalogue do at their moments of start-up. Unset hooks do nothing.
+// Where the radio, rotor, catalogue and tracking modules join start-up, in
+// the order they run. Unset hooks do nothing.
 struct StartupHooks {
-    // After the first settings group: open radio 1's and radio 2's ports; a port that
-    // fails is reported and start-up goes on.
+    // Between the two groups of settings files: open radio 1's and radio 2's
+    // ports; a port that fails is reported and start-up goes on.
     std::function<void(TrackerSession &)> openRadioPorts;
-    // After the second settings group: start the rotor and CAT servers in use; CAT-off command.
+    // After the settings: start the rotor and CAT servers in use; CAT-off command.
     std::function<void(TrackerSession &)> startServers;
-    // The group's element file is missing; returns a chosen file or "".
+    // The group's source file is missing; returns a chosen file or "".
     std::function<QString(TrackerSession &)> pickSourceFile;
-    // Read the group's element file; returns the number of element sets.
+    // Read the element file; returns the number of element sets.
     std::function<int(TrackerSession &, const QString &file)> readElementFile;
     // Build the tracking list from the stored selection.
     std::function<void(TrackerSession &)> buildTrackingList;
-    // Last: reset tracking memory, prepare the main satellite, start the tick.
+    // Reset tracking memory, prepare the main satellite, start the tick.
     std::function<void(TrackerSession &)> startTracking;
 };
 
@@ -47,15 +51,15 @@ public:
     // False: the program ends (session.terminationMessage says why).
     bool beforeWindow(const QString &programFolder, const QString &defaultSettings,
                       const QString &currentFolder, int clockYear);
-    // While the main window is created (before it is shown). screenWidth (0:
+    // While the main window is created: the window sizes. screenWidth (0:
     // unknown) limits the window sizes of an edition that offers fewer.
     bool createWindow(int dotsPerInch, int screenWidth = 0);
-    // At every showing of the main window; the settings files are read
-    // only at the first. False: the program ends.
+    // At every showing of the main window: the element file and the tracking
+    // list; the settings files, ports and servers only at the first. False: the program ends.
     bool showWindow();
 
-    // The settings files of the two guarded groups, in reading order; later
-    // modules (radio, rotor, ...) replace a step's reader with their own.
+    // The settings files of the two guarded groups, in reading order; the
+    // modules that own a file replace its reader with their own.
     std::vector<SettingsStep> &firstGroup() { return m_firstGroup; }
     std::vector<SettingsStep> &secondGroup() { return m_secondGroup; }
     SettingsStep *step(const QString &fileName);

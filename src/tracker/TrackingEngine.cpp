@@ -13,13 +13,6 @@ namespace {
 const char *const kCaptionAfterChoice = " Velkora V. 12.8c";
 const char *const kCaptionAfterSwitchOver = " Velkora V. 13.0";
 
-template <typename Hook, typename... Args>
-void call(const Hook &hook, Args &&...args)
-{
-    if (hook)
-        hook(std::forward<Args>(args)...);
-}
-
 } // namespace
 
 std::optional<double> parseMaInput(const QString &text)
@@ -35,8 +28,8 @@ std::optional<double> parseMaInput(const QString &text)
     return ma;
 }
 
-TrackingEngine::TrackingEngine(TrackerSession &session, const ClockSource &clockSource, TickHooks hooks)
-    : m_session(session), m_clockSource(clockSource), m_hooks(std::move(hooks))
+TrackingEngine::TrackingEngine(TrackerSession &session, const ClockSource &clockSource)
+    : m_session(session), m_clockSource(clockSource)
 {
     applySessionSettings();
 }
@@ -64,7 +57,7 @@ QString TrackingEngine::nameOf(int satellite) const
 void TrackingEngine::setTickRunning(bool running)
 {
     m_tickRunning = running;
-    call(m_hooks.tickTimer, running);
+    m_tickRequest = running;
 }
 
 void TrackingEngine::setClockNow()
@@ -136,8 +129,6 @@ void TrackingEngine::prepareMainSatellite()
         if (m_pass[entry.satellite].eventBefore(now))
             m_pass[entry.satellite].state = PassState::Unknown;
     }
-    if (m_main > 0)
-        call(m_hooks.prepareRadio, m_main);
     m_status.clearLosMark();
     blankMainDisplay();
     for (int k = 0; k < kLetters; ++k)
@@ -146,16 +137,17 @@ void TrackingEngine::prepareMainSatellite()
         setTickRunning(true);
 }
 
-void TrackingEngine::selectByLetter(int letter)
+bool TrackingEngine::selectByLetter(int letter)
 {
     if (letter < 0 || letter >= m_list.size())
-        return;
+        return false;
     blankMainDisplay();
     m_main = m_list.entries[letter].satellite;
     m_redrawCounter = 0;
     m_view.caption = kCaptionAfterChoice;
     updateSatelliteLabel();
     prepareMainSatellite();
+    return true;
 }
 
 bool TrackingEngine::computeSatellite(int satellite, TrackState &state)
@@ -164,32 +156,22 @@ bool TrackingEngine::computeSatellite(int satellite, TrackState &state)
     return m_calculator.computeAt(m_clock.trackerTime(), m_clock.propagationShift(), state);
 }
 
-void TrackingEngine::publishStatus(const QString &text)
+TickResult TrackingEngine::tick()
 {
-    call(m_hooks.publishStatus, text);
-}
-
-void TrackingEngine::tick()
-{
+    TickResult result;
     if (m_clock.mode != ClockMode::RealTime)
-        return;
-    if (m_startupTicks < 3) {
+        return result;
+    if (m_startupTicks < 3)
         ++m_startupTicks;
-        if (m_startupTicks <= 2)
-            call(m_hooks.startupTick, m_startupTicks);
-    }
+    result.startupTick = m_startupTicks <= 2 ? m_startupTicks : 0;
     setClockNow();
     if (m_frequencyArming)
         m_frequencyArmed = true;
     m_frequencyArming = true;
+    result.frequencyDisplayArmed = m_frequencyArmed;
 
-    const std::optional<double> countdown = m_hooks.countdownThreshold ? m_hooks.countdownThreshold() : std::nullopt;
-    const double threshold = countdown.value_or(0);
-    bool mainComputed = false;
     for (int k = 0; k < m_list.size(); ++k) {
         const int s = m_list.entries[k].satellite;
-        const double previous = m_lastElevation[s];
-        const bool wasVisible = previous > 0;
         TrackState state;
         // A satellite whose elements the model cannot compute is skipped; the others go on.
         if (!computeSatellite(s, state)) {
@@ -197,77 +179,62 @@ void TrackingEngine::tick()
             continue;
         }
         m_tickStates[k] = state;
-        const bool visible = state.elevation > 0;
-        if (visible != wasVisible || m_firstTickAfterReset) {
-            m_view.letters[k].colour = visible ? LetterColour::White : LetterColour::Silver;
-            m_repaint[k] = true;
-        }
+        const ElevationChange change{s, m_lastElevation[s], state.elevation};
+        result.elevations.push_back(change);
+        if (change.rose() || change.set() || m_firstTickAfterReset)
+            m_view.letters[k].colour = state.elevation > 0 ? LetterColour::White : LetterColour::Silver;
         m_lastElevation[s] = state.elevation;
         computePass(m_calculator, m_clock.trackerTime(), m_clock.propagationShift(), state.elevation,
                     state.azimuth, m_wideLayout, m_pass[s]);
-        if (s == m_main) {
-            mainSatelliteSteps(state);
-            mainComputed = true;
-        }
-        if (countdown && ((previous < threshold && threshold < state.elevation) ||
-                          (state.elevation < threshold && threshold < previous)))
-            call(m_hooks.rebuildCountdown);
-        if (m_session.switches.voiceAnnouncements.current && m_startupTicks > 2 && !wasVisible && visible &&
-            !isGeostationary(setOf(s)))
-            call(m_hooks.announceRise, s);
         if (s == m_main)
-            call(m_hooks.doppler, m_mainState, m_frequencyArmed);
+            mainSatelliteComputed(state, result);
     }
     for (int k = m_list.size(); k < kLetters; ++k)
         m_view.letters[k].colour = LetterColour::Silver;
-    if (!mainComputed) {
+    if (!result.main) {
         m_view.listLine.clear();
         if (m_main > 0)
-            mainSatelliteUncomputable();
+            mainSatelliteUncomputable(result);
     } else {
         m_uncomputableReported = 0;
     }
-
-    if (m_redrawCounter == 1)
-        call(m_hooks.drawMapOverlays);
-    m_repaint.fill(false);
+    result.overlaysDue = m_redrawCounter == 1;
     m_firstTickAfterReset = false;
-
-    call(m_hooks.rotor, m_mainState);
     if (m_session.switches.autoSelect.current && !m_list.candidates.empty())
-        runAutoSelection();
+        result.autoSelected = chooseAutomatically();
+    return result;
 }
 
-void TrackingEngine::mainSatelliteSteps(const TrackState &computed)
+void TrackingEngine::mainSatelliteComputed(const TrackState &state, TickResult &result)
 {
-    TrackState state = computed;
-    const QString name = nameOf(m_main);
-    for (const QString &text : m_status.update(name, state.elevation, m_session.station.minimumElevation))
-        publishStatus(text);
-
-    if (m_redrawCounter == 0)
-        call(m_hooks.composeMap, state);
-    if (++m_redrawCounter > redrawIntervalTicks())
-        m_redrawCounter = 0;
+    result.statusTexts = m_status.update(nameOf(m_main), state.elevation, m_session.station.minimumElevation);
+    result.map = countRedraw(MapRedraw::Full);
     showMainSatellite(state);
-    call(m_hooks.publishData, m_mainState);
+    result.main = m_mainState;
 }
 
 // A main satellite whose elements the models cannot use blanks only itself:
 // the map goes on with the station and the other satellites, and the user is
 // told once which satellite it is.
-void TrackingEngine::mainSatelliteUncomputable()
+void TrackingEngine::mainSatelliteUncomputable(TickResult &result)
 {
     if (m_uncomputableReported != m_main) {
         m_uncomputableReported = m_main;
-        call(m_hooks.showMessage, "The elements of " + nameOf(m_main) +
-                                      " cannot be used: its orbit cannot be computed.\n"
-                                      "The other satellites are tracked on.");
+        result.message = "The elements of " + nameOf(m_main) +
+                         " cannot be used: its orbit cannot be computed.\n"
+                         "The other satellites are tracked on.";
     }
-    if (m_redrawCounter == 0)
-        call(m_hooks.composeMapWithoutMain);
+    result.map = countRedraw(MapRedraw::WithoutMain);
+}
+
+// The map is drawn in full every redraw interval, starting with this tick
+// after the count was reset; its overlays follow on the same tick.
+MapRedraw TrackingEngine::countRedraw(MapRedraw drawing)
+{
+    const bool due = m_redrawCounter == 0;
     if (++m_redrawCounter > redrawIntervalTicks())
         m_redrawCounter = 0;
+    return due ? drawing : MapRedraw::None;
 }
 
 // Squint, list line and main state of a main satellite just computed.
@@ -290,23 +257,18 @@ void TrackingEngine::showMainSatellite(TrackState state)
     m_mainState = state;
 }
 
-void TrackingEngine::runAutoSelection()
+std::optional<int> TrackingEngine::chooseAutomatically() const
 {
     std::vector<Candidate> candidates;
     for (int s : m_list.candidates)
         candidates.push_back({s, m_lastElevation[s], m_pass[s].aosTime});
-    const auto chosen = autoSelect(candidates, m_main, m_session.station.minimumElevation, m_clock.trackerTime());
-    if (!chosen)
-        return;
-    blankMainDisplay();
-    call(m_hooks.beep);
-    switchOver(*chosen);
+    return autoSelect(candidates, m_main, m_session.station.minimumElevation, m_clock.trackerTime());
 }
 
 void TrackingEngine::switchOver(int satellite)
 {
+    blankMainDisplay();
     m_main = satellite;
-    call(m_hooks.prepareRadio, satellite);
     m_redrawCounter = 0;
     m_view.caption = kCaptionAfterSwitchOver;
     updateSatelliteLabel();
@@ -318,17 +280,13 @@ void TrackingEngine::setClockDisplay(bool localTime)
     m_clock.setShowsLocalTime(localTime);
     m_redrawCounter = 0;
     resetTrackingMemory();
-    call(m_hooks.rebuildCountdown);
     setClockNow();
 }
 
 void TrackingEngine::enterPreview()
 {
     m_clock.mode = ClockMode::Preview;
-    if (m_main > 0)
-        publishStatus(PassStatus::standby(nameOf(m_main)));
     blankMainDisplay();
-    call(m_hooks.blankFrequencyLines);
     setTickRunning(false);
 }
 
@@ -336,27 +294,29 @@ void TrackingEngine::enterMeanAnomaly()
 {
     m_clock.mode = ClockMode::MeanAnomaly;
     blankMainDisplay();
-    call(m_hooks.blankFrequencyLines);
-    if (m_main > 0)
-        publishStatus(PassStatus::standby(nameOf(m_main)));
     setTickRunning(false);
 }
 
-void TrackingEngine::applyMa(double target)
+QString TrackingEngine::standbyStatus() const
+{
+    return m_main > 0 ? PassStatus::standby(nameOf(m_main)) : QString();
+}
+
+MomentResult TrackingEngine::applyMa(double target)
 {
     if (m_main <= 0)
-        return;
+        return {};
     TrackState state;
     if (!computeSatellite(m_main, state))
-        return;
+        return {};
     double fraction = (target - state.meanAnomaly) / 256;
     if (fraction < 0)
         fraction += 1;
     const double meanMotion = setOf(m_main).meanMotionRevPerDay;
     if (meanMotion <= 0)
-        return;
+        return {};
     m_clock.setTrackerTime(m_clock.trackerTime() + fraction * (1440 / meanMotion) / 1440);
-    showMoment();
+    return moment();
 }
 
 void TrackingEngine::leaveMa()
@@ -377,35 +337,33 @@ void TrackingEngine::returnToRealTime()
     setTickRunning(true);
 }
 
-void TrackingEngine::startPreviewAt(double trackerTime)
+MomentResult TrackingEngine::startPreviewAt(double trackerTime)
 {
     m_clock.mode = ClockMode::Preview;
     m_clock.setTrackerTime(trackerTime);
-    showMoment();
+    return moment();
 }
 
-void TrackingEngine::previewStep(int direction, bool fast, double stepDays)
+MomentResult TrackingEngine::previewStep(int direction, bool fast, double stepDays)
 {
     m_clock.setTrackerTime(m_clock.trackerTime() + direction * stepDays * (fast ? 5 : 1));
-    showMoment();
+    return moment();
 }
 
-// Preview and MA: the main satellite alone at the clock's moment, shown on the
-// clock box, map, list line and frequency lines; nothing goes to radio or rotor.
-void TrackingEngine::showMoment()
+// Preview and MA: the main satellite alone at the clock's moment, for the
+// clock box, map, list line and frequency lines.
+MomentResult TrackingEngine::moment()
 {
     refreshClockView();
     TrackState state;
     if (m_main <= 0 || !computeSatellite(m_main, state))
-        return;
+        return {};
     PassData &pass = m_pass[m_main];
     pass = PassData{};
     computePass(m_calculator, m_clock.trackerTime(), m_clock.propagationShift(), state.elevation, state.azimuth,
                 m_wideLayout, pass);
-    call(m_hooks.composeMap, state);
     showMainSatellite(state);
-    call(m_hooks.drawMapOverlays);
-    call(m_hooks.showFrequencies, m_mainState);
+    return {m_mainState};
 }
 
 } // namespace velkora::tracker

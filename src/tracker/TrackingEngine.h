@@ -1,14 +1,15 @@
 #pragma once
 // The tracking cycle: one tick recomputes every satellite of the tracking
 // list, keeps the letters, the pass data, each satellite's state and the main
-// satellite's display up to date, and hands the main satellite to the parts
-// that plug in (map, data server, Doppler and CAT, rotor, countdown, speech).
-// Driven by calls: the program's timer calls tick(); tests call it with a fake
-// clock.
+// satellite's display up to date, and returns what it found; the application
+// decides what the other parts do with it. Preview and MA moments do the same
+// for the main satellite at the clock's moment. Driven by calls: the program's
+// timer has the application tick it; tests call it with a fake clock.
 
 #include "tracker/PassPrediction.h"
 #include "tracker/PassStatus.h"
 #include "tracker/SatelliteCalculator.h"
+#include "tracker/TickResult.h"
 #include "tracker/TrackerClock.h"
 #include "tracker/TrackerSession.h"
 #include "tracker/TrackingList.h"
@@ -17,8 +18,8 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace velkora::tracker {
@@ -42,27 +43,6 @@ struct TrackingView {
     bool mainAboveHorizon = false;
 };
 
-// The places where later parts join the tick. Unset hooks do nothing.
-struct TickHooks {
-    std::function<void(int tickNumber)> startupTick;                 // ticks 1 and 2
-    std::function<void(const QString &)> publishStatus;              // pass status item
-    std::function<void(const TrackState &)> publishData;             // data line, every tick
-    std::function<void(const TrackState &)> composeMap;              // full map redraw
-    std::function<void()> drawMapOverlays;                           // the tick after a full redraw
-    std::function<void()> composeMapWithoutMain;                     // full redraw, main satellite not computed
-    std::function<void(const QString &)> showMessage;                // a message box, after the tick
-    std::function<void(const TrackState &, bool armed)> doppler;     // frequency line and tuning
-    std::function<std::optional<double>()> countdownThreshold;       // set while the countdown is active
-    std::function<void()> rebuildCountdown;
-    std::function<void(int satellite)> announceRise;
-    std::function<void(const TrackState &)> rotor;                   // rotor step of the tick
-    std::function<void(int satellite)> prepareRadio;                 // frequency entry, band and mode
-    std::function<void()> beep;
-    std::function<void(bool running)> tickTimer;                     // start or stop the periodic tick
-    std::function<void(const TrackState &)> showFrequencies;         // preview and MA: shown, never sent
-    std::function<void()> blankFrequencyLines;                       // entering preview or MA
-};
-
 // "MA (0 - 256)" input: "," or "." as decimal separator, empty is 0; nothing
 // for text that is no number or lies outside 0..256.
 std::optional<double> parseMaInput(const QString &text);
@@ -70,7 +50,7 @@ inline constexpr const char *kMeanAnomalyInvalid = "    invalid  value!";
 
 class TrackingEngine {
 public:
-    TrackingEngine(TrackerSession &session, const ClockSource &clockSource, TickHooks hooks = {});
+    TrackingEngine(TrackerSession &session, const ClockSource &clockSource);
 
     // Takes the station, clock zone and orbit model from the session.
     void applySessionSettings();
@@ -78,13 +58,16 @@ public:
     // session's settings again); unless keepMain,
     // the first entry becomes the main satellite. Resets tracking memory.
     void buildTrackingList(bool keepMain = false);
-    // Makes the main satellite ready for radio, rotor and display and starts the tick.
+    // Makes the main satellite ready for display and asks for the tick (in real time).
     void prepareMainSatellite();
-    void selectByLetter(int letter);
+    // False when no satellite has that letter.
+    bool selectByLetter(int letter);
+    // Makes the satellite the automatic selection chose the main one.
+    void switchOver(int satellite);
     // The frequency display starts again one tick later (CAT switched on, address changed).
     void disarmFrequencyDisplay() { blankMainDisplay(); }
-    // One tracking cycle (real-time mode only).
-    void tick();
+    // One tracking cycle; in preview and MA, where the clock stands, it finds nothing.
+    TickResult tick();
     void resetTrackingMemory();
     void setClockDisplay(bool localTime);
     // 1000, 200 or 100 ms; tick-counted intervals keep their length in seconds.
@@ -96,19 +79,23 @@ public:
         m_view.listHeader = listHeader(wide);
     }
 
-    // Clock modes.
+    // Clock modes. Leaving real time stops the tick, returning starts it again.
     void enterPreview();
     void enterMeanAnomaly();
-    // Moves the clock to the moment the main satellite reaches mean anomaly target.
-    void applyMa(double target);
+    // Moves the clock to the moment the main satellite reaches mean anomaly
+    // target; nothing moves (and nothing is found) when it cannot be computed.
+    MomentResult applyMa(double target);
     void leaveMa();
     void returnToRealTime();
     // Preview: the clock stands at the start time and moves by steps of days.
-    void startPreviewAt(double trackerTime);
-    void previewStep(int direction, bool fast, double stepDays);
+    MomentResult startPreviewAt(double trackerTime);
+    MomentResult previewStep(int direction, bool fast, double stepDays);
+    // The text other programs read while the clock stands: the main satellite on standby.
+    QString standbyStatus() const;
 
-    // Later parts and the window attach here.
-    TickHooks &hooks() { return m_hooks; }
+    // Whether the periodic tick should run or stop, when a command asked for
+    // it since the last call; the window that drives the tick takes it.
+    std::optional<bool> takeTickRequest() { return std::exchange(m_tickRequest, std::nullopt); }
 
     const TrackerClock &clock() const { return m_clock; }
     const TrackingList &trackingList() const { return m_list; }
@@ -121,9 +108,7 @@ public:
     // satellite; nothing when the models could not compute it then.
     const std::optional<TrackState> &tickState(int entry) const { return m_tickStates.at(entry); }
     const orbit::SquintState &squintState(int entry) const { return m_squint.at(entry); }
-    bool frequencyDisplayArmed() const { return m_frequencyArmed; }
     bool tickRunning() const { return m_tickRunning; }
-    int redrawCounter() const { return m_redrawCounter; }
     bool losMark() const { return m_status.losMark(); }
     PassStatus &passStatus() { return m_status; }
 
@@ -131,15 +116,14 @@ private:
     void setTickRunning(bool running);
     void setClockNow();
     bool computeSatellite(int satellite, TrackState &state);
-    void mainSatelliteSteps(const TrackState &state);
+    void mainSatelliteComputed(const TrackState &state, TickResult &result);
+    void mainSatelliteUncomputable(TickResult &result);
+    MapRedraw countRedraw(MapRedraw drawing);
     void showMainSatellite(TrackState state);
-    void mainSatelliteUncomputable();
-    void showMoment();
-    void switchOver(int satellite);
-    void runAutoSelection();
+    MomentResult moment();
+    std::optional<int> chooseAutomatically() const;
     void updateSatelliteLabel();
     void refreshClockView();
-    void publishStatus(const QString &text);
     void blankMainDisplay();
     int redrawIntervalTicks() const;
     QString nameOf(int satellite) const;
@@ -147,7 +131,6 @@ private:
 
     TrackerSession &m_session;
     const ClockSource &m_clockSource;
-    TickHooks m_hooks;
     TrackerClock m_clock;
     SatelliteCalculator m_calculator;
     TrackingList m_list;
@@ -157,7 +140,6 @@ private:
     std::vector<std::optional<TrackState>> m_tickStates; // per list entry
     std::vector<double> m_lastElevation;        // per catalogue index
     std::vector<PassData> m_pass;               // per catalogue index
-    std::array<bool, kLetters> m_repaint{};
     PassStatus m_status;
 
     int m_main = 0;
@@ -169,6 +151,7 @@ private:
     bool m_frequencyArming = false;
     bool m_frequencyArmed = false;
     bool m_tickRunning = false;
+    std::optional<bool> m_tickRequest;
     bool m_wideLayout = false;
 };
 

@@ -5,7 +5,7 @@
 
 #include <QDir>
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
 void CatServerRoute::start(const QString &programFolder)
 {
@@ -32,4 +32,4 @@ void CatServerRoute::close()
     m_conversation.disconnect();
 }
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

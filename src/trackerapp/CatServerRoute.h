@@ -9,7 +9,7 @@
 
 #include <QString>
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
 inline constexpr const char *kCatServerProgram = "quindar";
 inline constexpr const char *kCatServerTopic = "CatServConv";
@@ -32,4 +32,4 @@ private:
     rotor::Sleeper &m_sleeper;
 };
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

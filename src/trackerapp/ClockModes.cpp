@@ -3,16 +3,16 @@
 #include "preview/PassPreview.h"
 #include "tracker/TrackingEngine.h"
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
-ClockModes::ClockModes(TrackerSession &session, TrackingEngine &engine, preview::PassPreview &preview)
+ClockModes::ClockModes(tracker::TrackerSession &session, tracker::TrackingEngine &engine, preview::PassPreview &preview)
     : m_session(session), m_engine(engine), m_preview(preview)
 {
 }
 
 bool ClockModes::clockZoneChangeable() const
 {
-    return m_engine.clock().mode == ClockMode::RealTime;
+    return m_engine.clock().mode == tracker::ClockMode::RealTime;
 }
 
 void ClockModes::previewStarted()
@@ -21,10 +21,11 @@ void ClockModes::previewStarted()
     m_statusRed = m_session.advancedOptions.redStatusInPreview;
 }
 
-void ClockModes::step(int direction)
+tracker::MomentResult ClockModes::step(int direction)
 {
-    if (m_engine.clock().mode == ClockMode::Preview && m_stepControls)
-        m_preview.step(direction, m_fast);
+    if (m_engine.clock().mode == tracker::ClockMode::Preview && m_stepControls)
+        return m_preview.step(direction, m_fast);
+    return {};
 }
 
 void ClockModes::enterMeanAnomaly()
@@ -35,10 +36,10 @@ void ClockModes::enterMeanAnomaly()
     m_preview.fillPresent();
 }
 
-void ClockModes::applyMa(double meanAnomaly)
+tracker::MomentResult ClockModes::applyMa(double meanAnomaly)
 {
     m_statusRed = m_session.advancedOptions.redStatusInPreview;
-    m_engine.applyMa(meanAnomaly);
+    return m_engine.applyMa(meanAnomaly);
 }
 
 void ClockModes::leaveMa()
@@ -59,4 +60,4 @@ void ClockModes::leaveStepMode()
     m_statusRed = false;
 }
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
 namespace {
 
@@ -56,4 +56,4 @@ QString manualPath(const QString &documentsFolder)
     return !QFileInfo::exists(htm) && QFileInfo::exists(doc) ? doc : htm;
 }
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
 struct MenuEntry {
     QString caption; // the file name
@@ -31,4 +31,4 @@ QString auxiliaryWorkingFolder(const QString &fileName, const QString &dataFolde
 // "Manual.htm", or "Manual.doc" when only that exists, in the documents folder.
 QString manualPath(const QString &documentsFolder);
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

@@ -3,7 +3,7 @@
 #include "trackerapp/ClockModes.h"
 #include "trackerapp/TrackerApp.h"
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
 namespace {
 
@@ -16,7 +16,7 @@ QString plusMinus(const char *letter, bool on)
 
 map::MapSwitchLabel stationSwitchLabel(StationSwitch which, TrackerApp &tracker, const ClockModes &modes)
 {
-    const StartSwitches &s = tracker.session().switches;
+    const tracker::StartSwitches &s = tracker.session().switches;
     switch (which) {
     case StationSwitch::Rotor:
         return {"lblRotor", tracker.rotor().rotorLabel(), "Rotor control on/off"};
@@ -59,9 +59,9 @@ bool stationSwitchVisible(StationSwitch which, const ClockModes &modes)
     return !givesWayToPreviewFactor(which) || !modes.stepControlsShown();
 }
 
-void clickStationSwitch(StationSwitch which, TrackerApp &tracker, ClockModes &modes)
+void clickStationSwitch(StationSwitch which, TrackerApp &tracker, ClockModes &modes, TrackerView &view)
 {
-    StartSwitches &s = tracker.session().switches;
+    tracker::StartSwitches &s = tracker.session().switches;
     switch (which) {
     case StationSwitch::Rotor: tracker.rotor().toggleRotorSwitch(); break;
     case StationSwitch::Cat: tracker.toggleCat(); break;
@@ -71,11 +71,11 @@ void clickStationSwitch(StationSwitch which, TrackerApp &tracker, ClockModes &mo
     case StationSwitch::PreviewFactor: modes.toggleFast(); break;
     case StationSwitch::Clock:
         if (modes.clockZoneChangeable())
-            tracker.engine().setClockDisplay(!s.localTime);
+            tracker.setClockDisplay(!s.localTime, view);
         break;
     case StationSwitch::PassTimes: s.countdownWithMap = !s.countdownWithMap; break;
     case StationSwitch::Cw: tracker.radio().toggleCw(); break;
     }
 }
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

@@ -5,9 +5,10 @@
 
 #include "map/MapSwitches.h"
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
 class TrackerApp;
+class TrackerView;
 class ClockModes;
 
 using editions::kStationSwitches;
@@ -17,6 +18,7 @@ map::MapSwitchLabel stationSwitchLabel(StationSwitch which, TrackerApp &tracker,
 // "R", "C", "A" and "V" give way to "F" while the preview steps: F takes their place.
 bool givesWayToPreviewFactor(StationSwitch which);
 bool stationSwitchVisible(StationSwitch which, const ClockModes &modes);
-void clickStationSwitch(StationSwitch which, TrackerApp &tracker, ClockModes &modes);
+// view: the window that shows what the click changed.
+void clickStationSwitch(StationSwitch which, TrackerApp &tracker, ClockModes &modes, TrackerView &view);
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

@@ -1,16 +1,15 @@
 #include "trackerapp/TrackerApp.h"
 
 #include "platform/SettingsFile.h"
-#include "tracker/DataLine.h"
 #include "tracker/ElementLoading.h"
 
 #include <cstdio>
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
-TrackerApp::TrackerApp(platform::DialogService &dialogs, const ClockSource &clock, const QString &serviceName,
+TrackerApp::TrackerApp(platform::DialogService &dialogs, const tracker::ClockSource &clock, const QString &serviceName,
                        const QString &ddeSocketFolder, const editions::Edition &edition)
-    : m_dialogs(dialogs), m_engine(m_session, clock, tickHooks()),
+    : m_dialogs(dialogs), m_engine(m_session, clock),
       m_dataServer(serviceName, [this] { m_engine.passStatus().forgetName(); }, ddeSocketFolder, edition.statusTopic,
                    edition.dataTopic),
       m_startup(m_session, dialogs, startupHooks()), m_radio(m_session, dialogs, m_catWaiter),
@@ -23,7 +22,7 @@ TrackerApp::TrackerApp(platform::DialogService &dialogs, const ClockSource &cloc
           const int main = m_engine.mainSatellite();
           if (main <= 0)
               return std::nullopt;
-          return QString::fromLatin1(m_session.elements.at(main).name.c_str());
+          return nameOf(main);
       })
 {
     m_session.edition = &edition;
@@ -35,38 +34,11 @@ TrackerApp::TrackerApp(platform::DialogService &dialogs, const ClockSource &cloc
     m_startup.step("CountDownPos.SQF")->read = [this](const QString &) { m_countdown.load(); };
 }
 
-TickHooks TrackerApp::tickHooks()
+tracker::StartupHooks TrackerApp::startupHooks()
 {
-    TickHooks hooks;
-    hooks.publishStatus = [this](const QString &text) { m_dataServer.publishStatus(text); };
-    // The Doppler shift is computed before the data line, which carries it.
-    hooks.publishData = [this](const TrackState &state) {
-        m_radio.computeDoppler(state);
-        publishData(state);
-    };
-    hooks.doppler = [this](const TrackState &, bool armed) { m_radio.tuneRadio(armed); };
-    hooks.prepareRadio = [this](int satellite) { m_radio.prepareMainSatellite(satellite); };
-    hooks.rotor = [this](const TrackState &) { m_rotor.tick(m_engine); };
-    hooks.showFrequencies = [this](const TrackState &state) { m_radio.showFrequencies(state); };
-    hooks.blankFrequencyLines = [this] { m_radio.blankFrequencyLines(); };
-    hooks.countdownThreshold = [this] { return m_countdown.threshold(); };
-    hooks.startupTick = [this](int tick) {
-        if (tick == 1 && edition().features.speech)
-            m_talk.loadSettings();
-    };
-    hooks.announceRise = [this](int satellite) {
-        if (!edition().features.speech)
-            return;
-        m_talk.announceRise(QString::fromLatin1(m_session.elements.at(satellite).name.c_str()));
-    };
-    return hooks;
-}
-
-StartupHooks TrackerApp::startupHooks()
-{
-    StartupHooks hooks;
-    hooks.openRadioPorts = [this](TrackerSession &) { m_radio.openPort(); };
-    hooks.startServers = [this](TrackerSession &) {
+    tracker::StartupHooks hooks;
+    hooks.openRadioPorts = [this](tracker::TrackerSession &) { m_radio.openPort(); };
+    hooks.startServers = [this](tracker::TrackerSession &) {
         m_rotor.startLink();
         // After the rotor server: a Quindar that serves as both is started once.
         if (m_session.switches.catThroughServer.effective) {
@@ -75,31 +47,30 @@ StartupHooks TrackerApp::startupHooks()
         }
         m_radio.announceCatAtStart();
     };
-    hooks.readElementFile = readElementFile;
-    hooks.pickSourceFile = [this](TrackerSession &) { return onPickSourceFile ? onPickSourceFile() : QString(); };
-    hooks.buildTrackingList = [this](TrackerSession &) {
+    hooks.readElementFile = tracker::readElementFile;
+    hooks.pickSourceFile = [this](tracker::TrackerSession &) {
+        return m_pickSourceFile ? m_pickSourceFile() : QString();
+    };
+    hooks.buildTrackingList = [this](tracker::TrackerSession &) {
         m_engine.buildTrackingList();
         m_rotor.trackingListRebuilt();
     };
-    hooks.startTracking = [this](TrackerSession &) {
-        m_engine.prepareMainSatellite();
-        m_rotor.mainSatelliteChosen();
-    };
+    hooks.startTracking = [this](tracker::TrackerSession &) { prepareMainSatellite(); };
     return hooks;
 }
 
-ShutdownHooks TrackerApp::shutdownHooks()
+tracker::ShutdownHooks TrackerApp::shutdownHooks()
 {
-    ShutdownHooks hooks;
+    tracker::ShutdownHooks hooks;
     hooks.releaseRadio2 = [this] { m_radio.release(); };
     hooks.subToneOff = [this] { m_radio.toneOffAtQuit(); };
-    hooks.radioCloseDown = [this](QuitPath path) { m_radio.closeDown(path); };
+    hooks.radioCloseDown = [this](tracker::QuitPath path) { m_radio.closeDown(path); };
     hooks.catOff = [this] { m_radio.catOffAtQuit(); };
-    hooks.closeCatLink = [this](TrackerSession &) {
+    hooks.closeCatLink = [this](tracker::TrackerSession &) {
         m_radio.closeCatLink();
         m_catRoute.close();
     };
-    hooks.closeRotorLink = [this](TrackerSession &) { m_rotor.closeLink(); };
+    hooks.closeRotorLink = [this](tracker::TrackerSession &) { m_rotor.closeLink(); };
     return hooks;
 }
 
@@ -112,6 +83,14 @@ bool TrackerApp::beforeWindow(const QString &programFolder, const QString &defau
     if (!m_dataServer.start())
         std::fprintf(stderr, "Data server not available: %s\n", qPrintable(m_dataServer.errorString()));
     return true;
+}
+
+bool TrackerApp::showWindow(std::function<QString()> pickSourceFile)
+{
+    m_pickSourceFile = std::move(pickSourceFile);
+    const bool shown = m_startup.showWindow();
+    m_pickSourceFile = nullptr;
+    return shown;
 }
 
 void TrackerApp::applySelection(const QString &group, const QString &sourceFile,
@@ -127,8 +106,21 @@ void TrackerApp::trackSelection(bool keepMain)
 {
     m_engine.buildTrackingList(keepMain);
     m_rotor.trackingListRebuilt();
+    prepareMainSatellite();
+}
+
+// Display, radio (frequency entry, band and mode) and rotor take the main satellite.
+void TrackerApp::prepareMainSatellite()
+{
     m_engine.prepareMainSatellite();
+    if (m_engine.mainSatellite() > 0)
+        m_radio.prepareMainSatellite(m_engine.mainSatellite());
     m_rotor.mainSatelliteChosen();
+}
+
+QString TrackerApp::nameOf(int satellite) const
+{
+    return QString::fromLatin1(m_session.elements.at(satellite).name.c_str());
 }
 
 void TrackerApp::activateGroup(const QString &group, const QString &sourceFile)
@@ -144,7 +136,7 @@ void TrackerApp::activateGroup(const QString &group, const QString &sourceFile)
 
 void TrackerApp::reloadElements()
 {
-    readElementFile(m_session, m_session.sourceFile);
+    tracker::readElementFile(m_session, m_session.sourceFile);
     trackSelection(true);
 }
 
@@ -161,7 +153,8 @@ void TrackerApp::chooseMainSatellite(const QString &name)
 
 void TrackerApp::selectByLetter(int letter)
 {
-    m_engine.selectByLetter(letter);
+    if (m_engine.selectByLetter(letter))
+        m_radio.prepareMainSatellite(m_engine.mainSatellite());
     m_rotor.mainSatelliteChosen();
     m_preview.letterChosen();
 }
@@ -172,26 +165,4 @@ void TrackerApp::toggleCat()
     m_engine.disarmFrequencyDisplay();
 }
 
-void TrackerApp::publishData(const TrackState &state)
-{
-    const int main = m_engine.mainSatellite();
-    const radio::DataLineFrequencies frequencies = m_radio.dataLineFrequencies();
-    const rotor::PassPlan plan = m_rotor.plan(main);
-    DataLineInput input;
-    input.name = QString::fromLatin1(m_session.elements.at(main).name.c_str());
-    input.azimuth = state.azimuth;
-    input.elevation = state.elevation;
-    input.meanAnomaly = state.meanAnomaly;
-    input.downlinkKHz = frequencies.downlinkKHz;
-    input.uplinkKHz = frequencies.uplinkKHz;
-    input.downlinkMode = frequencies.downlinkMode;
-    input.uplinkMode = frequencies.uplinkMode;
-    input.downlinkConverterKHz = frequencies.downlinkConverterKHz;
-    input.uplinkConverterKHz = frequencies.uplinkConverterKHz;
-    const rotor::RotorSettings &rotor = m_rotor.settings();
-    input.flipped = rotor.flip && plan.flip;
-    input.overlap450 = !rotor.flip && rotor.rotor450 && plan.overlap;
-    m_dataServer.publishData(formatDataLine(input, m_session.advancedOptions));
-}
-
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

@@ -43,8 +43,8 @@ protected:
     testsupport::TempXdg xdg;
     testsupport::DialogRecorder dialogs;
     CountingClock clock;
-    tracker::TrackerApp tracker{dialogs, clock, "VelkoraDownloadTest"};
-    std::unique_ptr<tracker::MainWindow> window;
+    trackerapp::TrackerApp tracker{dialogs, clock, "VelkoraDownloadTest"};
+    std::unique_ptr<trackerapp::MainWindow> window;
 };
 
 TEST_F(TrackerWindowTest, TicksKeepComingWhileADownloadHangs)
@@ -56,7 +56,7 @@ TEST_F(TrackerWindowTest, TicksKeepComingWhileADownloadHangs)
     addresses.write(server.url("/stall/nasa.txt").toLatin1() + "\r\n");
     addresses.close();
     ASSERT_TRUE(tracker.createWindow(96));
-    window = std::make_unique<tracker::MainWindow>(tracker, dialogs, tracker::ShutdownHooks{});
+    window = std::make_unique<trackerapp::MainWindow>(tracker, dialogs, tracker::ShutdownHooks{});
     window->show();
     ASSERT_TRUE(tracker.showWindow());
     window->showSession();

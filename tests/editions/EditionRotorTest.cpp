@@ -41,7 +41,7 @@ protected:
     testsupport::TempXdg xdg;
     testsupport::DialogRecorder dialogs;
     testsupport::FakeClock clock;
-    std::unique_ptr<tracker::TrackerApp> tracker;
+    std::unique_ptr<trackerapp::TrackerApp> tracker;
 
     QString root() const { return xdg.configHome() + "/Velkora/"; }
 
@@ -58,7 +58,7 @@ protected:
 
     void start(const editions::Edition &edition)
     {
-        tracker = std::make_unique<tracker::TrackerApp>(dialogs, clock, "EditionRotorTest", QString(), edition);
+        tracker = std::make_unique<trackerapp::TrackerApp>(dialogs, clock, "EditionRotorTest", QString(), edition);
         ASSERT_TRUE(tracker->beforeWindow(xdg.root(), VELKORA_SOURCE_DIR "/data/settings/Velkora", xdg.root(), 2026));
         ASSERT_TRUE(tracker->createWindow(96, 1280));
     }
@@ -149,7 +149,7 @@ TEST_F(EditionRotorRules, IssRotorDialogStepsWholeDegreesInMemoryWithoutAutoPark
     for (const DialogCase &c : cases) {
         SCOPED_TRACE(c.edition.programName.toStdString());
         start(c.edition);
-        auto window = std::make_unique<tracker::MainWindow>(*tracker, dialogs, tracker::ShutdownHooks{});
+        auto window = std::make_unique<trackerapp::MainWindow>(*tracker, dialogs, tracker::ShutdownHooks{});
         window->show();
         ASSERT_TRUE(tracker->showWindow());
         QAction *rotorMenu = nullptr;

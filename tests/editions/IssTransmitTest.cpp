@@ -36,8 +36,8 @@ protected:
     testsupport::PtyPeer peer;
     testsupport::DialogRecorder dialogs;
     testsupport::FakeClock clock;
-    std::unique_ptr<tracker::TrackerApp> tracker;
-    std::unique_ptr<tracker::MainWindow> window;
+    std::unique_ptr<trackerapp::TrackerApp> tracker;
+    std::unique_ptr<trackerapp::MainWindow> window;
 
     QString root() const { return xdg.configHome() + "/Velkora/"; }
 
@@ -49,10 +49,10 @@ protected:
         ASSERT_TRUE(platform::copyTree(VELKORA_SOURCE_DIR "/data/settings/Velkora", root()));
         radio.writeTo(root(), device);
         testsupport::setLine(root() + "SatStartISS.SQF", 2, "+");
-        tracker = std::make_unique<tracker::TrackerApp>(dialogs, clock, "IssTransmitTest", QString(), edition);
+        tracker = std::make_unique<trackerapp::TrackerApp>(dialogs, clock, "IssTransmitTest", QString(), edition);
         ASSERT_TRUE(tracker->beforeWindow(xdg.root(), VELKORA_SOURCE_DIR "/data/settings/Velkora", xdg.root(), 2026));
         ASSERT_TRUE(tracker->createWindow(96, 1280));
-        window = std::make_unique<tracker::MainWindow>(*tracker, dialogs, tracker->shutdownHooks());
+        window = std::make_unique<trackerapp::MainWindow>(*tracker, dialogs, tracker->shutdownHooks());
         window->show();
         ASSERT_TRUE(tracker->showWindow());
         window->showSession();

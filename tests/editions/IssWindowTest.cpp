@@ -53,18 +53,18 @@ protected:
     testsupport::TempXdg xdg;
     testsupport::DialogRecorder dialogs;
     testsupport::FakeClock clock;
-    std::unique_ptr<tracker::TrackerApp> tracker;
-    std::unique_ptr<tracker::MainWindow> window;
+    std::unique_ptr<trackerapp::TrackerApp> tracker;
+    std::unique_ptr<trackerapp::MainWindow> window;
 
     QString root() const { return xdg.configHome() + "/Velkora/"; }
 
     void start(const editions::Edition &edition)
     {
         ASSERT_TRUE(platform::copyTree(VELKORA_SOURCE_DIR "/data/settings/Velkora", root()));
-        tracker = std::make_unique<tracker::TrackerApp>(dialogs, clock, "EditionWindowTest", QString(), edition);
+        tracker = std::make_unique<trackerapp::TrackerApp>(dialogs, clock, "EditionWindowTest", QString(), edition);
         ASSERT_TRUE(tracker->beforeWindow(xdg.root(), VELKORA_SOURCE_DIR "/data/settings/Velkora", xdg.root(), 2026));
         ASSERT_TRUE(tracker->createWindow(96, 1280));
-        window = std::make_unique<tracker::MainWindow>(*tracker, dialogs, tracker::ShutdownHooks{});
+        window = std::make_unique<trackerapp::MainWindow>(*tracker, dialogs, tracker::ShutdownHooks{});
         window->show();
         ASSERT_TRUE(tracker->showWindow());
         window->showSession();
@@ -99,11 +99,11 @@ protected:
     // The labels of the switch panel's first row that show, from left to right.
     std::vector<QWidget *> shownStationRow()
     {
-        auto *panel = window->findChild<tracker::SwitchPanel *>();
+        auto *panel = window->findChild<trackerapp::SwitchPanel *>();
         panel->layout()->activate();
-        const int top = window->findChild<tracker::SwitchLabel *>("lblCW")->geometry().top();
+        const int top = window->findChild<trackerapp::SwitchLabel *>("lblCW")->geometry().top();
         std::vector<QWidget *> row;
-        for (tracker::SwitchLabel *label : panel->findChildren<tracker::SwitchLabel *>())
+        for (trackerapp::SwitchLabel *label : panel->findChildren<trackerapp::SwitchLabel *>())
             if (label->isVisible() && label->geometry().top() == top)
                 row.push_back(label);
         std::sort(row.begin(), row.end(), [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
@@ -113,7 +113,7 @@ protected:
     QStringList switchNames()
     {
         QStringList names;
-        for (const tracker::SwitchLabel *label : window->findChildren<tracker::SwitchLabel *>())
+        for (const trackerapp::SwitchLabel *label : window->findChildren<trackerapp::SwitchLabel *>())
             names << label->objectName();
         return names;
     }
@@ -167,8 +167,8 @@ TEST_F(EditionWindow, IssSwitchPanelHasNoToneClockPassTimesOrGlobe)
 TEST_F(EditionWindow, WindowSizeLabelStopsAtW3)
 {
     start(editions::velkoraIssEdition());
-    tracker::SwitchLabel *size = nullptr;
-    for (tracker::SwitchLabel *label : window->findChildren<tracker::SwitchLabel *>())
+    trackerapp::SwitchLabel *size = nullptr;
+    for (trackerapp::SwitchLabel *label : window->findChildren<trackerapp::SwitchLabel *>())
         if (label->objectName() == "lblWindowSize")
             size = label;
     ASSERT_NE(size, nullptr);

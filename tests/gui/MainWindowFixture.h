@@ -23,8 +23,8 @@ protected:
     testsupport::TempXdg xdg;
     testsupport::DialogRecorder dialogs;
     testsupport::FakeClock clock;
-    tracker::TrackerApp tracker{dialogs, clock, "VelkoraGuiTest"};
-    std::unique_ptr<tracker::MainWindow> window;
+    trackerapp::TrackerApp tracker{dialogs, clock, "VelkoraGuiTest"};
+    std::unique_ptr<trackerapp::MainWindow> window;
 
     void SetUp() override { start(tracker::WindowSize::W1); }
 
@@ -35,7 +35,7 @@ protected:
         ASSERT_TRUE(tracker.beforeWindow(xdg.root(), VELKORA_SOURCE_DIR "/data/settings/Velkora", xdg.root(), 2026));
         ASSERT_TRUE(tracker.createWindow(dotsPerInch));
         tracker.session().switches.windowSize = size;
-        window = std::make_unique<tracker::MainWindow>(tracker, dialogs, tracker::ShutdownHooks{});
+        window = std::make_unique<trackerapp::MainWindow>(tracker, dialogs, tracker::ShutdownHooks{});
         window->show();
         ASSERT_TRUE(tracker.showWindow());
         window->showSession();

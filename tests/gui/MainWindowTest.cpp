@@ -117,11 +117,11 @@ TEST_F(MainWindowTest, PreviewFromTheMenuStepsAndReturns)
 
 TEST_F(MainWindowTest, StatusBarPanelsAndTheRxTxButton)
 {
-    auto *status = window->findChild<tracker::MainStatusBar *>();
+    auto *status = window->findChild<trackerapp::MainStatusBar *>();
     ASSERT_NE(status, nullptr);
-    EXPECT_TRUE(status->panel(tracker::MainStatusBar::Observer).startsWith(" Obs.: "));
-    EXPECT_EQ(status->panel(tracker::MainStatusBar::Configuration), " Confg. I  Grp. Standard");
-    EXPECT_EQ(status->panel(tracker::MainStatusBar::Correction), " Doppl.Corr.: Upl/Dwnl");
+    EXPECT_TRUE(status->panel(trackerapp::MainStatusBar::Observer).startsWith(" Obs.: "));
+    EXPECT_EQ(status->panel(trackerapp::MainStatusBar::Configuration), " Confg. I  Grp. Standard");
+    EXPECT_EQ(status->panel(trackerapp::MainStatusBar::Correction), " Doppl.Corr.: Upl/Dwnl");
     EXPECT_FALSE(status->transmitButtonShown());
     QTest::mouseDClick(status, Qt::LeftButton);
     EXPECT_TRUE(status->transmitButtonShown());
@@ -202,9 +202,9 @@ TEST_F(MainWindowTest, ConfigurationWritesConfigSqfAndStaysWhenTheStarterIsMissi
 TEST(FrequencyPanel, StepHeaderFollowsTheLayoutState)
 {
     for (int state : {1, 3, 5})
-        EXPECT_EQ(tracker::stepHeader(state), "20  100 500  1k   5k");
+        EXPECT_EQ(trackerapp::stepHeader(state), "20  100 500  1k   5k");
     for (int state : {2, 4, 6, 7})
-        EXPECT_EQ(tracker::stepHeader(state), "20   100  500  1K    5K");
+        EXPECT_EQ(trackerapp::stepHeader(state), "20   100  500  1K    5K");
 }
 
 namespace {

@@ -39,8 +39,8 @@ protected:
     FakeYaesuRadio radio2{peer2};
     testsupport::DialogRecorder dialogs;
     testsupport::FakeClock clock;
-    tracker::TrackerApp tracker{dialogs, clock, "VelkoraSecondRadioWindowTest"};
-    std::unique_ptr<tracker::MainWindow> window;
+    trackerapp::TrackerApp tracker{dialogs, clock, "VelkoraSecondRadioWindowTest"};
+    std::unique_ptr<trackerapp::MainWindow> window;
 
     QString root() const { return xdg.configHome() + "/Velkora/"; }
 
@@ -62,7 +62,7 @@ protected:
 
         ASSERT_TRUE(tracker.beforeWindow(xdg.root(), VELKORA_SOURCE_DIR "/data/settings/Velkora", xdg.root(), 2026));
         ASSERT_TRUE(tracker.createWindow(96));
-        window = std::make_unique<tracker::MainWindow>(tracker, dialogs, tracker.shutdownHooks());
+        window = std::make_unique<trackerapp::MainWindow>(tracker, dialogs, tracker.shutdownHooks());
         window->show();
         ASSERT_TRUE(tracker.showWindow());
         window->showSession();

@@ -33,8 +33,8 @@ protected:
     testsupport::PtyPeer peer;
     testsupport::DialogRecorder dialogs;
     testsupport::FakeClock clock;
-    tracker::TrackerApp tracker{dialogs, clock, "VelkoraRadioWindowTest"};
-    std::unique_ptr<tracker::MainWindow> window;
+    trackerapp::TrackerApp tracker{dialogs, clock, "VelkoraRadioWindowTest"};
+    std::unique_ptr<trackerapp::MainWindow> window;
 
     // The tracker started on the delivered settings with this radio on COM5,
     // CAT on, the satellite chosen and tracked past its priming.
@@ -49,7 +49,7 @@ protected:
 
         ASSERT_TRUE(tracker.beforeWindow(xdg.root(), VELKORA_SOURCE_DIR "/data/settings/Velkora", xdg.root(), 2026));
         ASSERT_TRUE(tracker.createWindow(96));
-        window = std::make_unique<tracker::MainWindow>(tracker, dialogs, tracker::ShutdownHooks{});
+        window = std::make_unique<trackerapp::MainWindow>(tracker, dialogs, tracker::ShutdownHooks{});
         window->show();
         ASSERT_TRUE(tracker.showWindow());
         window->showSession();
@@ -80,16 +80,16 @@ protected:
         QTest::keyClick(target, key);
     }
 
-    tracker::SwitchLabel *switchLabel(const QStringList &texts)
+    trackerapp::SwitchLabel *switchLabel(const QStringList &texts)
     {
-        for (tracker::SwitchLabel *label : window->findChildren<tracker::SwitchLabel *>())
+        for (trackerapp::SwitchLabel *label : window->findChildren<trackerapp::SwitchLabel *>())
             if (texts.contains(label->text()))
                 return label;
         return nullptr;
     }
     QString catLabel()
     {
-        tracker::SwitchLabel *label = switchLabel({"C+", "C-"});
+        trackerapp::SwitchLabel *label = switchLabel({"C+", "C-"});
         return label ? label->text() : QString();
     }
 
@@ -181,7 +181,7 @@ TEST_F(RadioWindow, ToneSwitchCyclesThroughTheSatellitesTonesOnATs790)
 {
     FakeKenwoodRadio radio{peer, true};
     start("Kenwood", "KenwoodPar.SQF", {"TS-790", "4800", "0", "TraceOff"}, "SO-50"); // 67.0 and 74.4 Hz
-    tracker::SwitchLabel *tone = switchLabel({"T0", "T1", "T2"});
+    trackerapp::SwitchLabel *tone = switchLabel({"T0", "T1", "T2"});
     ASSERT_NE(tone, nullptr);
     ASSERT_EQ(tone->text(), "T0"); // the delivered start setting
     radio.newCommands();

@@ -9,6 +9,7 @@
 #include "platform/UserFolders.h"
 #include "support/DialogRecorder.h"
 #include "support/FakeClock.h"
+#include "support/RecordingView.h"
 #include "support/SettingsEditing.h"
 #include "support/TempXdg.h"
 #include "support/WithApplication.h"
@@ -32,7 +33,8 @@ protected:
     FaultProxy proxy{rot.port(), {}};
     testsupport::DialogRecorder dialogs;
     testsupport::FakeClock clock;
-    tracker::TrackerApp tracker{dialogs, clock, "VelkoraHamlibRotorTest"};
+    testsupport::RecordingView view;
+    trackerapp::TrackerApp tracker{dialogs, clock, "VelkoraHamlibRotorTest"};
 
     void startTracker(const QString &address)
     {
@@ -51,7 +53,7 @@ protected:
     {
         for (int i = 0; i < count; ++i) {
             clock.advanceSeconds(1);
-            tracker.engine().tick();
+            tracker.tick(view);
         }
     }
 

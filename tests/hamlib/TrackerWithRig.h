@@ -9,6 +9,7 @@
 #include "platform/UserFolders.h"
 #include "support/DialogRecorder.h"
 #include "support/FakeClock.h"
+#include "support/RecordingView.h"
 #include "support/SettingsEditing.h"
 #include "support/TempXdg.h"
 #include "support/WithApplication.h"
@@ -26,7 +27,8 @@ protected:
     HamlibDaemon rig{"rigctld"};
     testsupport::DialogRecorder dialogs;
     testsupport::FakeClock clock;
-    tracker::TrackerApp tracker{dialogs, clock, "VelkoraHamlibTest"};
+    testsupport::RecordingView view;
+    trackerapp::TrackerApp tracker{dialogs, clock, "VelkoraHamlibTest"};
 
     // The address the tracker is given; the daemon's unless a test says otherwise.
     virtual QString rigAddress() { return rig.address(); }
@@ -60,7 +62,7 @@ protected:
     {
         for (int i = 0; i < count; ++i) {
             clock.advanceSeconds(1);
-            tracker.engine().tick();
+            tracker.tick(view);
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "support/DialogRecorder.h"
 #include "support/FakeClock.h"
+#include "support/RecordingView.h"
 #include "support/TempXdg.h"
 #include "trackerapp/TrackerApp.h"
 
@@ -40,11 +41,12 @@ TEST(DataServer, ClientsReadStatusAndDataLineAndAnOpenRepublishes)
     testsupport::TempXdg xdg;
     testsupport::DialogRecorder dialogs;
     testsupport::FakeClock clock;
-    tracker::TrackerApp tracker(dialogs, clock, "Velkora");
+    testsupport::RecordingView view;
+    trackerapp::TrackerApp tracker(dialogs, clock, "Velkora");
     ASSERT_TRUE(tracker.beforeWindow(xdg.root(), VELKORA_SOURCE_DIR "/data/settings/Velkora", xdg.root(), 2026));
     ASSERT_TRUE(tracker.createWindow(96));
     ASSERT_TRUE(tracker.showWindow());
-    tracker.engine().tick();
+    tracker.tick(view);
 
     const QString data = client({"request", "VELKORA", "VelkoraDdeConv", "VelkoraDdeItem"});
     EXPECT_TRUE(data.startsWith("SNISS (ZARYA) AZ")) << data.toStdString();
@@ -54,7 +56,7 @@ TEST(DataServer, ClientsReadStatusAndDataLineAndAnOpenRepublishes)
     EXPECT_EQ(client({"request", "velkora", "DdeServConv", "DdeServItem"}), "ISS (ZARYA) Standby");
 
     // A client opening the status topic makes the next tick publish afresh.
-    tracker.engine().tick();
+    tracker.tick(view);
     EXPECT_EQ(tracker.engine().passStatus().lastName(), "ISS (ZARYA)");
     client({"request", "velkora", "DdeServConv", "DdeServItem"});
     QCoreApplication::processEvents();

@@ -8,6 +8,7 @@
 #include "support/FakeIcomRadio.h"
 #include "support/FakeClock.h"
 #include "support/RadioOnCom5.h"
+#include "support/RecordingView.h"
 #include "support/SettingsEditing.h"
 #include "support/TempXdg.h"
 #include "trackerapp/TrackerApp.h"
@@ -27,7 +28,8 @@ protected:
     testsupport::FakeIcomRadio bus{peer};
     testsupport::DialogRecorder dialogs;
     testsupport::FakeClock clock;
-    tracker::TrackerApp tracker{dialogs, clock, "VelkoraRadioTest"};
+    testsupport::RecordingView view;
+    trackerapp::TrackerApp tracker{dialogs, clock, "VelkoraRadioTest"};
     QString model = "IC-9100";
     QStringList startFrames; // what went to the radio during start-up
     QStringList startMessages; // what start-up is expected to say
@@ -56,7 +58,7 @@ protected:
     {
         for (int i = 0; i < count; ++i) {
             clock.advanceSeconds(1);
-            tracker.engine().tick();
+            tracker.tick(view);
         }
     }
 };
@@ -85,14 +87,16 @@ TEST_F(RadioTuning, PreviewShowsCorrectedFrequenciesAndSendsNothing)
     bus.newFrames();
     preview::PassPreview &preview = tracker.preview();
     preview.open();
+    tracker.previewOpened();
     EXPECT_EQ(tracker.radio().panel().firstLine, QString(27, ' '));
     EXPECT_EQ(tracker.radio().panel().secondLine, QString(25, ' '));
     preview.startTime().setValue(preview::StartField::Hour, 12);
-    ASSERT_TRUE(preview.start().trackerTime.has_value());
-    tracker.clockModes().previewStarted();
+    const preview::PreviewStart start = preview.start();
+    ASSERT_TRUE(start.trackerTime.has_value());
+    tracker.previewStarted(start.moment, view);
     QStringList shown;
     for (int i = 0; i < 20; ++i) {
-        tracker.clockModes().step(+1);
+        tracker.previewStep(+1, view);
         shown << tracker.radio().panel().firstLine;
     }
     shown.removeDuplicates();

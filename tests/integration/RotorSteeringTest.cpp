@@ -8,6 +8,7 @@
 #include "support/ProgramProcess.h"
 #include "support/PtyPeer.h"
 #include "support/FakeClock.h"
+#include "support/RecordingView.h"
 #include "support/SettingsEditing.h"
 #include "support/TempXdg.h"
 #include "trackerapp/TrackerApp.h"
@@ -48,16 +49,17 @@ TEST(RotorSteering, TrackerStartsTrovaskSteersAndClosesIt)
 
     testsupport::DialogRecorder dialogs;
     testsupport::FakeClock clock;
+    testsupport::RecordingView view;
     clock.setTracker(17345.2410); // the space station high above the station
     {
-        tracker::TrackerApp tracker(dialogs, clock, "VelkoraRotorTest");
+        trackerapp::TrackerApp tracker(dialogs, clock, "VelkoraRotorTest");
         ASSERT_TRUE(tracker.beforeWindow(xdg.root(), VELKORA_SOURCE_DIR "/data/settings/Velkora", xdg.root(), 2026));
         ASSERT_TRUE(tracker.createWindow(96));
         ASSERT_TRUE(tracker.showWindow());
         EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().join("\n").toStdString();
         for (int i = 0; i < 3; ++i) {
             clock.advanceSeconds(1);
-            tracker.engine().tick();
+            tracker.tick(view);
             QCoreApplication::processEvents();
         }
         QDeadlineTimer deadline(8000);

@@ -49,8 +49,8 @@ protected:
         session.switches.zoom2.current = zoom2;
         start(folder.path());
         clock.setTracker(nearTheDateLine());
-        engine->tick(); // the full redraw
-        engine->tick(); // the overlays and the view
+        tick(); // the full redraw
+        tick(); // the overlays and the view
         return display->view();
     }
 

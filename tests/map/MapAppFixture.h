@@ -20,13 +20,31 @@ protected:
 
     MapAppFixture() { clock.setTracker(17345.5); } // 2025-06-28 12:00, near the sample epochs
 
-    // Builds the engine with its map hooks feeding the display.
+    // Builds the engine and the display its ticks and moments are drawn on.
     void start(const QString &mapFolder)
     {
-        hooks.composeMap = [this](const tracker::TrackState &s) { display->composeMap(s); };
-        hooks.drawMapOverlays = [this] { display->drawMapOverlays(); };
         engine = makeEngine();
         display = std::make_unique<MapDisplay>(session, *engine, mapFolder, mapHooks);
+    }
+
+    // One tick, its map drawn as the tracker draws it.
+    void tick()
+    {
+        const tracker::TickResult tick = engine->tick();
+        if (tick.map == tracker::MapRedraw::Full)
+            display->composeMap(*tick.main);
+        else if (tick.map == tracker::MapRedraw::WithoutMain)
+            display->composeMapWithoutMain();
+        if (tick.overlaysDue)
+            display->drawMapOverlays();
+    }
+
+    // A preview or MA moment drawn as the tracker draws it.
+    void show(const tracker::MomentResult &moment)
+    {
+        ASSERT_TRUE(moment.main);
+        display->composeMap(*moment.main);
+        display->drawMapOverlays();
     }
 
 };

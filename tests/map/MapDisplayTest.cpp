@@ -127,7 +127,7 @@ TEST_F(MapDisplayTest, TemporaryGroundTrackGoesWithTheNextFullRedraw)
 {
     writeMaps(QColor(90, 90, 90), QColor(90, 90, 90));
     start(folder.path());
-    engine->tick();
+    tick();
     const tracker::TrackState main = engine->mainState();
     display->composeMap(main);
     display->drawMapOverlays();

@@ -15,8 +15,8 @@ protected:
     // Real time: the full redraw, then the overlays with the labels.
     QStringList realTimeLabels()
     {
-        engine->tick();
-        engine->tick();
+        tick();
+        tick();
         return display->satelliteLabels();
     }
 };
@@ -32,7 +32,7 @@ TEST_F(PreviewLabelsTest, LabelsShowThePassesOfThePreviewMoment)
     ASSERT_EQ(atStart.size(), 4);
 
     engine->enterPreview();
-    engine->startPreviewAt(later);
+    show(engine->startPreviewAt(later));
     const QStringList previewed = display->satelliteLabels();
 
     clock.setTracker(later);

@@ -44,9 +44,9 @@ protected:
         while (display->globeMode() != globe)
             display->cycleGlobe();
         widget.resize(viewSize(size) + QSize(2, 2)); // the map frame
-        engine->tick();
+        tick();
         clock.now += 1.0 / 86400;
-        engine->tick();
+        tick();
         const QImage shot = widget.grab().toImage();
         QDir().mkpath(shotFolder);
         EXPECT_TRUE(shot.save(shotFolder + "/" + name, "PNG"));

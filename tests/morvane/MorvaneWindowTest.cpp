@@ -50,7 +50,7 @@ protected:
     testsupport::TempXdg xdg;
     testsupport::DialogRecorder dialogs;
     testsupport::FakeClock clock;
-    tracker::TrackerApp tracker{dialogs, clock, "MorvaneGuiTest", {}, editions::morvaneEdition()};
+    trackerapp::TrackerApp tracker{dialogs, clock, "MorvaneGuiTest", {}, editions::morvaneEdition()};
     std::unique_ptr<MorvaneWindow> window;
 
     void start(int dotsPerInch = 96)

@@ -1,4 +1,4 @@
-// The rotor part inside the tracking tick: interval mode sends the main
+// The rotor step of the tracking tick: interval mode sends the main
 // satellite's position half an interval ahead, once per interval.
 
 #include "rotor/RotorControl.h"
@@ -41,7 +41,6 @@ protected:
         session.switches.useRotorServer = {true, true};
         control.settings().decimals = 2;
         control.settings().updateInterval = 10;
-        hooks.rotor = [this](const tracker::TrackState &) { control.tick(*engine); };
         select({"ISS (ZARYA)"});
     }
 
@@ -59,6 +58,13 @@ protected:
     NoWait noWait;
     rotor::RotorControl control{session, dialogs, conversation, starter, noWait, QLocale::c()};
     std::unique_ptr<tracker::TrackingEngine> engine;
+
+    // The engine's tick, then the rotor's step of it.
+    void trackingTick()
+    {
+        engine->tick();
+        control.tick(*engine);
+    }
 };
 
 TEST_F(RotorTick, IntervalModeSendsHalfAnIntervalAheadOncePerInterval)
@@ -77,7 +83,7 @@ TEST_F(RotorTick, IntervalModeSendsHalfAnIntervalAheadOncePerInterval)
 
     for (int tick = 0; tick < 25; ++tick) {
         clock.setTracker(t0 + tick * kSecond);
-        engine->tick();
+        trackingTick();
     }
     ASSERT_GE(conversation.macros.size(), 3);
     EXPECT_LE(conversation.macros.size(), 3);
@@ -100,13 +106,13 @@ TEST_F(RotorTick, PositionChangeModeFollowsThePassUntilSwitchedOff)
     conversation.macros.clear();
     for (int tick = 0; tick < 60; ++tick) {
         clock.setTracker(rise + (60 + tick * 5) * kSecond);
-        engine->tick();
+        trackingTick();
     }
     EXPECT_GT(conversation.macros.size(), 3);
     control.toggleRotorSwitch();
     EXPECT_EQ(control.rotorLabel(), "R-");
     const auto sent = conversation.macros.size();
-    engine->tick();
+    trackingTick();
     EXPECT_EQ(conversation.macros.size(), sent); // steering off
 }
 

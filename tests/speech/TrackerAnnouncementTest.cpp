@@ -9,6 +9,7 @@
 #include "speech/RiseText.h"
 #include "support/DialogRecorder.h"
 #include "support/FakeClock.h"
+#include "support/RecordingView.h"
 #include "support/TempXdg.h"
 #include "trackerapp/TrackerApp.h"
 
@@ -32,7 +33,8 @@ protected:
     ScopedEnv wav{platform::WavFolderSink::kEnvironmentVariable, wavFolder.path().toUtf8()};
     testsupport::DialogRecorder dialogs;
     testsupport::FakeClock clock;
-    tracker::TrackerApp app{dialogs, clock, "VelkoraSpeechTest"};
+    testsupport::RecordingView view;
+    trackerapp::TrackerApp app{dialogs, clock, "VelkoraSpeechTest"};
     double clockMinusTrackerTime = 0;
 
     TrackerAnnouncements()
@@ -51,7 +53,7 @@ protected:
     void tickAt(double trackerTime)
     {
         clock.now = trackerTime + clockMinusTrackerTime;
-        app.engine().tick();
+        app.tick(view);
     }
     void track(const QStringList &names)
     {

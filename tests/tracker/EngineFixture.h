@@ -14,7 +14,6 @@ class EngineFixture : public ::testing::Test {
 protected:
     tracker::TrackerSession session;
     FakeClock clock;
-    tracker::TickHooks hooks;
 
     EngineFixture()
     {
@@ -34,7 +33,7 @@ protected:
 
     std::unique_ptr<tracker::TrackingEngine> makeEngine()
     {
-        auto engine = std::make_unique<tracker::TrackingEngine>(session, clock, hooks);
+        auto engine = std::make_unique<tracker::TrackingEngine>(session, clock);
         engine->buildTrackingList();
         engine->prepareMainSatellite();
         return engine;

@@ -95,14 +95,16 @@ TEST_F(EngineFixture, DamagedMainSatelliteBlanksOnlyItselfAndIsNamedOnce)
     clock.setTracker(testsupport::kSampleTrackerTime);
     QStringList messages;
     int mapsWithoutMain = 0, overlays = 0;
-    hooks.showMessage = [&](const QString &text) { messages << text; };
-    hooks.composeMapWithoutMain = [&] { ++mapsWithoutMain; };
-    hooks.drawMapOverlays = [&] { ++overlays; };
-    hooks.composeMap = [&](const tracker::TrackState &) { ADD_FAILURE() << "the damaged satellite was drawn"; };
     auto engine = makeEngine();
     ASSERT_EQ(engine->mainSatellite(), session.elements.indexOf("DAMAGED"));
-    for (int i = 0; i < 4; ++i)
-        engine->tick();
+    for (int i = 0; i < 4; ++i) {
+        const tracker::TickResult tick = engine->tick();
+        if (!tick.message.isEmpty())
+            messages << tick.message;
+        EXPECT_NE(tick.map, tracker::MapRedraw::Full) << "the damaged satellite was drawn";
+        mapsWithoutMain += tick.map == tracker::MapRedraw::WithoutMain;
+        overlays += tick.overlaysDue;
+    }
 
     EXPECT_TRUE(engine->view().listLine.isEmpty());
     EXPECT_EQ(messages, QStringList{"The elements of DAMAGED cannot be used: its orbit cannot be computed.\n"

@@ -17,9 +17,11 @@ constexpr double kSecond = 1.0 / 86400;
 TEST_F(EngineFixture, RisingSatelliteTurnsItsLetterWhiteAtThatTickAndIsAnnounced)
 {
     select({"SO-50", "ISS (ZARYA)"});
-    session.switches.voiceAnnouncements.current = true;
     QList<int> announced;
-    hooks.announceRise = [&](int s) { announced << s; };
+    const auto tick = [&](tracker::TrackingEngine &engine) {
+        for (int s : engine.tick().risen())
+            announced << s;
+    };
     const int iss = session.elements.indexOf("ISS (ZARYA)");
     const double rise = nextRise(iss, kStart);
     ASSERT_GT(rise, 0);
@@ -27,12 +29,12 @@ TEST_F(EngineFixture, RisingSatelliteTurnsItsLetterWhiteAtThatTickAndIsAnnounced
     clock.setTracker(rise - 10 * kSecond);
     auto engine = makeEngine();
     for (int i = 0; i < 3; ++i)
-        engine->tick(); // past the start-up ticks, below the horizon
+        tick(*engine); // past the start-up ticks, below the horizon
     EXPECT_EQ(engine->view().letters[1].colour, LetterColour::Silver);
     EXPECT_TRUE(announced.isEmpty());
 
     clock.setTracker(rise + 2 * kSecond);
-    engine->tick();
+    tick(*engine);
     EXPECT_EQ(engine->view().letters[1].colour, LetterColour::White);
     EXPECT_EQ(announced, QList<int>{iss});
     EXPECT_TRUE(engine->view().letters[1].enabled);
@@ -42,15 +44,13 @@ TEST_F(EngineFixture, RisingSatelliteTurnsItsLetterWhiteAtThatTickAndIsAnnounced
 TEST_F(EngineFixture, RiseDuringTheFirstTwoTicksIsNotAnnounced)
 {
     select({"ISS (ZARYA)"});
-    session.switches.voiceAnnouncements.current = true;
-    int announcements = 0;
-    hooks.announceRise = [&](int) { ++announcements; };
+    std::size_t announcements = 0;
     const double rise = nextRise(session.elements.indexOf("ISS (ZARYA)"), kStart);
     clock.setTracker(rise - kSecond);
     auto engine = makeEngine();
-    engine->tick();
+    announcements += engine->tick().risen().size();
     clock.setTracker(rise + kSecond);
-    engine->tick();
+    announcements += engine->tick().risen().size();
     EXPECT_EQ(engine->view().letters[0].colour, LetterColour::White);
     EXPECT_EQ(announcements, 0);
 }
@@ -148,18 +148,20 @@ TEST_F(EngineFixture, NoPassWithinADayShowsDashes)
     EXPECT_EQ(pass.losText, "-----");
 }
 
-TEST_F(EngineFixture, EmptyListStillRunsClockRotorAndAutoSelection)
+TEST_F(EngineFixture, EmptyListStillRunsTheClockAndFindsNothing)
 {
     select({"NOT IN THE FILE"});
     session.switches.autoSelect.current = true;
-    int rotorCalls = 0;
-    hooks.rotor = [&](const tracker::TrackState &) { ++rotorCalls; };
     clock.setTracker(kStart);
     auto engine = makeEngine();
     EXPECT_TRUE(engine->trackingList().empty());
     EXPECT_EQ(engine->mainSatellite(), 0);
-    engine->tick();
-    EXPECT_EQ(rotorCalls, 1);
+    const tracker::TickResult tick = engine->tick();
+    EXPECT_FALSE(tick.main);
+    EXPECT_EQ(tick.map, tracker::MapRedraw::None);
+    EXPECT_TRUE(tick.elevations.empty());
+    EXPECT_FALSE(tick.autoSelected);
+    EXPECT_TRUE(tick.message.isEmpty());
     EXPECT_EQ(engine->view().date, "28.06.2025");
     EXPECT_EQ(engine->view().time, "04:48:00 U");
     for (const auto &letter : engine->view().letters) {

@@ -80,7 +80,7 @@ TEST(CatServerRoute, OneQuindarServesRotorAndCatAndHearsCloseAtQuit)
     clock.setTracker(17345.2410);
     const QByteArray off(5, char(0x80));
     {
-        tracker::TrackerApp tracker(dialogs, clock, "VelkoraCatRouteTest");
+        trackerapp::TrackerApp tracker(dialogs, clock, "VelkoraCatRouteTest");
         ASSERT_TRUE(tracker.beforeWindow(programs.path(), VELKORA_SOURCE_DIR "/data/settings/Velkora", xdg.root(),
                                          2026));
         ASSERT_TRUE(tracker.createWindow(96));

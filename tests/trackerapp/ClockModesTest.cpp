@@ -3,6 +3,7 @@
 #include "platform/UserFolders.h"
 #include "support/DialogRecorder.h"
 #include "support/FakeClock.h"
+#include "support/RecordingView.h"
 #include "support/SettingsEditing.h"
 #include "support/TempXdg.h"
 #include "trackerapp/StationSwitches.h"
@@ -11,7 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace velkora;
-using tracker::StationSwitch;
+using trackerapp::StationSwitch;
 
 namespace {
 
@@ -20,7 +21,8 @@ protected:
     testsupport::TempXdg xdg;
     testsupport::DialogRecorder dialogs;
     testsupport::FakeClock clock;
-    tracker::TrackerApp app{dialogs, clock, "VelkoraClockModesTest"};
+    testsupport::RecordingView view;
+    trackerapp::TrackerApp app{dialogs, clock, "VelkoraClockModesTest"};
 
     void start(bool redStatus = false)
     {
@@ -30,13 +32,16 @@ protected:
         ASSERT_TRUE(app.beforeWindow(xdg.root(), VELKORA_SOURCE_DIR "/data/settings/Velkora", xdg.root(), 2026));
         ASSERT_TRUE(app.createWindow(96));
         ASSERT_TRUE(app.showWindow());
-        app.engine().tick();
+        app.tick(view);
     }
 
-    QString caption(StationSwitch which) { return tracker::stationSwitchLabel(which, app, app.clockModes()).caption; }
-    bool visible(StationSwitch which) { return tracker::stationSwitchVisible(which, app.clockModes()); }
-    bool enabled(StationSwitch which) { return tracker::stationSwitchLabel(which, app, app.clockModes()).enabled; }
-    void click(StationSwitch which) { tracker::clickStationSwitch(which, app, app.clockModes()); }
+    QString caption(StationSwitch which)
+    {
+        return trackerapp::stationSwitchLabel(which, app, app.clockModes()).caption;
+    }
+    bool visible(StationSwitch which) { return trackerapp::stationSwitchVisible(which, app.clockModes()); }
+    bool enabled(StationSwitch which) { return trackerapp::stationSwitchLabel(which, app, app.clockModes()).enabled; }
+    void click(StationSwitch which) { trackerapp::clickStationSwitch(which, app, app.clockModes(), view); }
 
     void startPreview()
     {
@@ -128,6 +133,6 @@ TEST_F(ClockModesTest, SwitchCaptionsFollowTheirStates)
         EXPECT_EQ(caption(c.which), c.after);
     }
     EXPECT_TRUE(app.engine().clock().showsLocalTime());
-    EXPECT_EQ(tracker::stationSwitchLabel(StationSwitch::PassTimes, app, app.clockModes()).hint,
-              "Show AOS/LOS time (AL) or Countdown (Ct) with World Map");
+    EXPECT_EQ(trackerapp::stationSwitchLabel(StationSwitch::PassTimes, app, app.clockModes()).hint,
+                 "Show AOS/LOS time (AL) or Countdown (Ct) with World Map");
 }

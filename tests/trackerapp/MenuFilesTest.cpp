@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace velkora;
-using tracker::MenuEntry;
+using trackerapp::MenuEntry;
 
 namespace {
 
@@ -33,7 +33,7 @@ TEST(MenuFiles, ProgramMenuShowsTheFirstTenProgramsAndSkipsComments)
     lines.insert(3, "C:\\Ham\\Logger"); // a line brought along from another system
     platform::SettingsWriter(data.path() + "/Program.SQF").list(lines).commit();
 
-    const std::vector<MenuEntry> entries = tracker::readProgramEntries(data.path());
+    const std::vector<MenuEntry> entries = trackerapp::readProgramEntries(data.path());
     ASSERT_EQ(entries.size(), 10u);
     EXPECT_EQ(captions(entries).mid(0, 4), QStringList({"tool1", "tool2", "Logger", "tool3"}));
     EXPECT_EQ(entries[0].path, "/opt/radio/tool1");
@@ -48,28 +48,28 @@ TEST(MenuFiles, AuxiliaryFilesLieInTheDataFolderExceptAmsatNames)
         lines << QString("extra%1.txt").arg(k);
     platform::SettingsWriter(data.path() + "/Auxiliary.SQF").list(lines).commit();
 
-    const std::vector<MenuEntry> entries = tracker::readAuxiliaryFiles(data.path(), "/root/Velkora", 11);
+    const std::vector<MenuEntry> entries = trackerapp::readAuxiliaryFiles(data.path(), "/root/Velkora", 11);
     ASSERT_EQ(entries.size(), 11u);
     EXPECT_EQ(entries[0].path, data.path() + "/Doppler.SQF");
     EXPECT_EQ(entries[1].path, "/root/Velkora/AmsatNames.txt");
     EXPECT_EQ(entries[2].path, "/home/op/notes.txt");
     EXPECT_EQ(entries[2].caption, "notes.txt");
-    EXPECT_EQ(tracker::auxiliaryWorkingFolder("AmsatNames.txt", data.path(), "/root/Velkora"), "/root/Velkora");
+    EXPECT_EQ(trackerapp::auxiliaryWorkingFolder("AmsatNames.txt", data.path(), "/root/Velkora"), "/root/Velkora");
 }
 
 TEST(MenuFiles, MissingFileIsAnError)
 {
     QTemporaryDir data;
-    EXPECT_THROW(tracker::readProgramEntries(data.path()), platform::SettingsError);
-    EXPECT_THROW(tracker::readAuxiliaryFiles(data.path(), data.path(), 11), platform::SettingsError);
+    EXPECT_THROW(trackerapp::readProgramEntries(data.path()), platform::SettingsError);
+    EXPECT_THROW(trackerapp::readAuxiliaryFiles(data.path(), data.path(), 11), platform::SettingsError);
 }
 
 TEST(MenuFiles, ManualFallsBackToTheDocOnlyWhenTheHtmIsMissing)
 {
     QTemporaryDir docs;
-    EXPECT_EQ(tracker::manualPath(docs.path()), docs.path() + "/Manual.htm");
+    EXPECT_EQ(trackerapp::manualPath(docs.path()), docs.path() + "/Manual.htm");
     QFile(docs.path() + "/Manual.doc").open(QIODevice::WriteOnly);
-    EXPECT_EQ(tracker::manualPath(docs.path()), docs.path() + "/Manual.doc");
+    EXPECT_EQ(trackerapp::manualPath(docs.path()), docs.path() + "/Manual.doc");
     QFile(docs.path() + "/Manual.htm").open(QIODevice::WriteOnly);
-    EXPECT_EQ(tracker::manualPath(docs.path()), docs.path() + "/Manual.htm");
+    EXPECT_EQ(trackerapp::manualPath(docs.path()), docs.path() + "/Manual.htm");
 }

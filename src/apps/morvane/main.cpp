@@ -7,6 +7,6 @@
 int main(int argc, char *argv[])
 {
     using namespace velkora;
-    return tracker::runProgram(editions::morvaneEdition(), argc, argv,
-                               tracker::programWindowFactory<morvane::MorvaneWindow>());
+    return trackerapp::runProgram(editions::morvaneEdition(), argc, argv,
+                                  trackerapp::programWindowFactory<morvane::MorvaneWindow>());
 }

@@ -5,5 +5,5 @@
 
 int main(int argc, char *argv[])
 {
-    return velkora::tracker::runProgram(velkora::editions::trackerEdition(), argc, argv);
+    return velkora::trackerapp::runProgram(velkora::editions::trackerEdition(), argc, argv);
 }

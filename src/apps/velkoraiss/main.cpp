@@ -6,5 +6,5 @@
 
 int main(int argc, char *argv[])
 {
-    return velkora::tracker::runProgram(velkora::editions::velkoraIssEdition(), argc, argv);
+    return velkora::trackerapp::runProgram(velkora::editions::velkoraIssEdition(), argc, argv);
 }

@@ -17,7 +17,7 @@ MorvaneListView::MorvaneListView(int dotsPerInch, int lineHeight, int lines, QWi
     : QWidget(parent), m_lineHeight(lineHeight)
 {
     setObjectName("ListView");
-    setFont(tracker::fixedFont(10, dotsPerInch, true));
+    setFont(trackerapp::fixedFont(10, dotsPerInch, true));
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The widest line sets the width; nothing of a line is cut off.
     const QString widest(1 + 61 + 11, 'W');

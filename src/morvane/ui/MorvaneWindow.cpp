@@ -5,11 +5,14 @@
 #include "morvane/ui/MorvaneListView.h"
 #include "platform/ui/PlaceOnScreen.h"
 #include "trackerapp/ui/CatalogueRoute.h"
+#include "trackerapp/ui/ClockBox.h"
 #include "trackerapp/ui/FrequencyPanelView.h"
+#include "trackerapp/ui/LetterPanel.h"
 #include "trackerapp/ui/MainWindowFonts.h"
 #include "trackerapp/ui/RadioTuning.h"
-#include "trackerapp/ui/StyleSheets.h"
+#include "trackerapp/ui/StationDialogs.h"
 #include "trackerapp/ui/SwitchLabel.h"
+#include "trackerapp/ui/TickMessage.h"
 #include "trackerapp/ui/TickTimer.h"
 
 #include <QApplication>
@@ -19,12 +22,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace velkora::morvane {
 
-using tracker::StationSwitch;
+using trackerapp::StationSwitch;
 
 namespace {
 
@@ -40,13 +42,13 @@ int MorvaneWindow::lineHeight(int dotsPerInch)
     return dotsPerInch >= 120 ? 18 : 15;
 }
 
-MorvaneWindow::MorvaneWindow(tracker::TrackerApp &tracker, platform::DialogService &dialogs,
+MorvaneWindow::MorvaneWindow(trackerapp::TrackerApp &tracker, platform::DialogService &dialogs,
                              tracker::ShutdownHooks shutdownHooks, QWidget *parent)
     : QMainWindow(parent), m_tracker(tracker), m_dialogs(dialogs), m_session(tracker.session()),
       m_engine(tracker.engine()), m_shutdownHooks(std::move(shutdownHooks)), m_list(m_session, m_engine),
       m_timer(new QTimer(this)),
-      m_tuning(new tracker::RadioTuning(tracker, *this, [this] { refresh(); },
-                                        [this](bool running) { setTickRunning(running); }))
+      m_tuning(new trackerapp::RadioTuning(tracker, *this, [this] { refresh(); },
+                                           [this](bool running) { setTickRunning(running); }))
 {
     setWindowTitle(" Morvane");
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -59,7 +61,7 @@ MorvaneWindow::MorvaneWindow(tracker::TrackerApp &tracker, platform::DialogServi
     layout->addWidget(createTopRow());
     m_header = new QLabel(morvaneListHeader(), central);
     m_header->setObjectName("lblHeader");
-    m_header->setFont(tracker::fixedFont(10, m_session.dotsPerInch, true));
+    m_header->setFont(trackerapp::fixedFont(10, m_session.dotsPerInch, true));
     m_header->setStyleSheet("background-color: gray; color: white;");
     layout->addWidget(m_header);
     layout->addWidget(createList());
@@ -67,27 +69,23 @@ MorvaneWindow::MorvaneWindow(tracker::TrackerApp &tracker, platform::DialogServi
 
     platform::placeOnScreen(*this, m_session.windowPosition.left, m_session.windowPosition.top);
     connect(m_timer, &QTimer::timeout, this, &MorvaneWindow::tick);
-    tracker::TickHooks &hooks = m_engine.hooks();
-    hooks.tickTimer = [this](bool running) { setTickRunning(running); };
-    hooks.beep = [] { QApplication::beep(); };
-    // Shown once the tick is over, so no tick runs inside the message box's loop.
-    hooks.showMessage = [this](const QString &text) {
-        QTimer::singleShot(0, this, [this, text] { m_dialogs.warn(text); });
-    };
-
+    m_stationDialogs = std::make_unique<trackerapp::StationDialogs>(tracker, dialogs, *m_tuning, *this, false);
     connectCatalogue(dialogs);
 
     // A fixed window: the top row, the header and twelve lines, nothing cut off.
     setFixedSize(sizeHint());
 }
 
-MorvaneWindow::~MorvaneWindow()
+MorvaneWindow::~MorvaneWindow() = default;
+
+void MorvaneWindow::showMessage(const QString &text)
 {
-    // The engine outlives the window: it must not call into it any more.
-    tracker::TickHooks &hooks = m_engine.hooks();
-    hooks.tickTimer = nullptr;
-    hooks.showMessage = nullptr;
-    hooks.beep = nullptr;
+    trackerapp::warnAfterTick(*this, m_dialogs, text);
+}
+
+void MorvaneWindow::beep()
+{
+    QApplication::beep();
 }
 
 QWidget *MorvaneWindow::createTopRow()
@@ -98,30 +96,26 @@ QWidget *MorvaneWindow::createTopRow()
     layout->setSpacing(2);
     m_station = new QLabel(row);
     m_station->setObjectName("lblQTH");
-    m_station->setFont(tracker::fixedFont(8, m_session.dotsPerInch, true));
+    m_station->setFont(trackerapp::fixedFont(8, m_session.dotsPerInch, true));
     // The locator is read with the station at the first showing, after the row is laid out.
     m_station->setMinimumWidth(m_station->fontMetrics().horizontalAdvance("QTH: JN58SD") + 4);
     layout->addWidget(m_station);
     for (StationSwitch which : m_tracker.edition().stationSwitches) {
-        auto *label = new tracker::SwitchLabel(
-            tracker::stationSwitchLabel(which, m_tracker, m_tracker.clockModes()).name, row);
-        label->setFont(tracker::fixedFont(8, m_session.dotsPerInch, true));
+        auto *label = new trackerapp::SwitchLabel(
+            trackerapp::stationSwitchLabel(which, m_tracker, m_tracker.clockModes()).name, row);
+        label->setFont(trackerapp::fixedFont(8, m_session.dotsPerInch, true));
         label->setMinimumWidth(label->fontMetrics().horizontalAdvance("CW-") + 6);
-        connect(label, &tracker::SwitchLabel::clicked, this, [this, which] {
-            tracker::clickStationSwitch(which, m_tracker, m_tracker.clockModes());
+        connect(label, &trackerapp::SwitchLabel::clicked, this, [this, which] {
+            trackerapp::clickStationSwitch(which, m_tracker, m_tracker.clockModes(), *this);
             refresh();
         });
         layout->addWidget(label);
         m_switches.emplace_back(which, label);
     }
-    m_frequencies = new tracker::FrequencyPanelView(kFrequencyLayoutState, m_session.dotsPerInch,
-                                                    [this](int hz) { m_tuning->stepPassband(hz); }, row);
+    m_frequencies = new trackerapp::FrequencyPanelView(kFrequencyLayoutState, m_session.dotsPerInch,
+                                                       [this](int hz) { m_tuning->stepPassband(hz); }, row);
     layout->addWidget(m_frequencies, 1);
-    m_clock = new QLabel(row);
-    m_clock->setObjectName("ClockBox");
-    m_clock->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_clock->setFont(tracker::fixedFont(9, m_session.dotsPerInch));
-    m_clock->setFixedSize(QSize(85, 38) * m_session.dotsPerInch / 96);
+    m_clock = new trackerapp::ClockBox(m_session.dotsPerInch, row);
     layout->addWidget(m_clock, 0, Qt::AlignTop);
     return row;
 }
@@ -133,23 +127,14 @@ QWidget *MorvaneWindow::createList()
     auto *layout = new QHBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(1);
-    auto *letters = new QVBoxLayout;
-    letters->setSpacing(0);
-    for (int k = 0; k < kLines; ++k) {
-        auto *letter = new QToolButton(panel);
-        letter->setText(QString(tracker::letterChar(k)));
-        letter->setFont(tracker::fixedFont(8, m_session.dotsPerInch, true));
-        letter->setFixedSize(height + 2, height);
-        letter->setAutoRaise(true);
-        letter->setFocusPolicy(Qt::NoFocus);
-        connect(letter, &QToolButton::clicked, this, [this, k] {
-            m_tracker.selectByLetter(k);
-            refresh();
-        });
-        m_letters[k] = letter;
-        letters->addWidget(letter);
-    }
-    layout->addLayout(letters);
+    // One letter beside each line.
+    m_letters = new trackerapp::LetterPanel(1, 0, trackerapp::fixedFont(8, m_session.dotsPerInch, true),
+                                            QSize(height + 2, height), panel);
+    connect(m_letters, &trackerapp::LetterPanel::chosen, this, [this](int letter) {
+        m_tracker.selectByLetter(letter);
+        refresh();
+    });
+    layout->addWidget(m_letters);
     m_listView = new MorvaneListView(m_session.dotsPerInch, height, kLines, panel);
     layout->addWidget(m_listView, 0, Qt::AlignTop);
     layout->addStretch(1);
@@ -158,13 +143,13 @@ QWidget *MorvaneWindow::createList()
 
 void MorvaneWindow::connectCatalogue(platform::DialogService &dialogs)
 {
-    tracker::CatalogueRouteHooks hooks;
+    trackerapp::CatalogueRouteHooks hooks;
     hooks.selectionStored = [this] { showSession(); };
     hooks.groupActivated = [this] { showSession(); };
     hooks.mainSatelliteChosen = [this] { refresh(); };
     hooks.selectionClosed = [this] { setTickRunning(true); };
     hooks.setTickRunning = [this](bool running) { setTickRunning(running); };
-    m_catalogue = std::make_unique<tracker::CatalogueRoute>(m_tracker, dialogs, std::move(hooks), this);
+    m_catalogue = std::make_unique<trackerapp::CatalogueRoute>(m_tracker, dialogs, std::move(hooks), this);
 }
 
 QString MorvaneWindow::pickSourceFile()
@@ -181,12 +166,12 @@ void MorvaneWindow::showSession()
 
 void MorvaneWindow::setTickRunning(bool running)
 {
-    tracker::setTickTimer(*m_timer, m_engine, running);
+    trackerapp::setTickTimer(*m_timer, m_engine, running);
 }
 
 void MorvaneWindow::tick()
 {
-    m_engine.tick();
+    m_tracker.tick(*this);
     m_list.update();
     refresh();
 }
@@ -194,25 +179,17 @@ void MorvaneWindow::tick()
 void MorvaneWindow::refresh()
 {
     const tracker::TrackingView &view = m_engine.view();
-    m_clock->setText(" " + view.date + "\n " + view.time);
+    m_clock->showTime(view);
     m_station->setText("QTH: " + m_session.station.locator);
     const int main = m_engine.mainSatellite();
     const QString mainName = main > 0 ? QString::fromLatin1(m_session.elements.at(main).name.c_str()) : QString();
     setWindowTitle(morvaneCaption(m_tracker.radio().config().brand, m_session.currentGroup, mainName));
-    for (int k = 0; k < kLines; ++k) {
-        const tracker::LetterView &letter = view.letters[k];
-        m_letters[k]->setEnabled(letter.enabled);
-        m_letters[k]->setToolTip(letter.hint);
-        // White while the satellite is up, as its line.
-        tracker::setStyleSheetIfChanged(m_letters[k], QString("QToolButton { background-color: %1; color: black; } "
-                                                              "QToolButton:disabled { color: gray; }")
-                                                          .arg(letter.colour == tracker::LetterColour::White
-                                                                   ? "#FFFFFF" : "#C0C0C0"));
-    }
+    m_letters->showLetters(view.letters);
     for (const auto &[which, label] : m_switches)
-        label->showState(tracker::stationSwitchLabel(which, m_tracker, m_tracker.clockModes()));
+        label->showState(trackerapp::stationSwitchLabel(which, m_tracker, m_tracker.clockModes()));
     m_frequencies->show(m_tracker.radio().panel());
     m_listView->showRows(m_list.rows());
+    trackerapp::followTickRequest(*m_timer, m_engine);
 }
 
 void MorvaneWindow::quit()

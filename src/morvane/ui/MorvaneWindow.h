@@ -2,7 +2,8 @@
 // Morvane's main window: a fixed window with the top row of switches,
 // frequencies and clock, and the list of the tracked satellites in place of
 // the map. It shows the tracker's state and forwards the user's commands; it
-// owns no tracking logic.
+// owns no tracking logic. Its ticks are shown through it; it has no map and no
+// countdown.
 
 #include "morvane/MorvaneList.h"
 #include "morvane/MorvaneOptions.h"
@@ -12,26 +13,20 @@
 
 #include <QMainWindow>
 
-#include <array>
 #include <memory>
 #include <utility>
 #include <vector>
 
 class QLabel;
 class QTimer;
-class QToolButton;
 
-namespace velkora::radio {
-class CatTuningDialog;
-class CorrectionModeDialog;
-}
-namespace velkora::rotor {
-class RotorControlDialog;
-}
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 class CatalogueRoute;
-class RadioTuning;
+class ClockBox;
 class FrequencyPanelView;
+class LetterPanel;
+class RadioTuning;
+class StationDialogs;
 class SwitchLabel;
 }
 
@@ -40,26 +35,29 @@ namespace velkora::morvane {
 class MorvaneListView;
 class MorvaneOptionsDialog;
 
-class MorvaneWindow : public QMainWindow {
+class MorvaneWindow : public QMainWindow, public trackerapp::TrackerView {
     Q_OBJECT
 public:
-    MorvaneWindow(tracker::TrackerApp &tracker, platform::DialogService &dialogs,
+    MorvaneWindow(trackerapp::TrackerApp &tracker, platform::DialogService &dialogs,
                   tracker::ShutdownHooks shutdownHooks, QWidget *parent = nullptr);
     ~MorvaneWindow() override;
 
-    // Runs one tick of the engine and shows its result.
+    // Runs one tick of the core and shows its result.
     void tick();
     // Shows what start-up loaded: caption, list and letters.
     void showSession();
     // The file dialog of start-up when the group's element file is missing.
     QString pickSourceFile();
-    // Follows the engine's request to run or stop the periodic tick.
+    // Starts or stops the periodic tick.
     void setTickRunning(bool running);
     // "&Quit": the orderly shutdown, then the program ends.
     void quit();
 
     // Line height of the list: 15 pixels, 18 at 120 dots per inch.
     static int lineHeight(int dotsPerInch);
+
+    void showMessage(const QString &text) override;
+    void beep() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -69,35 +67,30 @@ private:
     QWidget *createList();
     void createMenus();
     void connectCatalogue(platform::DialogService &dialogs);
-    void openCat();
-    void openMode();
-    void openRotor();
     void openOptions();
     void storeOptions(const MorvaneOptions &options);
     void showInfo();
     void refresh();
     void shutDown(tracker::QuitPath path);
 
-    tracker::TrackerApp &m_tracker;
+    trackerapp::TrackerApp &m_tracker;
     platform::DialogService &m_dialogs;
     tracker::TrackerSession &m_session;
     tracker::TrackingEngine &m_engine;
     tracker::ShutdownHooks m_shutdownHooks;
     MorvaneList m_list;
-    std::unique_ptr<tracker::CatalogueRoute> m_catalogue;
-    radio::CatTuningDialog *m_catDialog = nullptr;
-    radio::CorrectionModeDialog *m_modeDialog = nullptr;
-    rotor::RotorControlDialog *m_rotorDialog = nullptr;
+    std::unique_ptr<trackerapp::CatalogueRoute> m_catalogue;
+    std::unique_ptr<trackerapp::StationDialogs> m_stationDialogs;
     MorvaneOptionsDialog *m_optionsDialog = nullptr;
-    std::vector<std::pair<tracker::StationSwitch, tracker::SwitchLabel *>> m_switches;
-    tracker::FrequencyPanelView *m_frequencies = nullptr;
+    std::vector<std::pair<trackerapp::StationSwitch, trackerapp::SwitchLabel *>> m_switches;
+    trackerapp::FrequencyPanelView *m_frequencies = nullptr;
     QLabel *m_station = nullptr;
-    QLabel *m_clock = nullptr;
+    trackerapp::ClockBox *m_clock = nullptr;
     QLabel *m_header = nullptr;
     MorvaneListView *m_listView = nullptr;
-    std::array<QToolButton *, tracker::kLetters> m_letters{};
+    trackerapp::LetterPanel *m_letters = nullptr;
     QTimer *m_timer;     // the tick
-    tracker::RadioTuning *m_tuning;
+    trackerapp::RadioTuning *m_tuning;
 };
 
 } // namespace velkora::morvane

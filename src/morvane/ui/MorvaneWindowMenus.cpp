@@ -3,15 +3,10 @@
 #include "morvane/ui/MorvaneWindow.h"
 
 #include "morvane/ui/MorvaneOptionsDialog.h"
-#include "rotor/ui/RotorControlDialog.h"
 #include "platform/SettingsFile.h"
-#include "platform/UserFolders.h"
-#include "radio/ui/CorrectionModeDialog.h"
-#include "radio/ui/CatTuningDialog.h"
-#include "trackerapp/MenuFiles.h"
 #include "trackerapp/ui/CatalogueRoute.h"
-#include "trackerapp/ui/RadioTuning.h"
 #include "trackerapp/ui/SettingsFileMenus.h"
+#include "trackerapp/ui/StationDialogs.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -30,36 +25,12 @@ void MorvaneWindow::createMenus()
     satelliteModeOff->setObjectName("mnuSatModeOff");
     file->addAction("&Quit", this, &MorvaneWindow::quit);
     menuBar()->addAction("&Satellites", this, [this] { m_catalogue->openSatellites(); });
-    menuBar()->addAction("&CAT", this, &MorvaneWindow::openCat);
-    menuBar()->addAction("&Rotor", this, &MorvaneWindow::openRotor);
-    menuBar()->addAction("&Mode", this, &MorvaneWindow::openMode);
+    menuBar()->addAction("&CAT", this, [this] { m_stationDialogs->openCat(); });
+    menuBar()->addAction("&Rotor", this, [this] { m_stationDialogs->openRotor(); });
+    menuBar()->addAction("&Mode", this, [this] { m_stationDialogs->openMode(); });
     menuBar()->addAction("&Options", this, &MorvaneWindow::openOptions);
-    tracker::fillProgramsOnShow(menuBar()->addMenu("&Programs"), this, m_session);
+    trackerapp::fillProgramsOnShow(menuBar()->addMenu("&Programs"), this, m_session);
     menuBar()->addAction("&Info", this, &MorvaneWindow::showInfo);
-}
-
-void MorvaneWindow::openCat()
-{
-    if (!m_catDialog)
-        m_catDialog = new radio::CatTuningDialog(m_tracker.radio(), m_tuning->catDialogHooks(), this);
-    m_catDialog->refresh();
-    m_catDialog->show();
-}
-
-void MorvaneWindow::openMode()
-{
-    if (!m_modeDialog)
-        m_modeDialog = new radio::CorrectionModeDialog(m_tracker.radio(), this);
-    m_modeDialog->refresh();
-    m_modeDialog->show();
-}
-
-void MorvaneWindow::openRotor()
-{
-    if (!m_rotorDialog)
-        m_rotorDialog = new rotor::RotorControlDialog(m_tracker.rotor(), m_session.folders.dataFolder, m_dialogs,
-                                             m_tracker.edition().rotorDialog, this);
-    m_rotorDialog->open();
 }
 
 void MorvaneWindow::openOptions()
@@ -82,7 +53,7 @@ void MorvaneWindow::storeOptions(const MorvaneOptions &options)
     // The switches at start take effect at the next start; clock zone, orbit
     // model, pass times and rotor updates at once.
     if (before.localTime != options.localTime)
-        m_engine.setClockDisplay(options.localTime);
+        m_tracker.setClockDisplay(options.localTime, *this);
     if (before.sgp8 != options.sgp8) {
         m_tracker.reloadElements();
         m_list.reset();

@@ -119,13 +119,13 @@ void PreviewStartDialog::refresh()
 
 void PreviewStartDialog::start()
 {
-    const StartTime start = m_preview.start();
+    const PreviewStart start = m_preview.start();
     if (!start.trackerTime) {
         m_dialogs.error(start.refusal);
         return;
     }
     hide();
-    emit started(*start.trackerTime, m_preview.startTime().intervalDays());
+    emit started(*start.trackerTime, m_preview.startTime().intervalDays(), start.moment);
 }
 
 void PreviewStartDialog::reject()

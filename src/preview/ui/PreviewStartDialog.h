@@ -28,8 +28,8 @@ public:
     void refresh();
 
 signals:
-    // The clock stands at the start; the main satellite is computed there.
-    void started(double trackerTime, double intervalDays);
+    // The clock stands at the start; the moment says what the main satellite shows there.
+    void started(double trackerTime, double intervalDays, const tracker::MomentResult &moment);
     // The preview was left; the clock runs in real time again.
     void cancelled();
 

@@ -7,15 +7,15 @@
 
 #include <utility>
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
 CatalogueRoute::CatalogueRoute(TrackerApp &tracker, platform::DialogService &dialogs, CatalogueRouteHooks hooks,
                                QWidget *window)
     : m_tracker(tracker), m_session(tracker.session()), m_hooks(std::move(hooks)), m_window(window)
 {
     m_windows = std::make_unique<catalogue::CatalogueWindows>(
-        m_session.catalogueFolders(), m_session.elements, [this](const QString &path) { return readElementFile(m_session, path); },
-        dialogs, window);
+        m_session.catalogueFolders(), m_session.elements,
+        [this](const QString &path) { return tracker::readElementFile(m_session, path); }, dialogs, window);
 
     catalogue::SelectionHooks selection;
     selection.stored = [this](const QString &group, const QString &file,
@@ -75,4 +75,4 @@ void CatalogueRoute::followSession()
         m_windows->selection().start(m_session.currentGroup, m_session.sourceFile);
 }
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

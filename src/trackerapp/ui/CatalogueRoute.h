@@ -17,7 +17,7 @@ namespace velkora::catalogue {
 class CatalogueWindows;
 }
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
 struct CatalogueRouteHooks {
     std::function<void()> selectionStored;     // the tracker took the stored selection
@@ -46,11 +46,11 @@ public:
 
 private:
     TrackerApp &m_tracker;
-    TrackerSession &m_session;
+    tracker::TrackerSession &m_session;
     CatalogueRouteHooks m_hooks;
     QWidget *m_window;
     std::unique_ptr<catalogue::CatalogueWindows> m_windows;
     bool m_selectionFromMenu = false;
 };
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
 namespace {
 
@@ -138,4 +138,4 @@ void FrequencyPanelView::show(const radio::FrequencyPanel &panel)
     m_transmitCorrection->setText(panel.transmitCorrectionLabel);
 }
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

@@ -15,7 +15,7 @@ namespace velkora::radio {
 struct FrequencyPanel;
 }
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
 // The header over the step buttons, by the window's layout state at start-up;
 // each of its figures stands over its button.
@@ -42,4 +42,4 @@ private:
     QLabel *m_secondLine;
 };
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QToolButton>
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
 namespace {
 
@@ -72,4 +72,4 @@ void MainStatusBar::mouseDoubleClickEvent(QMouseEvent *event)
     QStatusBar::mouseDoubleClickEvent(event);
 }
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

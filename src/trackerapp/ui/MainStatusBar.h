@@ -10,7 +10,7 @@
 class QLabel;
 class QToolButton;
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
 class MainStatusBar : public QStatusBar {
     Q_OBJECT
@@ -38,4 +38,4 @@ private:
     QToolButton *m_transmitButton;
 };
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

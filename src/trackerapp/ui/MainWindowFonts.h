@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
 // Sized in pixels for the dots per inch the window is laid out for, so its
 // fixed sizes hold whatever the screen's font settings.
@@ -19,4 +19,4 @@ inline QFont fixedFont(int points, int dotsPerInch, bool bold = false)
     return font;
 }
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

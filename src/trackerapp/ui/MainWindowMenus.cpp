@@ -2,30 +2,22 @@
 
 #include "trackerapp/ui/MainWindow.h"
 
-#include "countdown/ui/CountdownWindow.h"
-#include "platform/SettingsFile.h"
 #include "platform/UserFolders.h"
-#include "radio/RadioSetup.h"
-#include "radio/ui/AuxiliaryFileEditorDialog.h"
-#include "radio/ui/CorrectionModeDialog.h"
-#include "radio/ui/RadioSetupDialog.h"
-#include "radio/ui/CatTuningDialog.h"
 #include "rotor/InterfaceTable.h"
-#include "rotor/ui/RotorControlDialog.h"
-#include "rotor/ui/RotorSetupDialog.h"
-#include "speech/ui/SpeechSetupDialog.h"
 #include "trackerapp/MenuFiles.h"
 #include "trackerapp/ui/CatalogueRoute.h"
-#include "trackerapp/ui/RadioTuning.h"
+#include "trackerapp/ui/ClockModeControls.h"
+#include "trackerapp/ui/CompanionWindows.h"
 #include "trackerapp/ui/SettingsFileMenus.h"
+#include "trackerapp/ui/SetupDialogs.h"
+#include "trackerapp/ui/StationDialogs.h"
 
 #include <QDesktopServices>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QUrl>
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
 namespace {
 
@@ -35,19 +27,6 @@ void openDocument(const QString &path)
 }
 
 } // namespace
-
-template <typename Dialog, typename... Args>
-void MainWindow::openSetup(Args &&...args)
-{
-    try {
-        auto *dialog = new Dialog(std::forward<Args>(args)...);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        centre(dialog);
-        dialog->open();
-    } catch (const platform::SettingsError &e) {
-        QMessageBox::warning(this, m_tracker.edition().caption, QString::fromStdString(e.what()));
-    }
-}
 
 // The edition's menus, built from its table; what an item opens is below.
 void MainWindow::createMenus()
@@ -94,61 +73,25 @@ std::function<void()> MainWindow::commandHandler(editions::Command command)
             refresh();
         };
     case Command::Quit: return [this] { quit(); };
-    case Command::RealTime: return [this] { returnToRealTime(); };
-    case Command::Preview: return [this] { enterPreview(); };
-    case Command::MeanAnomaly: return [this] { enterMeanAnomaly(); };
+    case Command::RealTime: return [this] { m_clockModes->returnToRealTime(); };
+    case Command::Preview: return [this] { m_clockModes->enterPreview(); };
+    case Command::MeanAnomaly: return [this] { m_clockModes->enterMeanAnomaly(); };
     case Command::Satellites: return [this] { m_catalogue->openSatellites(); };
-    case Command::Cat:
+    case Command::Cat: return [this] { m_stationDialogs->openCat(); };
+    case Command::Rotor: return [this] { m_stationDialogs->openRotor(); };
+    case Command::Mode: return [this] { m_stationDialogs->openMode(); };
+    case Command::ObserverSetup: return [this] { m_setupDialogs->openObserverSetup(); };
+    case Command::RotorSetup: return [this] { m_setupDialogs->openRotorSetup(); };
+    case Command::RadioSetup: return [this] { m_setupDialogs->openRadioSetup(); };
+    case Command::Options: return [this] { m_setupDialogs->openOptions(); };
+    case Command::SpeechSetup: return [this] { m_setupDialogs->openSpeechSetup(); };
+    case Command::Configurations: return [this] { m_setupDialogs->openConfigurations(); };
+    case Command::Observer2: return [this] { m_companions->showObserver2(); };
+    case Command::Countdown: return [this] { m_companions->openCountdown(); };
+    case Command::Info:
         return [this] {
-            if (!m_catDialog) {
-                m_catDialog = new radio::CatTuningDialog(m_tracker.radio(), m_tuning->catDialogHooks(), this);
-                centre(m_catDialog);
-            }
-            m_catDialog->refresh();
-            m_catDialog->show();
+            m_dialogs.inform(m_tracker.edition().caption.trimmed() + "\nSatellite tracking for radio amateurs.");
         };
-    case Command::Rotor:
-        return [this] {
-            if (!m_rotorDialog) {
-                m_rotorDialog = new rotor::RotorControlDialog(m_tracker.rotor(), m_session.folders.dataFolder, m_dialogs,
-                                                     m_tracker.edition().rotorDialog, this);
-                centre(m_rotorDialog);
-            }
-            m_rotorDialog->open();
-        };
-    case Command::Mode:
-        return [this] {
-            if (!m_modeDialog)
-                m_modeDialog = new radio::CorrectionModeDialog(m_tracker.radio(), this);
-            m_modeDialog->refresh();
-            centre(m_modeDialog);
-            m_modeDialog->show();
-        };
-    case Command::ObserverSetup: return [this] { openObserverSetup(); };
-    case Command::RotorSetup:
-        return [this] { openSetup<rotor::RotorSetupDialog>(m_tracker.rotor(), m_session, m_dialogs, this); };
-    case Command::RadioSetup:
-        return [this] {
-            radio::RadioStation &radio = m_tracker.radio();
-            openSetup<radio::RadioSetupDialog>(radio::RadioSetup(radio.config(), m_session, &radio.radio2Controls()),
-                                           m_session, m_dialogs, this);
-        };
-    case Command::Options: return [this] { openOptions(); };
-    case Command::SpeechSetup:
-        return [this] {
-            auto *dialog = findChild<speech::SpeechSetupDialog *>();
-            if (!dialog) {
-                // Centred the first time; afterwards it opens where the user left it.
-                dialog = new speech::SpeechSetupDialog(m_tracker.talk(), this);
-                centre(dialog);
-            }
-            dialog->show();
-            dialog->raise();
-        };
-    case Command::Configurations: return [this] { openConfigurations(); };
-    case Command::Observer2: return [this] { showObserver2(); };
-    case Command::Countdown: return [this] { countdownWindow()->openCountdown(); };
-    case Command::Info: return [this] { showInfo(); };
     case Command::EditionHelp: return document(m_tracker.edition().files.helpText);
     case Command::Readme: return document("Readme.txt");
     case Command::Manual: return [documents] { openDocument(manualPath(documents)); };
@@ -165,11 +108,6 @@ std::function<void()> MainWindow::commandHandler(editions::Command command)
     return {};
 }
 
-void MainWindow::showInfo()
-{
-    m_dialogs.inform(m_tracker.edition().caption.trimmed() + "\nSatellite tracking for radio amateurs.");
-}
-
 void MainWindow::addRotorHintsMenu(QMenu *menu)
 {
     fillOnShow(menu, this, [this](QMenu *hints) {
@@ -184,13 +122,13 @@ void MainWindow::addRotorHintsMenu(QMenu *menu)
 void MainWindow::addAuxiliaryMenu(QMenu *menu)
 {
     fillOnShow(menu, this, [this](QMenu *files) {
-        const TrackerFolders &folders = m_session.folders;
+        const tracker::TrackerFolders &folders = m_session.folders;
         const editions::Edition &edition = m_tracker.edition();
         for (const MenuEntry &entry :
              readAuxiliaryFiles(folders.dataFolder, folders.settingsRoot, edition.auxiliaryFileEntries)) {
             files->addAction(entry.caption, this, [this, entry, &edition] {
                 if (m_session.advancedOptions.builtInEditor && edition.features.auxiliaryFileEditor)
-                    openSetup<radio::AuxiliaryFileEditorDialog>(entry.path, this);
+                    m_setupDialogs->openAuxiliaryFile(entry.path);
                 else
                     openDocument(entry.path);
             });
@@ -198,4 +136,4 @@ void MainWindow::addAuxiliaryMenu(QMenu *menu)
     });
 }
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

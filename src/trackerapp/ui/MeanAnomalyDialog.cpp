@@ -8,10 +8,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
 MeanAnomalyDialog::MeanAnomalyDialog(QWidget *parent)
-    : QDialog(parent), m_field(new QLineEdit(this)), m_error(new QLabel(kMeanAnomalyInvalid, this)),
+    : QDialog(parent), m_field(new QLineEdit(this)), m_error(new QLabel(tracker::kMeanAnomalyInvalid, this)),
       m_ok(new QPushButton("OK", this))
 {
     setWindowTitle("MA");
@@ -32,7 +32,7 @@ MeanAnomalyDialog::MeanAnomalyDialog(QWidget *parent)
             m_ok->click();
     });
     connect(m_ok, &QPushButton::clicked, this, [this] {
-        if (const auto value = parseMaInput(m_field->text()))
+        if (const auto value = tracker::parseMaInput(m_field->text()))
             emit applied(*value);
     });
     connect(cancel, &QPushButton::clicked, this, &MeanAnomalyDialog::reject);
@@ -47,7 +47,7 @@ void MeanAnomalyDialog::reset()
 
 void MeanAnomalyDialog::validate()
 {
-    const bool valid = parseMaInput(m_field->text()).has_value();
+    const bool valid = tracker::parseMaInput(m_field->text()).has_value();
     m_error->setVisible(!valid);
     m_ok->setEnabled(valid);
 }
@@ -58,4 +58,4 @@ void MeanAnomalyDialog::reject()
     emit left();
 }
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

@@ -8,7 +8,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
 class MeanAnomalyDialog : public QDialog {
     Q_OBJECT
@@ -31,4 +31,4 @@ private:
     QPushButton *m_ok;
 };
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

@@ -16,7 +16,7 @@
 
 #include <cstdio>
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
 ProgramWindowFactory mapWindowFactory()
 {
@@ -57,7 +57,7 @@ int runProgram(const editions::Edition &edition, int argc, char *argv[], const P
     const bool unattended = platform::messagesGoToConsole(screenshotRun);
     const std::unique_ptr<platform::DialogService> dialogs = platform::programDialogs(unattended);
 
-    SystemClock systemClock;
+    tracker::SystemClock systemClock;
     TrackerApp tracker(*dialogs, systemClock, platform::ddeServiceNameOf(QString::fromLocal8Bit(argv[0])), {},
                        edition);
     if (!tracker.beforeWindow(platform::programFolder(), platform::deliveredDataFolder() + "/settings/Velkora",
@@ -80,10 +80,10 @@ int runProgram(const editions::Edition &edition, int argc, char *argv[], const P
     // From here on the system's quit requests take the "&Quit" path; before,
     // nothing is open that a quit would have to close.
     platform::QuitSignals quitSignals([&mainWindow](int) { mainWindow.quit(); });
-    if (!unattended)
-        tracker.onPickSourceFile = [&mainWindow] { return mainWindow.pickSourceFile(); };
     mainWindow.widget().show();
-    if (!tracker.showWindow())
+    // Nobody could answer the file dialog in an unattended run.
+    const auto pickSourceFile = [&mainWindow] { return mainWindow.pickSourceFile(); };
+    if (!tracker.showWindow(unattended ? std::function<QString()>() : pickSourceFile))
         return 1;
     mainWindow.showSession();
 
@@ -111,4 +111,4 @@ int runProgram(const editions::Edition &edition, int argc, char *argv[], const P
     return 0;
 }
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

@@ -6,7 +6,7 @@
 #include "editions/Edition.h"
 #include "trackerapp/ui/ProgramWindow.h"
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
 // The map window of the tracker and VelkoraISS.
 ProgramWindowFactory mapWindowFactory();
@@ -15,4 +15,4 @@ ProgramWindowFactory mapWindowFactory();
 int runProgram(const editions::Edition &edition, int argc, char *argv[],
                const ProgramWindowFactory &makeWindow = mapWindowFactory());
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

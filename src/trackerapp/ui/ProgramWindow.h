@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
 class TrackerApp;
 
@@ -34,12 +34,12 @@ public:
 // Builds the main window once start-up has created the tracker; it may throw
 // platform::SettingsError for a settings file it reads.
 using ProgramWindowFactory = std::function<std::unique_ptr<ProgramWindow>(
-    TrackerApp &tracker, platform::DialogService &dialogs, ShutdownHooks shutdownHooks)>;
+    TrackerApp &tracker, platform::DialogService &dialogs, tracker::ShutdownHooks shutdownHooks)>;
 
 template <typename Window>
 class ProgramWindowOf : public ProgramWindow {
 public:
-    ProgramWindowOf(TrackerApp &tracker, platform::DialogService &dialogs, ShutdownHooks shutdownHooks)
+    ProgramWindowOf(TrackerApp &tracker, platform::DialogService &dialogs, tracker::ShutdownHooks shutdownHooks)
         : m_window(tracker, dialogs, std::move(shutdownHooks))
     {
     }
@@ -58,10 +58,10 @@ private:
 template <typename Window>
 ProgramWindowFactory programWindowFactory()
 {
-    return [](TrackerApp &tracker, platform::DialogService &dialogs, ShutdownHooks shutdownHooks) {
+    return [](TrackerApp &tracker, platform::DialogService &dialogs, tracker::ShutdownHooks shutdownHooks) {
         return std::unique_ptr<ProgramWindow>(
             std::make_unique<ProgramWindowOf<Window>>(tracker, dialogs, std::move(shutdownHooks)));
     };
 }
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
 namespace {
 
@@ -31,7 +31,7 @@ RadioTuning::RadioTuning(TrackerApp &tracker, QWidget &window, std::function<voi
 
 void RadioTuning::resumeTick()
 {
-    if (m_tracker.engine().clock().mode == ClockMode::RealTime)
+    if (m_tracker.engine().clock().mode == tracker::ClockMode::RealTime)
         m_setTickRunning(true);
 }
 
@@ -71,4 +71,4 @@ bool RadioTuning::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

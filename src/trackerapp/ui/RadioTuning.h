@@ -12,7 +12,7 @@
 class QTimer;
 class QWidget;
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
 class TrackerApp;
 
@@ -42,4 +42,4 @@ private:
     QTimer *m_stepTimer; // a passband step pauses the tick for 300 ms
 };
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

@@ -6,9 +6,9 @@
 
 #include <QProcess>
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
-void fillProgramsOnShow(QMenu *menu, QObject *owner, const TrackerSession &session)
+void fillProgramsOnShow(QMenu *menu, QObject *owner, const tracker::TrackerSession &session)
 {
     fillOnShow(menu, owner, [&session, owner](QMenu *programs) {
         const QString folder = session.folders.programFolder;
@@ -19,4 +19,4 @@ void fillProgramsOnShow(QMenu *menu, QObject *owner, const TrackerSession &sessi
     });
 }
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

@@ -8,8 +8,10 @@
 #include <QMenu>
 
 namespace velkora::tracker {
-
 struct TrackerSession;
+}
+
+namespace velkora::trackerapp {
 
 template <typename Fill>
 void fillOnShow(QMenu *menu, QObject *owner, Fill fill)
@@ -26,6 +28,6 @@ void fillOnShow(QMenu *menu, QObject *owner, Fill fill)
 
 // The "&Programs" menu: the edition's programs file, each program started in
 // the program folder.
-void fillProgramsOnShow(QMenu *menu, QObject *owner, const TrackerSession &session);
+void fillProgramsOnShow(QMenu *menu, QObject *owner, const tracker::TrackerSession &session);
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
 inline void setStyleSheetIfChanged(QWidget *widget, const QString &sheet)
 {
@@ -14,4 +14,10 @@ inline void setStyleSheetIfChanged(QWidget *widget, const QString &sheet)
         widget->setStyleSheet(sheet);
 }
 
-} // namespace velkora::tracker
+// A satellite's letter and line: white while it is above the horizon, silver below.
+inline QString horizonColour(bool above)
+{
+    return above ? "#FFFFFF" : "#C0C0C0";
+}
+
+} // namespace velkora::trackerapp

@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
 SwitchLabel::SwitchLabel(const QString &name, QWidget *parent) : QLabel(parent)
 {
@@ -31,4 +31,4 @@ void SwitchLabel::mouseDoubleClickEvent(QMouseEvent *event)
         emit doubleClicked();
 }
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

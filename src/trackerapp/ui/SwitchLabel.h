@@ -6,7 +6,7 @@
 
 #include <QLabel>
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
 class SwitchLabel : public QLabel {
     Q_OBJECT
@@ -25,4 +25,4 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 };
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

@@ -10,14 +10,14 @@
 
 #include <algorithm>
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
 using map::MapSwitch;
 
 // First row: the station's switches; second row: the map's.
-SwitchPanel::SwitchPanel(TrackerApp &tracker, map::MapDisplay &mapDisplay, std::function<QSize()> workArea,
-                         QWidget *parent)
-    : QWidget(parent), m_tracker(tracker), m_mapDisplay(mapDisplay), m_workArea(std::move(workArea))
+SwitchPanel::SwitchPanel(TrackerApp &tracker, TrackerView &view, map::MapDisplay &mapDisplay,
+                         std::function<QSize()> workArea, QWidget *parent)
+    : QWidget(parent), m_tracker(tracker), m_view(view), m_mapDisplay(mapDisplay), m_workArea(std::move(workArea))
 {
     setObjectName("panSwitches");
     auto *grid = new QGridLayout(this);
@@ -36,7 +36,7 @@ SwitchPanel::SwitchPanel(TrackerApp &tracker, map::MapDisplay &mapDisplay, std::
         if (givesWayToPreviewFactor(which))
             ++givingWay;
         connect(label, &SwitchLabel::clicked, this, [this, which] {
-            clickStationSwitch(which, m_tracker, m_tracker.clockModes());
+            clickStationSwitch(which, m_tracker, m_tracker.clockModes(), m_view);
             // The pass times are part of the map's labels: redraw it as any map switch does.
             if (which == StationSwitch::PassTimes)
                 m_mapDisplay.refresh();
@@ -50,7 +50,7 @@ SwitchPanel::SwitchPanel(TrackerApp &tracker, map::MapDisplay &mapDisplay, std::
             continue;
         SwitchLabel *label = addLabel(map::mapSwitchLabel(which, tracker.session(), mapDisplay).name, 1, column++);
         connect(label, &SwitchLabel::clicked, this, [this, which] {
-            const WindowSize before = m_tracker.session().switches.windowSize;
+            const tracker::WindowSize before = m_tracker.session().switches.windowSize;
             map::clickMapSwitch(which, m_tracker.session(), m_mapDisplay, m_workArea());
             if (which == MapSwitch::WindowSize)
                 limitWindowSize(before);
@@ -70,14 +70,14 @@ SwitchPanel::SwitchPanel(TrackerApp &tracker, map::MapDisplay &mapDisplay, std::
 }
 
 // An edition with fewer sizes steps through its own and needs their screen widths.
-void SwitchPanel::limitWindowSize(WindowSize before)
+void SwitchPanel::limitWindowSize(tracker::WindowSize before)
 {
     const editions::Edition &edition = m_tracker.edition();
-    TrackerSession &session = m_tracker.session();
+    tracker::TrackerSession &session = m_tracker.session();
     if (edition.windowSizeCount() >= 5)
         return;
     const int proposed = static_cast<int>(session.switches.windowSize);
-    session.switches.windowSize = static_cast<WindowSize>(editions::nextOfferedWindowSize(
+    session.switches.windowSize = static_cast<tracker::WindowSize>(editions::nextOfferedWindowSize(
         edition, static_cast<int>(before), proposed, m_workArea().width(), session.dotsPerInch));
 }
 
@@ -120,4 +120,4 @@ void SwitchPanel::refresh()
         label->showState(map::mapSwitchLabel(which, m_tracker.session(), m_mapDisplay));
 }
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

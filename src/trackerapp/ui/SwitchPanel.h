@@ -10,14 +10,16 @@
 #include <utility>
 #include <vector>
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
 class SwitchLabel;
 
 class SwitchPanel : public QWidget {
     Q_OBJECT
 public:
-    SwitchPanel(TrackerApp &tracker, map::MapDisplay &mapDisplay, std::function<QSize()> workArea, QWidget *parent);
+    // view: the window the panel is part of, which shows what a switch changes.
+    SwitchPanel(TrackerApp &tracker, TrackerView &view, map::MapDisplay &mapDisplay, std::function<QSize()> workArea,
+                QWidget *parent);
 
     // Captions, hints, enabled and visible states from the current switches.
     void refresh();
@@ -35,10 +37,11 @@ private:
     void setLabelFont(SwitchLabel *label, int points);
 
     TrackerApp &m_tracker;
+    TrackerView &m_view;
     map::MapDisplay &m_mapDisplay;
     std::function<QSize()> m_workArea;
     std::vector<std::pair<StationSwitch, SwitchLabel *>> m_stationLabels;
     std::vector<std::pair<map::MapSwitch, SwitchLabel *>> m_mapLabels;
 };
 
-} // namespace velkora::tracker
+} // namespace velkora::trackerapp

@@ -4,9 +4,9 @@
 
 #include <QTimer>
 
-namespace velkora::tracker {
+namespace velkora::trackerapp {
 
-void setTickTimer(QTimer &timer, const TrackingEngine &engine, bool running)
+void setTickTimer(QTimer &timer, const tracker::TrackingEngine &engine, bool running)
 {
     // The interval may have changed since the last start.
     timer.setInterval(engine.tickInterval());
@@ -16,4 +16,10 @@ void setTickTimer(QTimer &timer, const TrackingEngine &engine, bool running)
         timer.stop();
 }
 
-} // namespace velkora::tracker
+void followTickRequest(QTimer &timer, tracker::TrackingEngine &engine)
+{
+    if (const std::optional<bool> running = engine.takeTickRequest())
+        setTickTimer(timer, engine, *running);
+}
+
+} // namespace velkora::trackerapp
