@@ -15,7 +15,7 @@ const char *const kCaptionAfterSwitchOver = " Velkora V. 13.0";
 
 } // namespace
 
-std::optional<double> parseMaInput(const QString &text)
+std::optional<double> parseMeanAnomalyInput(const QString &text)
 {
     QString value = text.trimmed();
     if (value.isEmpty())
@@ -302,7 +302,7 @@ QString TrackingEngine::standbyStatus() const
     return m_main > 0 ? PassStatus::standby(nameOf(m_main)) : QString();
 }
 
-MomentResult TrackingEngine::applyMa(double target)
+MomentResult TrackingEngine::applyMeanAnomaly(double target)
 {
     if (m_main <= 0)
         return {};
@@ -319,7 +319,7 @@ MomentResult TrackingEngine::applyMa(double target)
     return moment();
 }
 
-void TrackingEngine::leaveMa()
+void TrackingEngine::leaveMeanAnomaly()
 {
     m_status.forgetName();
     m_clock.mode = ClockMode::RealTime;

@@ -45,7 +45,7 @@ struct TrackingView {
 
 // "MA (0 - 256)" input: "," or "." as decimal separator, empty is 0; nothing
 // for text that is no number or lies outside 0..256.
-std::optional<double> parseMaInput(const QString &text);
+std::optional<double> parseMeanAnomalyInput(const QString &text);
 inline constexpr const char *kMeanAnomalyInvalid = "    invalid  value!";
 
 class TrackingEngine {
@@ -84,8 +84,8 @@ public:
     void enterMeanAnomaly();
     // Moves the clock to the moment the main satellite reaches mean anomaly
     // target; nothing moves (and nothing is found) when it cannot be computed.
-    MomentResult applyMa(double target);
-    void leaveMa();
+    MomentResult applyMeanAnomaly(double target);
+    void leaveMeanAnomaly();
     void returnToRealTime();
     // Preview: the clock stands at the start time and moves by steps of days.
     MomentResult startPreviewAt(double trackerTime);

@@ -36,16 +36,16 @@ void ClockModes::enterMeanAnomaly()
     m_preview.fillPresent();
 }
 
-tracker::MomentResult ClockModes::applyMa(double meanAnomaly)
+tracker::MomentResult ClockModes::applyMeanAnomaly(double meanAnomaly)
 {
     m_statusRed = m_session.advancedOptions.redStatusInPreview;
-    return m_engine.applyMa(meanAnomaly);
+    return m_engine.applyMeanAnomaly(meanAnomaly);
 }
 
-void ClockModes::leaveMa()
+void ClockModes::leaveMeanAnomaly()
 {
     m_statusRed = false;
-    m_engine.leaveMa();
+    m_engine.leaveMeanAnomaly();
 }
 
 void ClockModes::returnToRealTime()

@@ -29,8 +29,8 @@ public:
 
     // "&MA", the MA dialog's OK, and its Cancel.
     void enterMeanAnomaly();
-    tracker::MomentResult applyMa(double meanAnomaly);
-    void leaveMa();
+    tracker::MomentResult applyMeanAnomaly(double meanAnomaly);
+    void leaveMeanAnomaly();
 
     // "&Real Time", and the start-time dialog's Cancel (which has left the preview already).
     void returnToRealTime();

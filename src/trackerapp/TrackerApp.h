@@ -66,7 +66,7 @@ public:
     // The moments: where the start-time dialog's OK, a step of the preview or the MA dialog moved the clock.
     void previewStarted(const tracker::MomentResult &moment, TrackerView &view);
     void previewStep(int direction, TrackerView &view);
-    void applyMa(double meanAnomaly, TrackerView &view);
+    void applyMeanAnomaly(double meanAnomaly, TrackerView &view);
 
     // The radio and rotor steps of the shutdown.
     tracker::ShutdownHooks shutdownHooks();

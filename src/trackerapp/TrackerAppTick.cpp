@@ -148,9 +148,9 @@ void TrackerApp::previewStep(int direction, TrackerView &view)
     showMoment(m_clockModes.step(direction), view);
 }
 
-void TrackerApp::applyMa(double meanAnomaly, TrackerView &view)
+void TrackerApp::applyMeanAnomaly(double meanAnomaly, TrackerView &view)
 {
-    showMoment(m_clockModes.applyMa(meanAnomaly), view);
+    showMoment(m_clockModes.applyMeanAnomaly(meanAnomaly), view);
 }
 
 // The main satellite at the clock's moment on the map, the countdown and the

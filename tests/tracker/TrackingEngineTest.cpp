@@ -214,13 +214,13 @@ TEST_F(EngineFixture, MaMovesTheClockForwardOnly)
     engine->enterMeanAnomaly();
     EXPECT_FALSE(engine->tickRunning());
     const double target = current > 10 ? current - 10 : current + 10;
-    engine->applyMa(target);
+    engine->applyMeanAnomaly(target);
     const double expected = start + std::fmod(target - current + 256, 256) / 256 * period;
     EXPECT_NEAR(engine->clock().trackerTime(), expected, 1e-9);
     EXPECT_GT(engine->clock().trackerTime(), start);
     EXPECT_NEAR(engine->mainState().meanAnomaly, target, 0.01);
 
-    engine->leaveMa();
+    engine->leaveMeanAnomaly();
     EXPECT_TRUE(engine->tickRunning());
 }
 
@@ -232,7 +232,7 @@ TEST(MaInput, AcceptsCommaOrPointWithinTheRange)
     } cases[] = {{"12,5", 12.5}, {"12.5", 12.5}, {"", 0.0}, {"256", 256.0}, {"0", 0.0},
                  {"257", std::nullopt}, {"-1", std::nullopt}, {"abc", std::nullopt}};
     for (const Case &c : cases)
-        EXPECT_EQ(tracker::parseMaInput(c.text), c.value) << c.text;
+        EXPECT_EQ(tracker::parseMeanAnomalyInput(c.text), c.value) << c.text;
 }
 
 TEST(AutoSelection, PriorityAndThePassTwoRule)

@@ -105,9 +105,9 @@ TEST_P(RedStatus, StatusBarTurnsRedInPreviewAndMaOnlyWhenChosen)
 
     app.clockModes().enterMeanAnomaly();
     EXPECT_FALSE(app.clockModes().statusRed()); // red from OK on
-    app.clockModes().applyMa(100);
+    app.clockModes().applyMeanAnomaly(100);
     EXPECT_EQ(app.clockModes().statusRed(), chosen);
-    app.clockModes().leaveMa();
+    app.clockModes().leaveMeanAnomaly();
     EXPECT_FALSE(app.clockModes().statusRed());
 }
 

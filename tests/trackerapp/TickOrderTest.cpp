@@ -220,8 +220,8 @@ TEST_F(TickOrderTest, PreviewAndMaMoments)
     EXPECT_EQ(stepsOf([this] { app->enterMeanAnomaly(); }),
               QStringList({"tick off: status \"ISS (ZARYA) Standby\", frequencies blank",
                            "done: status \"ISS (ZARYA) Standby\", frequencies blank"}));
-    EXPECT_EQ(stepsOf([this] { app->applyMa(128, *this); }), firstMoment);
-    EXPECT_EQ(stepsOf([this] { app->clockModes().leaveMa(); }),
+    EXPECT_EQ(stepsOf([this] { app->applyMeanAnomaly(128, *this); }), firstMoment);
+    EXPECT_EQ(stepsOf([this] { app->clockModes().leaveMeanAnomaly(); }),
               QStringList({"tick on: frequencies shown", "done: frequencies shown"}));
 }
 

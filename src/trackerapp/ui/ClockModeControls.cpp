@@ -16,11 +16,11 @@ ClockModeControls::ClockModeControls(TrackerApp &tracker, platform::DialogServic
       m_previewDialog(new preview::PreviewStartDialog(tracker.preview(), dialogs, &window))
 {
     connect(m_maDialog, &MeanAnomalyDialog::applied, this, [this](double ma) {
-        m_tracker.applyMa(ma, m_view);
+        m_tracker.applyMeanAnomaly(ma, m_view);
         emit changed();
     });
     connect(m_maDialog, &MeanAnomalyDialog::left, this, [this] {
-        m_tracker.clockModes().leaveMa();
+        m_tracker.clockModes().leaveMeanAnomaly();
         emit changed();
     });
     connect(m_previewDialog, &preview::PreviewStartDialog::started, this,

@@ -32,7 +32,7 @@ MeanAnomalyDialog::MeanAnomalyDialog(QWidget *parent)
             m_ok->click();
     });
     connect(m_ok, &QPushButton::clicked, this, [this] {
-        if (const auto value = tracker::parseMaInput(m_field->text()))
+        if (const auto value = tracker::parseMeanAnomalyInput(m_field->text()))
             emit applied(*value);
     });
     connect(cancel, &QPushButton::clicked, this, &MeanAnomalyDialog::reject);
@@ -47,7 +47,7 @@ void MeanAnomalyDialog::reset()
 
 void MeanAnomalyDialog::validate()
 {
-    const bool valid = tracker::parseMaInput(m_field->text()).has_value();
+    const bool valid = tracker::parseMeanAnomalyInput(m_field->text()).has_value();
     m_error->setVisible(!valid);
     m_ok->setEnabled(valid);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The MA dialog: moves the clock to the moment the main satellite reaches a
-// mean anomaly. Validation is the core's (parseMaInput).
+// mean anomaly. Validation is the core's (parseMeanAnomalyInput).
 
 #include <QDialog>
 
