@@ -17,7 +17,7 @@ namespace {
 constexpr const char *kPhrase = "Satellite S O50 rising!";
 
 // Notes when the first and the last samples of an utterance arrive.
-class ProbeSink : public platform::AudioSink {
+class ProbeSink : public platform::speech::AudioSink {
 public:
     bool usable(QString &) override { return true; }
     bool begin(const QString &, int, QString &) override
@@ -44,7 +44,7 @@ private:
 
 struct Speech {
     ProbeSink *probe = new ProbeSink;
-    platform::TextToSpeech speech{std::unique_ptr<platform::AudioSink>(probe)};
+    platform::speech::TextToSpeech speech{std::unique_ptr<platform::speech::AudioSink>(probe)};
 };
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }

@@ -8,11 +8,11 @@ CatLink::CatLink(const QString &settingsRoot, platform::Waiter &waiter) : m_sett
 
 void CatLink::open(const LinkSettings &settings)
 {
-    auto port = std::make_unique<platform::SerialPort>(m_settingsRoot);
+    auto port = std::make_unique<platform::serial::SerialPort>(m_settingsRoot);
     port->setReportHandler(m_onReport);
-    port->setDeviceName(platform::comPortName(settings.portNumber));
+    port->setDeviceName(platform::serial::comPortName(settings.portNumber));
     port->setDataBits(8);
-    port->setParity(platform::Parity::None);
+    port->setParity(platform::serial::Parity::None);
     port->setStopBits(settings.stopBits);
     port->setBaudRate(settings.baudRate);
     port->open();
@@ -33,7 +33,7 @@ void CatLink::throwIfDeviceLost() const
 {
     // The port waits for its device to come back; until then the radio counts as lost.
     if (m_port && m_port->deviceLost())
-        throw platform::SerialError(m_port->deviceName() + " has gone away");
+        throw platform::serial::SerialError(m_port->deviceName() + " has gone away");
 }
 
 void CatLink::setDtr(bool on)
@@ -45,7 +45,7 @@ void CatLink::setDtr(bool on)
 void CatLink::write(const QByteArray &bytes)
 {
     if (!isOpen())
-        throw platform::SerialError("port is not open");
+        throw platform::serial::SerialError("port is not open");
     throwIfDeviceLost();
     m_port->write(bytes);
     throwIfDeviceLost();

@@ -1,6 +1,6 @@
 #pragma once
 // Radio 1's serial CAT line: the port, the CAT delay and the waits for replies.
-// Every port failure, a device gone away included, is a platform::SerialError
+// Every port failure, a device gone away included, is a platform::serial::SerialError
 // for the caller to handle.
 
 #include "platform/Waiter.h"
@@ -38,7 +38,7 @@ public:
     void close();
     // The port's reports of its device going away and coming back; the port
     // itself stops writing meanwhile and opens the device again.
-    void setReportHandler(std::function<void(const platform::PortReport &)> handler)
+    void setReportHandler(std::function<void(const platform::serial::PortReport &)> handler)
     {
         m_onReport = std::move(handler);
     }
@@ -61,8 +61,8 @@ private:
 
     const QString &m_settingsRoot;
     platform::Waiter &m_waiter;
-    std::unique_ptr<platform::SerialPort> m_port;
-    std::function<void(const platform::PortReport &)> m_onReport;
+    std::unique_ptr<platform::serial::SerialPort> m_port;
+    std::function<void(const platform::serial::PortReport &)> m_onReport;
     int m_delayMs = 0;
 };
 

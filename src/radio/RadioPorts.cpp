@@ -26,7 +26,7 @@ RadioPorts::RadioPorts(tracker::TrackerSession &session, platform::DialogService
     // An unplugged CAT adapter is told once. While it is away the radio
     // counts as lost (CAT off); when the serial layer has it back on its
     // path, the radio is taken up again as it was, without a restart.
-    m_link.setReportHandler([this](const platform::PortReport &report) {
+    m_link.setReportHandler([this](const platform::serial::PortReport &report) {
         if (!report.present) {
             m_deviceAway = true;
             m_dialogs.warn(report.text + "\n" + texts::kRadioAway);
@@ -108,13 +108,13 @@ bool RadioPorts::openRole(CatLink &link, const LinkSettings &settings, int radio
         if (thenOnPort)
             thenOnPort();
         return true;
-    } catch (const platform::SerialError &error) {
+    } catch (const platform::serial::SerialError &error) {
         link.close();
         const QString &editionText = m_session.edition->radioPortMessage;
         const QString text = editionText.isEmpty()
                                  ? tracker::messages::radioPortUnavailable(settings.portNumber, radioNumber)
                                  : editionText.arg(settings.portNumber);
-        m_dialogs.error(platform::portFailureText(text, error));
+        m_dialogs.error(platform::serial::portFailureText(text, error));
         return false;
     }
 }

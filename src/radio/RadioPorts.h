@@ -130,7 +130,7 @@ template <typename Action> void RadioPorts::runOnRadio1(Action action)
 {
     try {
         action();
-    } catch (const platform::SerialError &) {
+    } catch (const platform::serial::SerialError &) {
         markLost();
     }
 }
@@ -140,7 +140,7 @@ template <typename Action> bool RadioPorts::runOnRadio2(Action action)
     try {
         action();
         return true;
-    } catch (const platform::SerialError &) {
+    } catch (const platform::serial::SerialError &) {
         // Told once; radio 2 gets nothing more, radio 1 and tracking go on.
         if (!std::exchange(m_radio2Lost, true))
             m_dialogs.error(uplinkBrand() == Brand::Kenwood ? texts::kRadio2KenwoodPortFailed

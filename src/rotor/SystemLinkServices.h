@@ -17,7 +17,7 @@ public:
     void disconnect() override { m_conversation.disconnect(); }
 
 private:
-    platform::DdeConversation m_conversation;
+    platform::dde::DdeConversation m_conversation;
 };
 
 class DetachedProgramStarter : public ProgramStarter {

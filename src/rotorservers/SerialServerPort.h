@@ -31,8 +31,8 @@ public:
     void close() override { m_port.close(); }
 
 private:
-    platform::SerialPort m_port;
-    std::optional<platform::SerialError> m_openError;
+    platform::serial::SerialPort m_port;
+    std::optional<platform::serial::SerialError> m_openError;
 };
 
 } // namespace velkora::rotorservers

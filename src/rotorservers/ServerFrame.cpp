@@ -41,15 +41,15 @@ ServerFrame::ServerFrame(ServerIdentity identity, ServerHardware &hardware, QStr
 ServerFrame::Start ServerFrame::start()
 {
     if (!m_dde.start()) {
-        platform::DdeConversation probe(m_socketFolder);
+        platform::dde::DdeConversation probe(m_socketFolder);
         return probe.connect(m_identity.service, kRotorServerTopic) ? Start::AlreadyRunning : Start::NoService;
     }
-    platform::DdeServer::TopicHandlers handlers;
+    platform::dde::DdeServer::TopicHandlers handlers;
     handlers.onExecute = [this](const QStringList &lines) { execute(lines); };
     handlers.onClose = [this](quint64 conversation) { conversationClosed(conversation); };
     m_dde.addTopic(kRotorServerTopic, handlers);
     for (const SharedTopic &topic : m_sharedTopics) {
-        platform::DdeServer::TopicHandlers shared;
+        platform::dde::DdeServer::TopicHandlers shared;
         shared.onExecute = [this, &topic](const QStringList &lines) { executeShared(topic, lines); };
         shared.onClose = handlers.onClose;
         m_dde.addTopic(topic.name, shared);

@@ -102,7 +102,7 @@ private:
     ServerIdentity m_identity;
     ServerHardware &m_hardware;
     QString m_socketFolder;
-    platform::DdeServer m_dde;
+    platform::dde::DdeServer m_dde;
     QTimer m_closeTimer;
     int m_closeCount = 0;
     bool m_connected = false;

@@ -9,7 +9,7 @@
 
 namespace velkora::speech {
 
-Talk::Talk(platform::TextToSpeech &speech, platform::DialogService &dialogs, tracker::TrackerSession &session,
+Talk::Talk(platform::speech::TextToSpeech &speech, platform::DialogService &dialogs, tracker::TrackerSession &session,
            MainSatelliteName mainSatelliteName)
     : m_speech(speech), m_dialogs(dialogs), m_session(session), m_mainSatelliteName(std::move(mainSatelliteName))
 {
@@ -47,7 +47,7 @@ void Talk::setPitch(int pitch)
         m_controls.pitch = pitch;
 }
 
-void Talk::apply(const platform::VoiceSettings &settings)
+void Talk::apply(const platform::speech::VoiceSettings &settings)
 {
     chooseVoice(settings.voice);
     setRate(settings.rate);

@@ -27,11 +27,11 @@ public:
     // The main satellite's name, or nothing when there is none.
     using MainSatelliteName = std::function<std::optional<QString>()>;
 
-    Talk(platform::TextToSpeech &speech, platform::DialogService &dialogs, tracker::TrackerSession &session,
+    Talk(platform::speech::TextToSpeech &speech, platform::DialogService &dialogs, tracker::TrackerSession &session,
          MainSatelliteName mainSatelliteName);
 
     QStringList voices() const;
-    platform::TextToSpeech &output() { return m_speech; }
+    platform::speech::TextToSpeech &output() { return m_speech; }
     // The controls' positions.
     int voice() const { return m_controls.voice; }
     int rate() const { return m_controls.rate; }
@@ -59,13 +59,13 @@ public:
     void save();
 
 private:
-    void apply(const platform::VoiceSettings &settings);
+    void apply(const platform::speech::VoiceSettings &settings);
 
-    platform::TextToSpeech &m_speech;
+    platform::speech::TextToSpeech &m_speech;
     platform::DialogService &m_dialogs;
     tracker::TrackerSession &m_session;
     MainSatelliteName m_mainSatelliteName;
-    platform::VoiceSettings m_controls;
+    platform::speech::VoiceSettings m_controls;
 };
 
 } // namespace velkora::speech

@@ -7,7 +7,7 @@ DataServer::DataServer(const QString &service, std::function<void()> onStatusOpe
     : m_server(service, socketFolder)
 {
     if (statusTopic) {
-        platform::DdeServer::TopicHandlers status;
+        platform::dde::DdeServer::TopicHandlers status;
         status.onOpen = std::move(onStatusOpened);
         m_server.addTopic(kStatusTopic, status);
         m_server.addItem(kStatusTopic, kStatusItem);

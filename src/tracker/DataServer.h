@@ -35,7 +35,7 @@ public:
     QString dataLine() const { return m_server.itemText(kDataTopic, kDataItem); }
 
 private:
-    platform::DdeServer m_server;
+    platform::dde::DdeServer m_server;
 };
 
 } // namespace velkora::tracker

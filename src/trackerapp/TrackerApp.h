@@ -118,7 +118,7 @@ private:
     ClockModes m_clockModes;
     countdown::Countdown m_countdown;
     observer::SecondObserver m_secondObserver;
-    platform::TextToSpeech m_speech;
+    platform::speech::TextToSpeech m_speech;
     speech::Talk m_talk;
     std::function<QString()> m_pickSourceFile; // while the window is being shown
 };

@@ -10,6 +10,7 @@
 
 using namespace velkora::ddetest;
 using namespace velkora::platform;
+using namespace velkora::platform::dde;
 
 namespace {
 

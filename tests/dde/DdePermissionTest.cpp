@@ -17,6 +17,7 @@
 
 using namespace velkora::ddetest;
 using namespace velkora::platform;
+using namespace velkora::platform::dde;
 
 namespace {
 

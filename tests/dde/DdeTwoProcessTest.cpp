@@ -8,8 +8,8 @@
 #include <QFile>
 
 using namespace velkora::ddetest;
-using velkora::platform::DdeConversation;
-using velkora::platform::DdeServer;
+using velkora::platform::dde::DdeConversation;
+using velkora::platform::dde::DdeServer;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "platform/dde/DdeConversation.h"
 
 using namespace velkora::ddetest;
-using velkora::platform::DdeConversation;
+using velkora::platform::dde::DdeConversation;
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-using namespace velkora::platform;
+using namespace velkora::platform::dde;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -49,7 +49,7 @@ TEST_F(QuindarProcess, ServesTheRotorAndTheCatTopicInOneProcess)
 
     TrackerStandIn rotor;
     ASSERT_TRUE(rotor.link("quindar"));
-    platform::DdeConversation cat;
+    platform::dde::DdeConversation cat;
     ASSERT_TRUE(cat.connect("quindar", "CatServConv"));
     cat.execute("ClientOn");
     cat.execute("SF0145800.000 0435000.000");

@@ -34,7 +34,7 @@ bool ServerProcess::start()
         return false;
     const QDeadlineTimer deadline(10000);
     while (!deadline.hasExpired() && running()) {
-        platform::DdeConversation probe;
+        platform::dde::DdeConversation probe;
         if (probe.connect(m_program, kRotorServerTopic))
             return true;
         m_process.waitForFinished(50);

@@ -46,7 +46,7 @@ public:
     void send(const QString &macro) { m_conversation.execute(macro); }
 
 private:
-    platform::DdeConversation m_conversation;
+    platform::dde::DdeConversation m_conversation;
 };
 
 } // namespace velkora::rotorservers::test

@@ -165,7 +165,7 @@ TEST_F(ServerWindows, QuitWorksAgainWhenTheTrackersConversationEndsWithoutClose)
     // A client on a thread of its own: a server in this thread answers only while the event loop runs.
     const auto client = [&](const QString &macro, std::future<void> leave) {
         return std::async(std::launch::async, [&sockets, macro, leave = std::move(leave)]() mutable {
-            platform::DdeConversation conversation(sockets.path());
+            platform::dde::DdeConversation conversation(sockets.path());
             if (!conversation.connect("vanishtest", kRotorServerTopic))
                 return false;
             conversation.execute(macro);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace velkora::platform;
+using namespace velkora::platform::serial;
 
 namespace {
 

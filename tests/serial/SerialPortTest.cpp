@@ -15,6 +15,7 @@
 #include <vector>
 
 using namespace velkora::platform;
+using namespace velkora::platform::serial;
 using velkora::testsupport::PtyPeer;
 
 namespace {

@@ -32,10 +32,10 @@ namespace {
 class SpeechDialog : public testsupport::WithApplication<> {
 protected:
     QTemporaryDir data, wavFolder;
-    ScopedEnv wav{platform::WavFolderSink::kEnvironmentVariable, wavFolder.path().toUtf8()};
+    ScopedEnv wav{platform::speech::WavFolderSink::kEnvironmentVariable, wavFolder.path().toUtf8()};
     testsupport::DialogRecorder dialogs;
     tracker::TrackerSession session;
-    platform::TextToSpeech engine;
+    platform::speech::TextToSpeech engine;
     speech::Talk talk{engine, dialogs, session, [] { return std::optional<QString>("SO50"); }};
     std::unique_ptr<speech::SpeechSetupDialog> form;
 
@@ -133,7 +133,7 @@ namespace {
 // Set before the tracker is made, which makes its speech layer.
 struct RenderIntoWavFiles {
     QTemporaryDir wavFolder;
-    ScopedEnv wav{platform::WavFolderSink::kEnvironmentVariable, wavFolder.path().toUtf8()};
+    ScopedEnv wav{platform::speech::WavFolderSink::kEnvironmentVariable, wavFolder.path().toUtf8()};
 };
 
 // The main window on delivered settings whose Talk.SQF the test chose.

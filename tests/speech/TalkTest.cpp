@@ -21,11 +21,11 @@ namespace {
 class TalkTest : public ::testing::Test {
 protected:
     QTemporaryDir data, wavFolder;
-    ScopedEnv wav{platform::WavFolderSink::kEnvironmentVariable, wavFolder.path().toUtf8()};
+    ScopedEnv wav{platform::speech::WavFolderSink::kEnvironmentVariable, wavFolder.path().toUtf8()};
     testsupport::DialogRecorder dialogs;
     tracker::TrackerSession session;
     std::optional<QString> mainName = "SO50";
-    platform::TextToSpeech engine;
+    platform::speech::TextToSpeech engine;
     speech::Talk talk{engine, dialogs, session, [this] { return mainName; }};
 
     TalkTest() { session.folders.dataFolder = data.path() + "/"; }
@@ -146,10 +146,10 @@ TEST_F(TalkTest, TheSwitchIsTheRunningOneAndLeavesTheStartValueAlone)
 class TalkWithoutOutput : public ::testing::Test {
 protected:
     QTemporaryDir root;
-    ScopedEnv wav{platform::WavFolderSink::kEnvironmentVariable, (root.path() + "/file/sub").toUtf8()};
+    ScopedEnv wav{platform::speech::WavFolderSink::kEnvironmentVariable, (root.path() + "/file/sub").toUtf8()};
     testsupport::DialogRecorder dialogs;
     tracker::TrackerSession session;
-    std::optional<platform::TextToSpeech> engine;
+    std::optional<platform::speech::TextToSpeech> engine;
 
     TalkWithoutOutput()
     {

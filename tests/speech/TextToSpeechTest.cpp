@@ -11,14 +11,14 @@
 
 using namespace velkora;
 using namespace velkora::speechtest;
-using platform::TextToSpeech;
+using platform::speech::TextToSpeech;
 
 namespace {
 
 class RenderedSpeech : public ::testing::Test {
 protected:
     QTemporaryDir folder;
-    ScopedEnv wav{platform::WavFolderSink::kEnvironmentVariable, folder.path().toUtf8()};
+    ScopedEnv wav{platform::speech::WavFolderSink::kEnvironmentVariable, folder.path().toUtf8()};
     TextToSpeech speech;
 
     // Speaks each text and returns what was rendered, in order.
@@ -57,9 +57,9 @@ TEST_F(RenderedSpeech, EachUtteranceBecomesANumberedWavWithItsText)
 
 TEST_F(RenderedSpeech, RateTenIsAtLeastFourTimesFasterThanRateMinusTen)
 {
-    const double slow = renderWith(&TextToSpeech::setRate, platform::kRateMin).seconds();
+    const double slow = renderWith(&TextToSpeech::setRate, platform::speech::kRateMin).seconds();
     const double normal = renderWith(&TextToSpeech::setRate, 0).seconds();
-    const double fast = renderWith(&TextToSpeech::setRate, platform::kRateMax).seconds();
+    const double fast = renderWith(&TextToSpeech::setRate, platform::speech::kRateMax).seconds();
     EXPECT_GE(slow, 4 * fast) << slow << " " << fast;
     EXPECT_GT(slow, normal);
     EXPECT_GT(normal, fast);
@@ -73,9 +73,9 @@ TEST_F(RenderedSpeech, VolumeZeroIsSilenceAndHundredIsNot)
 
 TEST_F(RenderedSpeech, HigherPitchGivesAHigherVoice)
 {
-    const double low = fundamentalFrequency(renderWith(&TextToSpeech::setPitch, platform::kPitchMin));
+    const double low = fundamentalFrequency(renderWith(&TextToSpeech::setPitch, platform::speech::kPitchMin));
     const double normal = fundamentalFrequency(renderWith(&TextToSpeech::setPitch, 0));
-    const double high = fundamentalFrequency(renderWith(&TextToSpeech::setPitch, platform::kPitchMax));
+    const double high = fundamentalFrequency(renderWith(&TextToSpeech::setPitch, platform::speech::kPitchMax));
     EXPECT_GT(low, 0);
     EXPECT_LT(low, normal);
     EXPECT_LT(normal, high);
@@ -131,7 +131,7 @@ TEST_F(RenderedSpeech, TwelveAnnouncementsAtOnceAreAllSpokenInOrder)
 TEST(SpeechIntoWavFiles, NumberingGoesOnAfterWhatTheFolderHolds)
 {
     QTemporaryDir folder;
-    ScopedEnv wav(platform::WavFolderSink::kEnvironmentVariable, folder.path().toUtf8());
+    ScopedEnv wav(platform::speech::WavFolderSink::kEnvironmentVariable, folder.path().toUtf8());
     for (const char *text : {"first run", "second run"}) {
         TextToSpeech speech;
         ASSERT_TRUE(speech.speak(text));
@@ -142,7 +142,7 @@ TEST(SpeechIntoWavFiles, NumberingGoesOnAfterWhatTheFolderHolds)
 
 TEST(UtteranceQueue, HoldsAFixedNumberAndRefusesMore)
 {
-    platform::UtteranceQueue queue(TextToSpeech::kQueueCapacity);
+    platform::speech::UtteranceQueue queue(TextToSpeech::kQueueCapacity);
     for (int i = 0; i < TextToSpeech::kQueueCapacity; ++i)
         EXPECT_TRUE(queue.push({QString::number(i), {}}));
     EXPECT_FALSE(queue.push({"one too many", {}}));
@@ -172,7 +172,7 @@ TEST(SpeechWithoutEngine, AnEngineThatCannotStartLeavesNoVoicesAndSpeaksNothing)
     expectInFreshProcess([] {
         QTemporaryDir emptyData, folder;
         ScopedEnv data("ESPEAK_DATA_PATH", emptyData.path().toUtf8());
-        ScopedEnv wav(platform::WavFolderSink::kEnvironmentVariable, folder.path().toUtf8());
+        ScopedEnv wav(platform::speech::WavFolderSink::kEnvironmentVariable, folder.path().toUtf8());
         TextToSpeech speech;
         EXPECT_FALSE(speech.available());
         EXPECT_TRUE(speech.unavailableReason().contains(emptyData.path())) << speech.unavailableReason().toStdString();
@@ -195,7 +195,7 @@ TEST(SpeechWithoutEngine, TheEngineStartsOnceItsDataIsBack)
             TextToSpeech failing;
             EXPECT_FALSE(failing.available());
         }
-        ScopedEnv wav(platform::WavFolderSink::kEnvironmentVariable, folder.path().toUtf8());
+        ScopedEnv wav(platform::speech::WavFolderSink::kEnvironmentVariable, folder.path().toUtf8());
         TextToSpeech speech;
         EXPECT_TRUE(speech.available()) << speech.unavailableReason().toStdString();
         EXPECT_TRUE(speech.speak("back"));
@@ -207,7 +207,7 @@ TEST(SpeechWithoutEngine, TheEngineStartsOnceItsDataIsBack)
 TEST(SpeechLayers, OnlyOneLayerHoldsTheEngineAtATime)
 {
     QTemporaryDir folder;
-    ScopedEnv wav(platform::WavFolderSink::kEnvironmentVariable, folder.path().toUtf8());
+    ScopedEnv wav(platform::speech::WavFolderSink::kEnvironmentVariable, folder.path().toUtf8());
     TextToSpeech first;
     TextToSpeech second;
     EXPECT_TRUE(first.available());

@@ -30,7 +30,7 @@ class TrackerAnnouncements : public ::testing::Test {
 protected:
     testsupport::TempXdg xdg;
     QTemporaryDir wavFolder;
-    ScopedEnv wav{platform::WavFolderSink::kEnvironmentVariable, wavFolder.path().toUtf8()};
+    ScopedEnv wav{platform::speech::WavFolderSink::kEnvironmentVariable, wavFolder.path().toUtf8()};
     testsupport::DialogRecorder dialogs;
     testsupport::FakeClock clock;
     testsupport::RecordingView view;

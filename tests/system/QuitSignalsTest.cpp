@@ -144,7 +144,7 @@ TEST_F(ProgramQuit, RotorServersRunTheirQuitProcedureEvenWhileConnected)
         QFile::remove(root + c.placeFile);
         RunningProgram server(QString(VELKORA_BIN_DIR "/") + c.program);
         // The test is the server's client, and stays connected.
-        platform::DdeConversation client;
+        platform::dde::DdeConversation client;
         ASSERT_TRUE(waitUntil([&] { return client.connect(c.program, "RotServConv"); }))
             << server.errors().toStdString();
         client.execute("ClientOn");

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-using velkora::platform::DdeConversation;
+using velkora::platform::dde::DdeConversation;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QLocalSocket>
 #include <QTimer>
 
-namespace velkora::platform {
+namespace velkora::platform::dde {
 
 namespace {
 
@@ -226,4 +226,4 @@ void DdeConversation::lose()
         m_onDisconnected();
 }
 
-} // namespace velkora::platform
+} // namespace velkora::platform::dde

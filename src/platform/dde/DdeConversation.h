@@ -19,7 +19,7 @@
 
 class QLocalSocket;
 
-namespace velkora::platform {
+namespace velkora::platform::dde {
 
 class DdeConversation {
 public:
@@ -80,4 +80,4 @@ private:
     std::function<void()> m_onDisconnected;
 };
 
-} // namespace velkora::platform
+} // namespace velkora::platform::dde

@@ -2,7 +2,7 @@
 
 #include <QtEndian>
 
-namespace velkora::platform {
+namespace velkora::platform::dde {
 
 namespace {
 
@@ -121,4 +121,4 @@ DdeFrameReader::Status DdeFrameReader::next(DdeMessage &message)
     return Status::Message;
 }
 
-} // namespace velkora::platform
+} // namespace velkora::platform::dde

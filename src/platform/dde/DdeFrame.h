@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace velkora::platform {
+namespace velkora::platform::dde {
 
 enum class DdeMessageType : std::uint8_t {
     // client to server
@@ -57,4 +57,4 @@ private:
     bool m_failed = false;
 };
 
-} // namespace velkora::platform
+} // namespace velkora::platform::dde

@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <set>
 
-namespace velkora::platform {
+namespace velkora::platform::dde {
 
 namespace {
 
@@ -316,4 +316,4 @@ const DdeServer::Topic *DdeServer::findTopic(const QString &topic) const
     return it == m_topics.end() ? nullptr : &it->second;
 }
 
-} // namespace velkora::platform
+} // namespace velkora::platform::dde

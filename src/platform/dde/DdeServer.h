@@ -18,7 +18,7 @@ class QLocalServer;
 class QLocalSocket;
 class QTimer;
 
-namespace velkora::platform {
+namespace velkora::platform::dde {
 
 class DdeServer {
 public:
@@ -95,4 +95,4 @@ private:
     quint64 m_current = 0;
 };
 
-} // namespace velkora::platform
+} // namespace velkora::platform::dde

@@ -14,7 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace velkora::platform {
+namespace velkora::platform::dde {
 
 QString defaultDdeSocketFolder()
 {
@@ -41,4 +41,4 @@ bool ddePeerIsSameUser(qintptr socketDescriptor)
     return credentials.uid == geteuid();
 }
 
-} // namespace velkora::platform
+} // namespace velkora::platform::dde

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace velkora::platform {
+namespace velkora::platform::dde {
 
 // The default folder: "velkora-dde" under $XDG_RUNTIME_DIR, or
 // "/tmp/velkora-dde-<uid>" when that variable is not set. Only computes the path.
@@ -22,4 +22,4 @@ QString ddeServiceNameOf(const QString &programPath);
 // runs as this user (checked with SO_PEERCRED).
 bool ddePeerIsSameUser(qintptr socketDescriptor);
 
-} // namespace velkora::platform
+} // namespace velkora::platform::dde

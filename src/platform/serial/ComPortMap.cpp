@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
-namespace velkora::platform {
+namespace velkora::platform::serial {
 
 namespace {
 
@@ -80,4 +80,4 @@ QString comPortName(int portNumber)
     return (portNumber < 10 ? QStringLiteral("COM") : QStringLiteral("\\\\.\\COM")) + QString::number(portNumber);
 }
 
-} // namespace velkora::platform
+} // namespace velkora::platform::serial

@@ -8,7 +8,7 @@
 #include <map>
 #include <optional>
 
-namespace velkora::platform {
+namespace velkora::platform::serial {
 
 class ComPortMap {
 public:
@@ -39,4 +39,4 @@ std::optional<int> comPortNumber(const QString &deviceName);
 // The device name the programs use for a port number.
 QString comPortName(int portNumber);
 
-} // namespace velkora::platform
+} // namespace velkora::platform::serial

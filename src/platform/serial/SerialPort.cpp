@@ -5,7 +5,7 @@
 
 #include <QDeadlineTimer>
 
-namespace velkora::platform {
+namespace velkora::platform::serial {
 
 namespace {
 
@@ -327,4 +327,4 @@ void SerialPort::fail(const QString &reason)
     throw SerialError(reason);
 }
 
-} // namespace velkora::platform
+} // namespace velkora::platform::serial

@@ -20,7 +20,7 @@
 #include <optional>
 #include <stdexcept>
 
-namespace velkora::platform {
+namespace velkora::platform::serial {
 
 class SerialError : public std::runtime_error {
 public:
@@ -134,4 +134,4 @@ private:
     bool m_lastCts = false;
 };
 
-} // namespace velkora::platform
+} // namespace velkora::platform::serial

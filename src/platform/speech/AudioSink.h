@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace velkora::platform {
+namespace velkora::platform::speech {
 
 class AudioSink {
 public:
@@ -24,4 +24,4 @@ public:
     virtual void end(bool complete) = 0;
 };
 
-} // namespace velkora::platform
+} // namespace velkora::platform::speech

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-namespace velkora::platform {
+namespace velkora::platform::speech {
 
 namespace {
 
@@ -149,4 +149,4 @@ bool EspeakEngine::synthesise(const QString &text, const VoiceSettings &settings
     return true;
 }
 
-} // namespace velkora::platform
+} // namespace velkora::platform::speech

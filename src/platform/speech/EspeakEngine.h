@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace velkora::platform {
+namespace velkora::platform::speech {
 
 class EspeakEngine {
 public:
@@ -51,4 +51,4 @@ private:
     int m_loadedVoice = -1;
 };
 
-} // namespace velkora::platform
+} // namespace velkora::platform::speech

@@ -2,7 +2,7 @@
 
 #include <pcaudiolib/audio.h>
 
-namespace velkora::platform {
+namespace velkora::platform::speech {
 
 namespace {
 // Any rate the output takes; the probe only asks whether it opens at all.
@@ -64,4 +64,4 @@ void SoundDeviceSink::end(bool complete)
     m_open = false;
 }
 
-} // namespace velkora::platform
+} // namespace velkora::platform::speech

@@ -7,7 +7,7 @@
 
 struct audio_object;
 
-namespace velkora::platform {
+namespace velkora::platform::speech {
 
 class SoundDeviceSink : public AudioSink {
 public:
@@ -29,4 +29,4 @@ private:
     bool m_open = false;
 };
 
-} // namespace velkora::platform
+} // namespace velkora::platform::speech

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace velkora::platform {
+namespace velkora::platform::speech {
 
 namespace {
 constexpr double kNormalWordsPerMinute = 175;
@@ -28,4 +28,4 @@ int enginePitch(int pitch)
     return 50 + 5 * pitch;
 }
 
-} // namespace velkora::platform
+} // namespace velkora::platform::speech

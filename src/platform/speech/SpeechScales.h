@@ -2,7 +2,7 @@
 // The speech dialog's scales and how they map onto the engine's own:
 // 0 is the engine's normal everywhere.
 
-namespace velkora::platform {
+namespace velkora::platform::speech {
 
 inline constexpr int kRateMin = -10, kRateMax = 10;
 inline constexpr int kVolumeMin = 0, kVolumeMax = 100;
@@ -24,4 +24,4 @@ int engineVolume(int volume);
 // -10..10 spans the engine's whole base pitch range 0..100.
 int enginePitch(int pitch);
 
-} // namespace velkora::platform
+} // namespace velkora::platform::speech

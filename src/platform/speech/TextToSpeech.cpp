@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-namespace velkora::platform {
+namespace velkora::platform::speech {
 
 std::unique_ptr<AudioSink> TextToSpeech::defaultSink()
 {
@@ -108,4 +108,4 @@ void TextToSpeech::speakNow(const Utterance &utterance)
         std::fprintf(stderr, "Speech failed (%s): %s\n", qPrintable(why), qPrintable(utterance.text));
 }
 
-} // namespace velkora::platform
+} // namespace velkora::platform::speech

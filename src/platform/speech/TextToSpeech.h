@@ -16,7 +16,7 @@
 #include <memory>
 #include <thread>
 
-namespace velkora::platform {
+namespace velkora::platform::speech {
 
 class TextToSpeech {
 public:
@@ -67,4 +67,4 @@ private:
     std::thread m_worker;
 };
 
-} // namespace velkora::platform
+} // namespace velkora::platform::speech

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-namespace velkora::platform {
+namespace velkora::platform::speech {
 
 bool UtteranceQueue::push(Utterance utterance)
 {
@@ -54,4 +54,4 @@ bool UtteranceQueue::waitUntilIdle(int timeoutMs)
                               [this] { return m_waiting.empty() && !m_speaking; });
 }
 
-} // namespace velkora::platform
+} // namespace velkora::platform::speech

@@ -13,7 +13,7 @@
 #include <mutex>
 #include <optional>
 
-namespace velkora::platform {
+namespace velkora::platform::speech {
 
 struct Utterance {
     QString text;
@@ -44,4 +44,4 @@ private:
     bool m_closed = false;
 };
 
-} // namespace velkora::platform
+} // namespace velkora::platform::speech

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace velkora::platform {
+namespace velkora::platform::speech {
 
 namespace {
 
@@ -89,4 +89,4 @@ void WavFolderSink::end(bool complete)
         std::fprintf(stderr, "Speech not rendered: %s\n", qPrintable(why));
 }
 
-} // namespace velkora::platform
+} // namespace velkora::platform::speech

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace velkora::platform {
+namespace velkora::platform::speech {
 
 class WavFolderSink : public AudioSink {
 public:
@@ -32,4 +32,4 @@ private:
 // A mono 16-bit PCM WAV file, replaced atomically; false says why it failed.
 bool writeWavFile(const QString &path, const std::vector<std::int16_t> &samples, int sampleRate, QString &why);
 
-} // namespace velkora::platform
+} // namespace velkora::platform::speech

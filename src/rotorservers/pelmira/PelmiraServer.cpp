@@ -107,7 +107,7 @@ void PelmiraServer::write(const QByteArray &bytes)
 {
     try {
         m_port.write(bytes);
-    } catch (const platform::SerialError &) {
+    } catch (const platform::serial::SerialError &) {
         // A lost step: the next change is sent anyway.
     }
 }

@@ -82,7 +82,7 @@ void TrovaskServer::sendPending()
     m_pending = false;
     try {
         m_port.write(m_lastCommand.toLatin1());
-    } catch (const platform::SerialError &) {
+    } catch (const platform::serial::SerialError &) {
         return; // the 2-second repetition tries again
     }
     m_pause.start();

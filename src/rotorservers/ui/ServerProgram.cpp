@@ -19,7 +19,7 @@ ServerProgram::ServerProgram(int &argc, char **argv, const QString &name)
 
 QString ServerProgram::service() const
 {
-    return platform::ddeServiceNameOf(m_programPath);
+    return platform::dde::ddeServiceNameOf(m_programPath);
 }
 
 bool ServerProgram::serve(ServerFrame &frame)

@@ -31,7 +31,7 @@ SpeechSetupDialog::SpeechSetupDialog(Talk &talk, QWidget *parent) : QDialog(pare
     form->addRow("Voice", m_voice);
     connect(m_voice, &QComboBox::currentIndexChanged, this, [this](int index) { m_talk.chooseVoice(index); });
 
-    using namespace platform;
+    using namespace platform::speech;
     m_rate = addScale("Rate", kRateMin, kRateMax, &Talk::setRate);
     form->addRow("Rate", m_rate);
     m_volume = addScale("Volume", kVolumeMin, kVolumeMax, &Talk::setVolume);

@@ -58,7 +58,7 @@ int runProgram(const editions::Edition &edition, int argc, char *argv[], const P
     const std::unique_ptr<platform::DialogService> dialogs = platform::programDialogs(unattended);
 
     tracker::SystemClock systemClock;
-    TrackerApp tracker(*dialogs, systemClock, platform::ddeServiceNameOf(QString::fromLocal8Bit(argv[0])), {},
+    TrackerApp tracker(*dialogs, systemClock, platform::dde::ddeServiceNameOf(QString::fromLocal8Bit(argv[0])), {},
                        edition);
     if (!tracker.beforeWindow(platform::programFolder(), platform::deliveredDataFolder() + "/settings/Velkora",
                               QDir::currentPath(), QDate::currentDate().year()))

@@ -8,7 +8,7 @@
 #include <QTextStream>
 #include <QThread>
 
-using velkora::platform::DdeServer;
+using velkora::platform::dde::DdeServer;
 
 int main(int argc, char *argv[])
 {
