@@ -187,7 +187,15 @@ TEST(OmmElements, BadInputIsNamedAndLosesOnlyWhatIsBad)
          "A,2025-06-28T03:47:11,15,0,1,1,1,1\n",
          0, "line 2: the key NORAD_CAT_ID is missing; nothing is read\n"},
         {"<ndm><omm><body><segment><metadata><OBJECT_NAME>A</OBJECT_NAME>\n</metadata></segment></omm>", 0,
-         "line 2, column 27: not well-formed XML (Opening and ending tag mismatch.); nothing is read\n"},
+         "line 2, column 22: not well-formed XML (opening and ending tag mismatch); nothing is read\n"},
+        {"<ndm><omm><OBJECT_NAME>A</OBJECT_NAME>\n<!-- never ends", 0,
+         "line 2, column 1: not well-formed XML (unterminated comment); nothing is read\n"},
+        {"<ndm><!-- omm OBJECT_NAME --></ndm><ndm/>", 0,
+         "line 1, column 36: not well-formed XML (extra content at the end of the document); nothing is read\n"},
+        {"<ndm><omm><OBJECT_NAME a=1>A</OBJECT_NAME>", 0,
+         "line 1, column 26: not well-formed XML (expected a quoted attribute value); nothing is read\n"},
+        {"<ndm><omm><OBJECT_NAME>A</OBJECT_NAME>", 0,
+         "line 1, column 39: not well-formed XML (premature end of document); nothing is read\n"},
         {"[{\"OBJECT_NAME\": \"A\",\n \"NORAD_CAT_ID\": }]", 0,
          "line 2, column 18: not well-formed JSON (illegal value); nothing is read\n"},
     };
@@ -215,15 +223,18 @@ TEST(OmmElements, KvnAndXmlHoldSeveralMessagesAndAnyNumber)
     // Namespaced XML as some services write it.
     const ElementTable xml = readText(
         "<?xml version=\"1.0\"?>\n<n:ndm xmlns:n=\"urn:ccsds\"><n:omm><n:body><n:segment><n:metadata>"
-        "<n:OBJECT_NAME>NS SAT</n:OBJECT_NAME><n:OBJECT_ID>2026-140A</n:OBJECT_ID></n:metadata><n:data>"
+        "<n:OBJECT_NAME>NS &amp; SAT&#33;</n:OBJECT_NAME><!-- a comment --><n:OBJECT_ID>2026-140A</n:OBJECT_ID>"
+        "</n:metadata><n:data>"
         "<n:meanElements><n:EPOCH>2026-12-01T00:00:00</n:EPOCH><n:MEAN_MOTION>15</n:MEAN_MOTION>"
         "<n:ECCENTRICITY>0.001</n:ECCENTRICITY><n:INCLINATION>51</n:INCLINATION><n:RA_OF_ASC_NODE>1"
-        "</n:RA_OF_ASC_NODE><n:ARG_OF_PERICENTER>2</n:ARG_OF_PERICENTER><n:MEAN_ANOMALY>3</n:MEAN_ANOMALY>"
+        "</n:RA_OF_ASC_NODE><n:ARG_OF_PERICENTER>2</n:ARG_OF_PERICENTER><n:MEAN_ANOMALY><![CDATA[3]]></n:MEAN_ANOMALY>"
         "</n:meanElements><n:tleParameters><n:NORAD_CAT_ID>999999999</n:NORAD_CAT_ID></n:tleParameters>"
         "</n:data></n:segment></n:body></n:omm></n:ndm>");
     ASSERT_EQ(xml.count(), 1) << problems(xml);
     EXPECT_EQ(xml.at(1).catalogueNumber, 999999999u);
     EXPECT_EQ(xml.at(1).designator, "26140A");
+    EXPECT_EQ(xml.at(1).name, "NS & SAT!");
+    EXPECT_DOUBLE_EQ(xml.at(1).raw.meanAnomaly, 3);
 }
 
 TEST(TwoLineChecksum, AWrongChecksumLeavesTheSatelliteOutWithOneProblem)
