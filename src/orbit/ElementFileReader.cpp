@@ -54,9 +54,11 @@ std::optional<ElementFileFormat> ommFormOf(std::string_view text)
     if (content.starts_with('[') || content.starts_with('{'))
         return named ? std::optional(ElementFileFormat::OmmJson) : std::nullopt;
     const std::string line = beginning.substr(0, beginning.find_first_of("\r\n"));
+    // KVN begins with its header, a comment (which has no "=") or the first key.
     const std::string_view key = trimBlanks(std::string_view(line).substr(0, line.find('=')));
-    if (line.find('=') != std::string::npos
-        && (key == "CCSDS_OMM_VERS" || key == "OBJECT_NAME" || key == "COMMENT" || key == "NORAD_CAT_ID"))
+    if (line.starts_with("COMMENT")
+        || (line.find('=') != std::string::npos
+            && (key == "CCSDS_OMM_VERS" || key == "OBJECT_NAME" || key == "NORAD_CAT_ID")))
         return ElementFileFormat::OmmKvn;
     if (line.find(',') != std::string::npos && named)
         return ElementFileFormat::OmmCsv;
