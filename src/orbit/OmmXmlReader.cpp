@@ -8,11 +8,17 @@ namespace velkora::orbit {
 
 namespace {
 
+// ASCII only, without the locale: names are compared and written in capitals
+// for every element of a whole catalogue.
+char asciiUpper(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 bool sameLetters(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
+    return a.size() == b.size()
+           && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return asciiUpper(x) == asciiUpper(y); });
 }
 
 // The part of a qualified name after its namespace prefix.
@@ -35,8 +41,8 @@ bool isContainer(std::string_view name)
 
 bool isNameChar(char c)
 {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == ':' || c == '-' || c == '.'
-           || static_cast<unsigned char>(c) >= 0x80;
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == ':'
+           || c == '-' || c == '.' || static_cast<unsigned char>(c) >= 0x80;
 }
 
 // An XML reader for element messages: checks that the text is well-formed
@@ -212,7 +218,7 @@ private:
         if (m_gathering && m_leaf) {
             std::string key(local);
             for (char &c : key)
-                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                c = asciiUpper(c);
             const std::size_t first = m_content.find_first_not_of(" \t\r\n");
             const std::size_t last = m_content.find_last_not_of(" \t\r\n");
             m_record.set(std::move(key), first == std::string::npos ? std::string()
@@ -234,7 +240,7 @@ private:
         while (m_pos < m_text.size() && isNameChar(m_text[m_pos]))
             ++m_pos;
         const std::string_view name = m_text.substr(start, m_pos - start);
-        return !name.empty() && (std::isdigit(static_cast<unsigned char>(name[0])) || name[0] == '-' || name[0] == '.')
+        return !name.empty() && ((name[0] >= '0' && name[0] <= '9') || name[0] == '-' || name[0] == '.')
                    ? std::string_view()
                    : name;
     }
