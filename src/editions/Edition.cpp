@@ -145,6 +145,7 @@ Edition makeMorvane()
     e.files.missingGroupFileRunsOn = true;
     e.files.sourceList = "MorSources.SQF";
     e.files.position = "MorPos.SQF";
+    e.files.positionAtWindowClose = true;
     e.files.rotorOptions = "MorvaneRotOpt.SQF";
     e.files.programs = "MorProg.SQF";
     e.trackerFilesRead = {"SatIni.SQF",     "ParPort.SQF",  "TRX.SQF",      "YaesuPar.SQF",   "IcomPar.SQF",

@@ -111,5 +111,11 @@ TEST_F(EditionProgram, EachEditionTakesAScreenshotForAPersonToLookAt)
         const QImage image(shot);
         ASSERT_FALSE(image.isNull()) << program;
         EXPECT_GT(image.width(), 100);
+        // The run ends as a closed window does, and each edition stores its place then.
+        const QString position =
+            xdg.configHome() + "/Velkora/" + (program == QString("morvane") ? "MorPos.SQF" : "SatPosIss.SQF");
+        ASSERT_TRUE(QFile::remove(position)) << program;
+        ASSERT_EQ(runToEnd(QString(VELKORA_BIN_DIR "/") + program, {"--screenshot", shot, "--ticks", "1"}).exitCode, 0);
+        EXPECT_TRUE(QFile::exists(position)) << program;
     }
 }

@@ -326,6 +326,18 @@ TEST_F(MorvaneWindowTest, WindowPlaceReadFromMorPosAndWrittenAtQuit)
     EXPECT_EQ(contents(settings + "/SatPos.SQF"), trackerPosition);
 }
 
+TEST_F(MorvaneWindowTest, TheWindowsCloseButtonStoresThePlaceToo)
+{
+    const QString settings = installSettings();
+    QFile::remove(settings + "/MorPos.SQF");
+    start();
+    window->move(130, 60);
+    window->close();
+    const QStringList lines = platform::readLines(settings + "/MorPos.SQF");
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines.mid(0, 2), QStringList({QString::number(window->y()), QString::number(window->x())}));
+}
+
 // The velkora-dde client's answer, while this process keeps serving; empty when not offered.
 QString morvaneDdeRequest(const QString &topic, const QString &item)
 {
