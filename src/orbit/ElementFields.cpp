@@ -70,6 +70,19 @@ std::string_view trimTrailingBlanks(std::string_view text)
     return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
 }
 
+char capital(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::string inCapitals(std::string_view text)
+{
+    std::string capitals(text);
+    for (char &c : capitals)
+        c = capital(c);
+    return capitals;
+}
+
 std::string_view trimBlanks(std::string_view text)
 {
     const auto first = text.find_first_not_of(' ');

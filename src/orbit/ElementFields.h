@@ -23,6 +23,11 @@ double realField(std::string_view line, int column, int width);
 int integerField(std::string_view line, int column, int width);
 
 std::string_view trimBlanks(std::string_view text);
+
+// The letters a-z in capitals, other bytes as they are: the keys and tags of
+// element messages are ASCII, whatever the locale.
+char capital(char c);
+std::string inCapitals(std::string_view text);
 std::string_view trimTrailingBlanks(std::string_view text);
 
 } // namespace velkora::orbit

@@ -4,7 +4,6 @@
 #include "orbit/OmmForms.h"
 #include "orbit/TextLines.h"
 
-#include <cctype>
 #include <limits>
 
 namespace velkora::orbit {
@@ -15,18 +14,9 @@ constexpr std::size_t kAllLines = std::numeric_limits<std::size_t>::max();
 
 std::string_view firstContent(std::string_view text)
 {
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.remove_prefix(3);
+    text = withoutByteOrderMark(text);
     const std::size_t start = text.find_first_not_of(" \t\r\n");
     return start == std::string_view::npos ? std::string_view() : text.substr(start);
-}
-
-std::string inCapitals(std::string_view text)
-{
-    std::string capitals(text);
-    for (char &c : capitals)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return capitals;
 }
 
 ElementFileFormat detectLineFormat(const std::vector<std::string> &lines)

@@ -2,19 +2,10 @@
 
 #include "orbit/ElementFields.h"
 
-#include <cctype>
 
 namespace velkora::orbit {
 
 namespace {
-
-std::string capitals(std::string_view text)
-{
-    std::string key(trimBlanks(text));
-    for (char &c : key)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return key;
-}
 
 // RFC 4180 rows: a quoted cell may hold commas, line ends and doubled quotes.
 // The cells' strings are kept from row to row, so a large file is read
@@ -91,8 +82,6 @@ private:
 
 std::string readOmmCsv(std::string_view text, const OmmRecordSink &sink)
 {
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.remove_prefix(3);
     CsvRows rows(text);
     if (!rows.next())
         return {};
@@ -100,7 +89,7 @@ std::string readOmmCsv(std::string_view text, const OmmRecordSink &sink)
     std::vector<std::size_t> columns;
     OmmRecord record;
     for (std::size_t c = 0; c < rows.size(); ++c)
-        if (std::string key = capitals(rows.cell(c)); !key.empty() && !record.value(key)) {
+        if (std::string key = inCapitals(trimBlanks(rows.cell(c))); !key.empty() && !record.value(key)) {
             record.fields.emplace_back(std::move(key), std::string());
             columns.push_back(c);
         }

@@ -1,5 +1,8 @@
 #include "orbit/OmmForms.h"
 
+#include "orbit/ElementFields.h"
+#include "orbit/TextLines.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -72,7 +75,7 @@ private:
                 if (!expect(':'))
                     return false;
                 for (char &c : key)
-                    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                    c = capital(c);
                 std::string text;
                 bool scalar = false;
                 if (!value(&text, &scalar))
@@ -227,14 +230,7 @@ private:
 
     bool fail(const std::string &why)
     {
-        std::size_t line = 1, column = 1;
-        for (std::size_t i = 0; i < m_pos && i < m_text.size(); ++i, ++column)
-            if (m_text[i] == '\n') {
-                ++line;
-                column = 0;
-            }
-        m_error = "line " + std::to_string(line) + ", column " + std::to_string(column) + ": not well-formed JSON ("
-                  + why + ")";
+        m_error = placeInText(m_text, m_pos) + ": not well-formed JSON (" + why + ")";
         return false;
     }
 
@@ -258,8 +254,6 @@ private:
 
 std::string readOmmJson(std::string_view text, const OmmRecordSink &sink)
 {
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.remove_prefix(3);
     return JsonOmmParser(text, sink).run();
 }
 

@@ -4,6 +4,7 @@
 #include "orbit/ElementFields.h"
 #include "orbit/ElementTable.h"
 #include "orbit/OrbitMath.h"
+#include "orbit/TextLines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -246,6 +247,7 @@ void addSatellite(const OmmRecord &record, ElementTable &table, const SatelliteN
 void readOmm(OmmReader reader, std::string_view text, ElementTable &table, const SatelliteNamer &naming)
 {
     table.clear();
+    text = withoutByteOrderMark(text);
     // A set takes some 150 bytes in the smallest form.
     table.reserve(text.size() / 150);
     std::string refusal;

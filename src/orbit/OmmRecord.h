@@ -48,7 +48,8 @@ std::optional<OmmEpoch> parseOmmEpoch(std::string_view text);
 // "1998-067A" is written "98067A" in the two-line format; other text stays.
 std::string designatorOfObjectId(std::string_view objectId);
 
-// Refills the table with the satellites the reader finds in the text.
+// Refills the table with the satellites the reader finds in the text (a
+// byte-order mark in front is passed over).
 // Satellites with an unreadable value or of an ephemeris type other than SGP4
 // (0) are left out with one problem each; a missing required key or a text
 // that is not well-formed leaves the table empty with one problem.

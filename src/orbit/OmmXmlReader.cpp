@@ -1,5 +1,8 @@
 #include "orbit/OmmForms.h"
 
+#include "orbit/ElementFields.h"
+#include "orbit/TextLines.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -8,17 +11,10 @@ namespace velkora::orbit {
 
 namespace {
 
-// ASCII only, without the locale: names are compared and written in capitals
-// for every element of a whole catalogue.
-char asciiUpper(char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 bool sameLetters(std::string_view a, std::string_view b)
 {
     return a.size() == b.size()
-           && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return asciiUpper(x) == asciiUpper(y); });
+           && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return capital(x) == capital(y); });
 }
 
 // The part of a qualified name after its namespace prefix.
@@ -216,9 +212,7 @@ private:
     {
         const std::string_view local = localName(m_open.back());
         if (m_gathering && m_leaf) {
-            std::string key(local);
-            for (char &c : key)
-                c = asciiUpper(c);
+            std::string key = inCapitals(local);
             const std::size_t first = m_content.find_first_not_of(" \t\r\n");
             const std::size_t last = m_content.find_last_not_of(" \t\r\n");
             m_record.set(std::move(key), first == std::string::npos ? std::string()
@@ -264,9 +258,10 @@ private:
 
     bool at(std::string_view what) const { return m_text.substr(m_pos, what.size()) == what; }
 
+    // The line of an OMM's start tag; positions only grow while reading, so
+    // the count goes on from the last one.
     std::size_t lineOf(std::size_t position)
     {
-        // Positions only grow while reading, so the count goes on from the last one.
         m_line += static_cast<std::size_t>(std::count(m_text.begin() + static_cast<std::ptrdiff_t>(m_counted),
                                                       m_text.begin() + static_cast<std::ptrdiff_t>(position), '\n'));
         m_counted = position;
@@ -281,12 +276,7 @@ private:
 
     std::string fail(std::size_t position, const char *why)
     {
-        position = std::min(position, m_text.size());
-        const std::size_t lineStart = m_text.rfind('\n', position == 0 ? 0 : position - 1);
-        const std::size_t column = lineStart == std::string_view::npos || position == 0 ? position + 1
-                                                                                        : position - lineStart;
-        m_error = "line " + std::to_string(lineOf(std::max(position, m_counted))) + ", column "
-                  + std::to_string(column) + ": not well-formed XML (" + why + ")";
+        m_error = placeInText(m_text, position) + ": not well-formed XML (" + why + ")";
         return m_error;
     }
 
@@ -308,8 +298,6 @@ private:
 
 std::string readOmmXml(std::string_view text, const OmmRecordSink &sink)
 {
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.remove_prefix(3);
     return XmlOmmParser(text, sink).run();
 }
 

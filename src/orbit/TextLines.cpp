@@ -19,6 +19,21 @@ std::vector<std::string> splitLines(std::string_view text, std::size_t maxLines)
     return lines;
 }
 
+std::string_view withoutByteOrderMark(std::string_view text)
+{
+    return text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
+}
+
+std::string placeInText(std::string_view text, std::size_t offset)
+{
+    offset = std::min(offset, text.size());
+    const std::string_view before = text.substr(0, offset);
+    const std::size_t lineStart = before.rfind('\n');
+    const std::size_t column = lineStart == std::string_view::npos ? offset + 1 : offset - lineStart;
+    return "line " + std::to_string(std::count(before.begin(), before.end(), '\n') + 1) + ", column "
+           + std::to_string(column);
+}
+
 std::optional<std::string> readFileBytes(const std::string &path)
 {
     std::ifstream file(path, std::ios::binary);

@@ -110,6 +110,13 @@ TEST(OmmElements, FormsAreToldByContentAndCsvColumnsMayComeInAnyOrder)
     EXPECT_EQ(table.at(1).catalogueNumber, 100001u);
     EXPECT_EQ(table.at(1).catalogueField, "A0001");
     EXPECT_DOUBLE_EQ(table.at(1).raw.meanAnomaly, 57.6469);
+
+    // A byte-order mark in front changes nothing in any form.
+    for (const char *form : {"amateur.csv", "amateur.xml", "amateur.json", "amateur.kvn"}) {
+        const auto bytes = readFileBytes(kData + form);
+        ASSERT_TRUE(bytes) << form;
+        EXPECT_EQ(readText("\xEF\xBB\xBF" + *bytes).count(), 18) << form;
+    }
 }
 
 TEST(OmmElements, EpochsAndDesignators)
@@ -151,8 +158,9 @@ TEST(OmmElements, CatalogueNumbersBeyondFiveDigits)
                   {"a0000", std::nullopt}, {"1A000", std::nullopt}};
     for (const auto &f : fields) {
         EXPECT_EQ(parseCatalogueField(f.field), f.number) << f.field;
-        if (f.number && f.field[0] != ' ')
+        if (f.number && f.field[0] != ' ') {
             EXPECT_EQ(catalogueField(*f.number), f.field);
+        }
     }
     // Five columns cannot hold more: nothing is written rather than a cut number.
     EXPECT_EQ(catalogueField(340000), "");
