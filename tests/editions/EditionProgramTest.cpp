@@ -24,13 +24,9 @@ using velkora::testsupport::runToEnd;
 
 namespace {
 
-// The client's answer; empty when the service or topic is not offered.
 QString request(const QString &service, const QString &topic, const QString &item)
 {
-    QProcess client;
-    client.start(VELKORA_BIN_DIR "/velkora-dde", {"request", service, topic, item});
-    client.waitForFinished(20000);
-    return QString::fromLatin1(client.readAllStandardOutput()).trimmed();
+    return velkora::testsupport::ddeRequest(VELKORA_BIN_DIR "/velkora-dde", service, topic, item);
 }
 
 std::map<QString, QByteArray> fingerprints(const QString &folder, const QStringList &files)

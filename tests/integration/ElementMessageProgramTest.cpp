@@ -38,10 +38,8 @@ void write(const QString &path, const QByteArray &bytes)
 
 QString dataLine()
 {
-    QProcess client;
-    client.start(VELKORA_BIN_DIR "/velkora-dde", {"request", "velkora", "VelkoraDdeConv", "VelkoraDdeItem"});
-    client.waitForFinished(20000);
-    return QString::fromLatin1(client.readAllStandardOutput()).trimmed();
+    return velkora::testsupport::ddeRequest(VELKORA_BIN_DIR "/velkora-dde", "velkora", "VelkoraDdeConv",
+                                            "VelkoraDdeItem");
 }
 
 // Starts the tracker with the group's first satellite as the main one and

@@ -22,6 +22,14 @@ ProgramRun runToEnd(const QString &program, const QStringList &arguments)
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardError())};
 }
 
+QString ddeRequest(const QString &clientPath, const QString &service, const QString &topic, const QString &item)
+{
+    QProcess client;
+    client.start(clientPath, {"request", service, topic, item});
+    client.waitForFinished(20000);
+    return QString::fromLatin1(client.readAllStandardOutput()).trimmed();
+}
+
 bool runningFrom(const QString &programPath)
 {
     for (const QString &entry : QDir("/proc").entryList(QDir::Dirs)) {

@@ -15,6 +15,10 @@ struct ProgramRun {
 // Runs the program offscreen until it ends (killed after a minute).
 ProgramRun runToEnd(const QString &program, const QStringList &arguments);
 
+// The answer of the velkora-dde client at clientPath to a request of a data
+// server in another process; empty when the service, topic or item is not offered.
+QString ddeRequest(const QString &clientPath, const QString &service, const QString &topic, const QString &item);
+
 // True while a process started from that path is alive. Other tests may run
 // the same program at the same time, so a test starts its own through a link
 // of its own and asks for that path.
