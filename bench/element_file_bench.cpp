@@ -135,7 +135,7 @@ void BM_SelectionDialogNarrowing(benchmark::State &state)
         dialogs);
     selection.start("Standard", file);
     velkora::catalogue::SatelliteSelectionDialog dialog(selection);
-    auto *narrow = dialog.findChild<QLineEdit *>("narrowAvailable");
+    auto *narrow = dialog.findChild<QLineEdit *>("findAvailable");
     // Typing a name, then the worst case: the whole list made again at every step.
     const QStringList typed = state.range(0) ? QStringList{"", "sat 1"}
                                              : QStringList{"s", "sa", "sat", "sat ", "sat 3", "sat 39", "sat 399",

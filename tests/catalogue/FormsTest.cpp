@@ -118,7 +118,7 @@ TEST_F(FormsTest, TypingNarrowsTheAvailableListByNameOrNumberAndAddsWhatIsShown)
     emit files->itemClicked(csvItems.first());
     ASSERT_EQ(available->count(), 5);
 
-    auto *narrow = form.findChild<QLineEdit *>("narrowAvailable");
+    auto *narrow = form.findChild<QLineEdit *>("findAvailable");
     ASSERT_NE(narrow, nullptr);
     const struct {
         const char *typed;

@@ -25,7 +25,7 @@ bool isAddOrRemoveKey(int key)
 SatelliteSelectionDialog::SatelliteSelectionDialog(SatelliteSelection &selection, QWidget *parent)
     : QDialog(parent), m_selection(selection), m_path(new QLabel), m_fileDate(new QLabel), m_noData(new QLabel),
       m_count(new QLabel), m_chosen(new QLabel), m_files(new QListWidget), m_available(new QListWidget),
-      m_narrow(new QLineEdit), m_selected(new QListWidget)
+      m_find(new QLineEdit), m_selected(new QListWidget)
 {
     setWindowTitle("Satelliten");
     m_noData->setStyleSheet("color: red");
@@ -34,10 +34,10 @@ SatelliteSelectionDialog::SatelliteSelectionDialog(SatelliteSelection &selection
     m_available->installEventFilter(this);
     m_selected->installEventFilter(this);
 
-    m_narrow->setObjectName("narrowAvailable");
-    m_narrow->setPlaceholderText("Find: name or number");
-    m_narrow->setClearButtonEnabled(true);
-    connect(m_narrow, &QLineEdit::textChanged, this, [this](const QString &text) {
+    m_find->setObjectName("findAvailable");
+    m_find->setPlaceholderText("Find: name or number");
+    m_find->setClearButtonEnabled(true);
+    connect(m_find, &QLineEdit::textChanged, this, [this](const QString &text) {
         m_selection.narrowTo(text);
         refresh();
     });
@@ -66,7 +66,7 @@ SatelliteSelectionDialog::SatelliteSelectionDialog(SatelliteSelection &selection
     fileColumn->addWidget(m_fileDate);
     fileColumn->addWidget(m_noData);
     auto *availableColumn = new QVBoxLayout;
-    availableColumn->addWidget(m_narrow);
+    availableColumn->addWidget(m_find);
     availableColumn->addWidget(m_available);
     availableColumn->addWidget(m_count);
     auto *selectedColumn = new QVBoxLayout;

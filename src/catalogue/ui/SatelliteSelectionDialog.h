@@ -61,7 +61,7 @@ private:
     QLabel *m_chosen;
     QListWidget *m_files;
     QListWidget *m_available;
-    QLineEdit *m_narrow;
+    QLineEdit *m_find;
     QStringList m_shownNames; // what the available list holds, so a refresh leaves it alone when unchanged
     std::vector<int> m_shown;
     QListWidget *m_selected;
