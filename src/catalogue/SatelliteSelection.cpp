@@ -36,6 +36,13 @@ void SatelliteSelection::start(const QString &group, const QString &sourceFile)
     acceptGroup();
 }
 
+void SatelliteSelection::follow(const QString &group, const QString &sourceFile)
+{
+    m_group = group;
+    useSourceFile(sourceFile, false);
+    acceptGroup();
+}
+
 void SatelliteSelection::switchTo(const QString &group, const QString &sourceFile)
 {
     m_group = group;
@@ -67,6 +74,11 @@ QString SatelliteSelection::resolveFile(const QString &file) const
 
 void SatelliteSelection::chooseSourceFile(const QString &file)
 {
+    useSourceFile(file, true);
+}
+
+void SatelliteSelection::useSourceFile(const QString &file, bool read)
+{
     m_sourceFile = resolveFile(file);
     m_highlighted = -1;
     if (m_sourceFile.isEmpty()) {
@@ -76,9 +88,9 @@ void SatelliteSelection::chooseSourceFile(const QString &file)
         m_selected = storedSelection();
         return;
     }
-    m_hasData = m_loader(m_sourceFile) > 0;
+    m_hasData = (read ? m_loader(m_sourceFile) : m_table.count()) > 0;
     if (const QString problems = messages::elementFileProblems(QFileInfo(m_sourceFile).fileName(), m_table.problems());
-        !problems.isEmpty())
+        read && !problems.isEmpty())
         m_dialogs.warn(problems);
     if (!m_hasData) {
         m_noDataText = messages::noElementSets(QFileInfo(m_sourceFile).fileName());

@@ -48,6 +48,9 @@ public:
     // Start-up: the group and its source file become the accepted ones; the
     // file is read and the selection rebuilt from the group list file.
     void start(const QString &group, const QString &sourceFile);
+    // The same for a file the tracker has read into the table itself (at
+    // start-up, a new group, a stored selection): it is not read again.
+    void follow(const QString &group, const QString &sourceFile);
     // Switches the dialog to another group and reads its source file
     // (the group dialog's "OK" and "Edit", and restoring after "Cancel").
     void switchTo(const QString &group, const QString &sourceFile);
@@ -115,6 +118,8 @@ public:
 
 private:
     QString resolveFile(const QString &file) const;
+    // read: the file is read into the table, and what it left out is named.
+    void useSourceFile(const QString &file, bool read);
     void rebuildSelection(const std::vector<SelectedSatellite> &stored);
     std::vector<SelectedSatellite> storedSelection() const;
     bool contains(const QString &name) const;

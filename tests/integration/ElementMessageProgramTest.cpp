@@ -81,3 +81,27 @@ TEST(ElementMessageProgram, SatellitesBeyondFiveDigitsAreTrackedAndPublished)
     const QString second = publishedWithFirst(settings, "BIG, ONE\r\n+\r\nNEW ONE\r\n+\r\n");
     EXPECT_TRUE(second.startsWith("SNBIG, ONE AZ")) << second.toStdString();
 }
+
+// Satellites the reader leaves out are named once at start-up (without a
+// display, on standard error), and the others are tracked on.
+TEST(ElementMessageProgram, SatellitesLeftOutAreNamedOnceAtStartUp)
+{
+    TempXdg xdg;
+    const QString settings = xdg.configHome() + "/Velkora/";
+    ASSERT_EQ(runToEnd(VELKORA_BIN_DIR "/velkora", {"--screenshot", xdg.root() + "/t.png", "--ticks", "0"}).exitCode, 0);
+    QFile sample(settings + "Kepler/amateur.txt");
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    QByteArray text = sample.readAll();
+    sample.close();
+    // The ISS's second line with its checksum digit changed (6 -> 7).
+    const QByteArray line2 = "2 25544  51.6349 252.7052 0002263 302.4301  57.6469 15.50279857516861";
+    ASSERT_TRUE(text.contains(line2));
+    text.replace(line2, line2.left(68) + "7");
+    write(settings + "Kepler/amateur.txt", text);
+
+    const auto run = runToEnd(VELKORA_BIN_DIR "/velkora", {"--screenshot", xdg.root() + "/t.png", "--ticks", "1"});
+    EXPECT_EQ(run.exitCode, 0);
+    const QString expected = "Element file amateur.txt:\nline 3: the checksum of ISS (ZARYA)'s line 2 is wrong; "
+                             "the satellite is left out";
+    EXPECT_EQ(run.errors.count(expected), 1) << run.errors.toStdString();
+}

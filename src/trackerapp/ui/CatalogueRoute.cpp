@@ -72,7 +72,7 @@ void CatalogueRoute::followSession()
 {
     m_windows->selection().setFileMask(m_session.station.sourceMask);
     if (!m_session.sourceFile.isEmpty())
-        m_windows->selection().start(m_session.currentGroup, m_session.sourceFile);
+        m_windows->selection().follow(m_session.currentGroup, m_session.sourceFile);
 }
 
 } // namespace velkora::trackerapp

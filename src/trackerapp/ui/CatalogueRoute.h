@@ -41,7 +41,8 @@ public:
     void openSatellites();
     // "Open": a chosen element file in the selection of the current group.
     void openElementFile();
-    // The selection follows the session start-up or a change loaded: mask and element file.
+    // The selection follows the session start-up or a change loaded: mask and element file
+    // (the tracker has read the file already).
     void followSession();
 
 private:
