@@ -1,0 +1,10 @@
+#include "platform/ProgramVersion.h"
+
+namespace velkora::platform {
+
+QString programVersion()
+{
+    return QStringLiteral(VELKORA_VERSION);
+}
+
+} // namespace velkora::platform
