@@ -101,25 +101,43 @@ TEST_F(VelkoraDdeCliTest, FailuresEndWithOneLineAndExitCodeOne)
     }
 }
 
-TEST_F(VelkoraDdeCliTest, WrongArgumentsShowTheUsage)
+TEST_F(VelkoraDdeCliTest, AWrongCommandLineSaysWhatWasWrongAndExitsTwo)
 {
-    const QStringList cases[] = {
-        {},
-        {"request", "TestServer", "Test"},
-        {"request", "TestServer", "Test", "Value", "extra"},
-        {"poke", "TestServer", "Test", "Value"},
-        {"advise", "TestServer", "Test", "Value", "--count", "0"},
-        {"advise", "TestServer", "Test", "Value", "--count"},
-        {"request", "TestServer", "Test", "Value", "--count", "2"},
-        {"subscribe", "TestServer", "Test", "Value"},
+    const struct {
+        QStringList arguments;
+        const char *reason;
+    } cases[] = {
+        {{}, "no verb given"},
+        {{"request", "TestServer", "Test"}, "request wants 3 arguments after the verb, not 2"},
+        {{"request", "TestServer", "Test", "Value", "extra"}, "request wants 3 arguments after the verb, not 4"},
+        {{"poke", "TestServer", "Test", "Value"}, "poke wants 4 arguments after the verb, not 3"},
+        {{"advise", "TestServer", "Test", "Value", "--count", "0"}, "--count wants a whole number from 1, not \"0\""},
+        {{"advise", "TestServer", "Test", "Value", "--count"}, "Missing value after '--count'."},
+        {{"request", "TestServer", "Test", "Value", "--count", "2"}, "--count is for advise only"},
+        {{"subscribe", "TestServer", "Test", "Value"}, "unknown verb \"subscribe\""},
+        {{"request", "TestServer", "Test", "Value", "--bogus"}, "Unknown option 'bogus'."},
     };
-    for (const QStringList &arguments : cases) {
-        SCOPED_TRACE(arguments.join(' ').toStdString());
-        const CliResult result = runCli(arguments);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const CliResult result = runCli(c.arguments);
         EXPECT_EQ(result.exitCode, 2);
-        EXPECT_TRUE(result.err.startsWith("usage: velkora-dde request SERVICE TOPIC ITEM\n"));
+        EXPECT_EQ(result.err, QString("velkora-dde: %1\nTry 'velkora-dde --help' for the usage.\n").arg(c.reason));
+        EXPECT_EQ(result.out, "");
     }
     EXPECT_EQ(m_server.events(), QStringList()); // nothing reached the server
+}
+
+TEST_F(VelkoraDdeCliTest, HelpAndVersionGoToStandardOutputWithExitCodeZero)
+{
+    for (const QString &flag : {"--help", "-h"}) {
+        const CliResult result = runCli({flag});
+        EXPECT_EQ(result.exitCode, 0) << flag.toStdString();
+        EXPECT_TRUE(result.out.startsWith("usage: velkora-dde request SERVICE TOPIC ITEM\n"));
+        EXPECT_EQ(result.err, "");
+    }
+    const CliResult version = runCli({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(version.out.startsWith("velkora-dde ")) << version.out.toStdString();
 }
 
 } // namespace

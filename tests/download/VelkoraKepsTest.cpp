@@ -26,6 +26,7 @@ protected:
     struct Run {
         int exitCode = -1;
         QString out;
+        QString err;
     };
 
     // Runs the program while this thread's event loop serves its requests.
@@ -35,7 +36,8 @@ protected:
         process.start(VELKORA_BINARY_DIR "/bin/velkora-keps", arguments);
         QSignalSpy finished(&process, &QProcess::finished);
         EXPECT_TRUE(finished.wait(60000));
-        return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput())};
+        return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
+                QString::fromLocal8Bit(process.readAllStandardError())};
     }
 
     testsupport::TempXdg xdg;
@@ -71,17 +73,69 @@ TEST_F(VelkoraKepsTest, ExitCodesOnSuccessFailureAndUsage)
 
     run = keps({"--all"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, server.url("/crlf.txt") + ": Download successful!\n" + server.url("/gone/nasa.txt")
-                           + ": Download failed - HTTP 404 Not Found\n");
+    EXPECT_EQ(run.out, server.url("/crlf.txt") + ": Download successful!\n");
+    EXPECT_EQ(run.err, server.url("/gone/nasa.txt") + ": Download failed - HTTP 404 Not Found\n") << run.err.toStdString();
 
     run = keps({"--timeout", "1", server.url("/stall/nasa.txt")});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, server.url("/stall/nasa.txt") + ": Download failed - no data for 1 s\n");
+    EXPECT_EQ(run.err, server.url("/stall/nasa.txt") + ": Download failed - no data for 1 s\n");
     EXPECT_FALSE(QFile::exists(settingsRoot + "Kepler/nasa.txt"));
+}
 
-    for (const QStringList &wrong : {QStringList{}, QStringList{"--timeout", "x", "--all"}, QStringList{"--bogus"},
-                                     QStringList{"--list", "--all"}})
-        EXPECT_EQ(keps(wrong).exitCode, 2) << wrong.join(' ').toStdString();
+TEST_F(VelkoraKepsTest, ARedirectLoopIsNamedAsOne)
+{
+    server.route("/loop.txt", {"302 Found", {}, {{"Location", "/loop.txt"}}});
+    const Run run = keps({server.url("/loop.txt")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, server.url("/loop.txt") + ": Download failed - too many redirects\n");
+}
+
+TEST_F(VelkoraKepsTest, HelpAndVersionGoToStandardOutputWithExitCodeZero)
+{
+    for (const QString &flag : {"--help", "-h"}) {
+        const Run run = keps({flag});
+        EXPECT_EQ(run.exitCode, 0) << flag.toStdString();
+        EXPECT_TRUE(run.out.startsWith("usage: velkora-keps --list\n")) << run.out.toStdString();
+        EXPECT_EQ(run.err, "");
+    }
+    const Run run = keps({"--version"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.startsWith("velkora-keps ")) << run.out.toStdString();
+}
+
+TEST_F(VelkoraKepsTest, AWrongCommandLineSaysWhatWasWrongAndExitsTwo)
+{
+    const struct {
+        QStringList arguments;
+        const char *reason;
+    } cases[] = {
+        {{}, "no address given"},
+        {{"--timeout", "x", "--all"}, "--timeout wants a whole number of seconds from 1, not \"x\""},
+        {{"--timeout", "0", "--all"}, "--timeout wants a whole number of seconds from 1, not \"0\""},
+        {{"--timeout"}, "Missing value after '--timeout'."},
+        {{"--bogus"}, "Unknown option 'bogus'."},
+        {{"--list", "--all"}, "--list and --all exclude each other"},
+        {{"--all", "http://x.example/a.txt"}, "--all takes no address"},
+    };
+    for (const auto &c : cases) {
+        const Run run = keps(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(run.err, QString("velkora-keps: %1\nTry 'velkora-keps --help' for the usage.\n").arg(c.reason));
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST_F(VelkoraKepsTest, AnUnreadableAddressFileIsReportedWithItsReason)
+{
+    QFile::remove(settingsRoot + "Celestrak.SQF");
+    QDir().mkpath(settingsRoot + "Celestrak.SQF"); // a folder in its place cannot be read, even by root
+    for (const QString &flag : {"--list", "--all"}) {
+        const Run run = keps({flag});
+        EXPECT_EQ(run.exitCode, 1) << flag.toStdString();
+        EXPECT_TRUE(run.err.startsWith("velkora-keps: " + settingsRoot + "Celestrak.SQF cannot be read: "))
+            << run.err.toStdString();
+        EXPECT_EQ(run.out, "");
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // velkora-dde: talks to a Velkora service from the command line, for users
 // who want to see what the programs publish and for scripts and tests.
 
+#include "platform/CommandLine.h"
 #include "platform/QuitSignals.h"
 #include "platform/dde/DdeConversation.h"
 
@@ -9,23 +10,25 @@
 #include <QTextStream>
 
 #include <optional>
+#include <variant>
 
+using velkora::platform::CommandLine;
 using velkora::platform::dde::DdeConversation;
 
 namespace {
-
-constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
 
 const char kUsage[] =
     "usage: velkora-dde request SERVICE TOPIC ITEM\n"
     "       velkora-dde advise SERVICE TOPIC ITEM [--count N]\n"
     "       velkora-dde execute SERVICE TOPIC TEXT\n"
     "       velkora-dde poke SERVICE TOPIC ITEM TEXT\n"
+    "       velkora-dde --help | --version\n"
     "\n"
     "request prints the item's text; advise prints every later change of it,\n"
     "one per line, and ends after N changes when --count is given.\n"
-    "Service, topic and item names are compared without case.\n";
+    "Service, topic and item names are compared without case.\n"
+    "Exit code 0 on success, 1 when the service cannot be reached or refuses,\n"
+    "2 for a wrong command line.\n";
 
 struct Command {
     QString verb;
@@ -45,20 +48,27 @@ int argumentCount(const QString &verb)
     return -1;
 }
 
-std::optional<Command> parse(QStringList args)
+// The command, or the reason the command line is wrong.
+std::variant<Command, QString> parse(const QCommandLineParser &parser, const QCommandLineOption &countOption)
 {
+    QStringList args = parser.positionalArguments();
     Command command;
-    const qsizetype countFlag = args.indexOf("--count");
-    if (countFlag >= 0) {
+    if (args.isEmpty())
+        return QString("no verb given");
+    const int expected = argumentCount(args[0]);
+    if (expected < 0)
+        return QString("unknown verb \"%1\"").arg(args[0]);
+    if (args.size() != 3 + expected)
+        return QString("%1 wants %2 arguments after the verb, not %3").arg(args[0]).arg(2 + expected).arg(args.size() - 1);
+    if (parser.isSet(countOption)) {
         bool ok = false;
-        const int count = countFlag + 1 < args.size() ? args[countFlag + 1].toInt(&ok) : 0;
-        if (!ok || count < 1 || args.value(0) != "advise")
-            return std::nullopt;
+        const int count = parser.value(countOption).toInt(&ok);
+        if (args[0] != "advise")
+            return QString("--count is for advise only");
+        if (!ok || count < 1)
+            return QString("--count wants a whole number from 1, not \"%1\"").arg(parser.value(countOption));
         command.count = count;
-        args.remove(countFlag, 2);
     }
-    if (args.size() < 3 || args.size() != 3 + argumentCount(args[0]))
-        return std::nullopt;
     command.verb = args.takeFirst();
     command.service = args.takeFirst();
     command.topic = args.takeFirst();
@@ -75,13 +85,7 @@ void printText(QTextStream &out, const QString &text)
     out.flush();
 }
 
-int fail(const QString &reason)
-{
-    QTextStream(stderr) << "velkora-dde: " << reason << '\n';
-    return kExitFailure;
-}
-
-int advise(QCoreApplication &app, DdeConversation &conversation, const Command &command)
+int advise(QCoreApplication &app, DdeConversation &conversation, const Command &command, const CommandLine &commandLine)
 {
     QTextStream out(stdout);
     int seen = 0;
@@ -95,19 +99,18 @@ int advise(QCoreApplication &app, DdeConversation &conversation, const Command &
             app.exit(0);
     });
     if (!linked)
-        return fail(conversation.errorString());
+        return commandLine.fail(conversation.errorString());
     conversation.setDisconnectedHandler([&] {
-        QTextStream(stderr) << "velkora-dde: the service has gone away\n";
-        app.exit(kExitFailure);
+        app.exit(commandLine.fail("the service has gone away"));
     });
     return app.exec();
 }
 
-int run(QCoreApplication &app, const Command &command)
+int run(QCoreApplication &app, const Command &command, const CommandLine &commandLine)
 {
     DdeConversation conversation;
     if (!conversation.connect(command.service, command.topic))
-        return fail(conversation.errorString());
+        return commandLine.fail(conversation.errorString());
     if (command.verb == "execute") {
         conversation.execute(command.rest[0]);
     } else if (command.verb == "poke") {
@@ -115,16 +118,16 @@ int run(QCoreApplication &app, const Command &command)
     } else if (command.verb == "request") {
         const std::optional<QString> text = conversation.request(command.rest[0]);
         if (!text)
-            return fail(conversation.errorString());
+            return commandLine.fail(conversation.errorString());
         QTextStream out(stdout);
         printText(out, *text);
     } else {
-        return advise(app, conversation, command);
+        return advise(app, conversation, command, commandLine);
     }
     // Execute and poke do not wait for the server, so a vanished server
     // shows here rather than as a failed call.
     if (!conversation.isConnected())
-        return fail(QStringLiteral("the service %1 has gone away").arg(command.service));
+        return commandLine.fail(QStringLiteral("the service %1 has gone away").arg(command.service));
     return 0;
 }
 
@@ -135,10 +138,14 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     // Ctrl+C ends an advise loop with the link closed properly.
     velkora::platform::QuitSignals quitSignals([&app](int signal) { app.exit(128 + signal); });
-    const std::optional<Command> command = parse(app.arguments().mid(1));
-    if (!command) {
-        QTextStream(stderr) << kUsage;
-        return kExitUsage;
-    }
-    return run(app, *command);
+    CommandLine commandLine("velkora-dde", kUsage);
+    QCommandLineParser &parser = commandLine.parser();
+    const QCommandLineOption countOption("count", "changes", "N");
+    parser.addOption(countOption);
+    if (const std::optional<int> ended = commandLine.parse(app.arguments()))
+        return *ended;
+    const std::variant<Command, QString> parsed = parse(parser, countOption);
+    if (const QString *wrong = std::get_if<QString>(&parsed))
+        return commandLine.refuse(*wrong);
+    return run(app, std::get<Command>(parsed), commandLine);
 }

@@ -4,6 +4,7 @@
 
 #include "catalogue/download/DownloadAddresses.h"
 #include "catalogue/download/ElementDownload.h"
+#include "platform/CommandLine.h"
 #include "platform/QuitSignals.h"
 #include "platform/UserFolders.h"
 #include "tracker/TrackerFolders.h"
@@ -12,26 +13,26 @@
 #include <QStringList>
 #include <QTextStream>
 
-#include <algorithm>
 #include <optional>
+#include <variant>
 
 using namespace velkora;
 
 namespace {
 
-constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
-
 const char kUsage[] =
     "usage: velkora-keps --list\n"
     "       velkora-keps [--timeout SECONDS] ADDRESS...\n"
     "       velkora-keps [--timeout SECONDS] --all\n"
+    "       velkora-keps --help | --version\n"
     "\n"
     "--list prints the addresses of Celestrak.SQF; --all downloads each of them.\n"
     "Files are stored in the Kepler/ folder of the tracker's settings; one line\n"
-    "per address tells how its download ended. --timeout (default 30) is how\n"
-    "long a transfer may receive nothing before it fails.\n"
-    "Exit code 0 when every download succeeded, 1 when one failed.\n";
+    "per address tells how its download ended (a failed one on standard error).\n"
+    "--timeout (default 30) is how long a transfer may receive nothing before it\n"
+    "fails.\n"
+    "Exit code 0 when every download succeeded, 1 when one failed or Celestrak.SQF\n"
+    "cannot be read, 2 for a wrong command line.\n";
 
 struct Command {
     bool list = false;
@@ -40,26 +41,28 @@ struct Command {
     QStringList addresses;
 };
 
-std::optional<Command> parse(QStringList args)
+// The command, or the reason the command line is wrong.
+std::variant<Command, QString> parse(const QCommandLineParser &parser, const QCommandLineOption &list,
+                                     const QCommandLineOption &all, const QCommandLineOption &timeout)
 {
     Command command;
-    const qsizetype timeoutFlag = args.indexOf("--timeout");
-    if (timeoutFlag >= 0) {
+    command.list = parser.isSet(list);
+    command.all = parser.isSet(all);
+    command.addresses = parser.positionalArguments();
+    if (parser.isSet(timeout)) {
         bool ok = false;
-        command.timeoutSeconds = args.value(timeoutFlag + 1).toInt(&ok);
+        command.timeoutSeconds = parser.value(timeout).toInt(&ok);
         if (!ok || command.timeoutSeconds < 1)
-            return std::nullopt;
-        args.remove(timeoutFlag, 2);
+            return QString("--timeout wants a whole number of seconds from 1, not \"%1\"").arg(parser.value(timeout));
+        if (command.list)
+            return QString("--list takes no --timeout");
     }
-    command.list = args == QStringList{"--list"};
-    command.all = args == QStringList{"--all"};
-    if (command.list && timeoutFlag >= 0)
-        return std::nullopt;
-    if (!command.list && !command.all) {
-        if (args.isEmpty() || std::any_of(args.begin(), args.end(), [](const QString &a) { return a.startsWith("--"); }))
-            return std::nullopt;
-        command.addresses = args;
-    }
+    if (command.list && command.all)
+        return QString("--list and --all exclude each other");
+    if ((command.list || command.all) && !command.addresses.isEmpty())
+        return QString("--%1 takes no address").arg(command.list ? "list" : "all");
+    if (!command.list && !command.all && command.addresses.isEmpty())
+        return QString("no address given");
     return command;
 }
 
@@ -69,7 +72,8 @@ int downloadAll(QCoreApplication &app, const QString &settingsRoot, const Comman
     catalogue::ElementDownload download(settingsRoot);
     download.setTimeoutSeconds(command.timeoutSeconds);
     QTextStream out(stdout);
-    int exitCode = 0;
+    QTextStream err(stderr);
+    int exitCode = platform::kExitSuccess;
     QString current;
     auto next = [&] {
         if (addresses.isEmpty()) {
@@ -81,10 +85,12 @@ int downloadAll(QCoreApplication &app, const QString &settingsRoot, const Comman
     };
     QObject::connect(&download, &catalogue::ElementDownload::finished, &app,
                      [&](const catalogue::DownloadResult &result) {
-                         out << current << ": " << QString(result.message()).replace('\n', " - ") << '\n';
-                         out.flush();
-                         if (result.outcome != catalogue::DownloadResult::Outcome::Stored)
-                             exitCode = kExitFailure;
+                         const bool stored = result.outcome == catalogue::DownloadResult::Outcome::Stored;
+                         QTextStream &report = stored ? out : err;
+                         report << current << ": " << QString(result.message()).replace('\n', " - ") << '\n';
+                         report.flush();
+                         if (!stored)
+                             exitCode = platform::kExitFailure;
                          // Not from inside the finished transfer's own signal.
                          QMetaObject::invokeMethod(&app, next, Qt::QueuedConnection);
                      });
@@ -100,26 +106,35 @@ int main(int argc, char *argv[])
     // A stop request ends the run between or inside downloads; an unfinished
     // one is abandoned and the element file it would have replaced is kept.
     platform::QuitSignals quitSignals([&app](int signal) { app.exit(128 + signal); });
-    const std::optional<Command> command = parse(app.arguments().mid(1));
-    if (!command) {
-        QTextStream(stderr) << kUsage;
-        return kExitUsage;
-    }
+    platform::CommandLine commandLine("velkora-keps", kUsage);
+    QCommandLineParser &parser = commandLine.parser();
+    const QCommandLineOption list("list"), all("all"), timeout("timeout", "seconds", "SECONDS");
+    parser.addOptions({list, all, timeout});
+    if (const std::optional<int> ended = commandLine.parse(app.arguments()))
+        return *ended;
+    const std::variant<Command, QString> parsed = parse(parser, list, all, timeout);
+    if (const QString *wrong = std::get_if<QString>(&parsed))
+        return commandLine.refuse(*wrong);
+    const Command &command = std::get<Command>(parsed);
     // The tracker's folder rules: the same settings root it would use.
     const QString settingsRoot =
         tracker::TrackerFolders::resolve(platform::programFolder(), platform::deliveredDataFolder() + "/settings/Velkora")
             .settingsRoot;
-    const QStringList listed = catalogue::readDownloadAddresses(settingsRoot);
-    if (command->list) {
+    QStringList listed;
+    if (command.list || command.all) {
+        QString problem;
+        listed = catalogue::readDownloadAddresses(settingsRoot, &problem);
+        if (!problem.isEmpty())
+            return commandLine.fail(problem);
+    }
+    if (command.list) {
         QTextStream out(stdout);
         for (const QString &address : listed)
             out << address << '\n';
-        return 0;
+        return platform::kExitSuccess;
     }
-    const QStringList addresses = command->all ? listed : command->addresses;
-    if (addresses.isEmpty()) {
-        QTextStream(stderr) << "velkora-keps: " << catalogue::kAddressFile << " lists no address\n";
-        return kExitFailure;
-    }
-    return downloadAll(app, settingsRoot, *command, addresses);
+    const QStringList addresses = command.all ? listed : command.addresses;
+    if (addresses.isEmpty())
+        return commandLine.fail(QString(catalogue::kAddressFile) + " lists no address");
+    return downloadAll(app, settingsRoot, command, addresses);
 }

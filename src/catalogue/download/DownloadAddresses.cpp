@@ -2,17 +2,20 @@
 
 #include "platform/SettingsFile.h"
 
+#include <QFile>
+
 namespace velkora::catalogue {
 
-QStringList readDownloadAddresses(const QString &settingsRoot)
+QStringList readDownloadAddresses(const QString &settingsRoot, QString *problem)
 {
-    QStringList lines;
-    try {
-        lines = platform::readLines(settingsRoot + kAddressFile);
-    } catch (const platform::SettingsError &) {
-        // Without the file the dialog still opens; its help says how to add addresses.
+    // Without the file the dialog still opens; its help says how to add addresses.
+    QFile file(settingsRoot + kAddressFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (problem)
+            *problem = QString("%1 cannot be read: %2").arg(file.fileName(), file.errorString());
         return {};
     }
+    const QStringList lines = platform::splitLines(file.readAll());
     QStringList addresses;
     for (const QString &line : lines) {
         const QString address = line.trimmed();

@@ -10,7 +10,7 @@ namespace velkora::catalogue {
 inline constexpr const char *kAddressFile = "Celestrak.SQF";
 
 // The addresses in file order, without ";" comment lines and blank lines.
-// A missing or unreadable file gives an empty list.
-QStringList readDownloadAddresses(const QString &settingsRoot);
+// A missing or unreadable file gives an empty list, and its reason in problem.
+QStringList readDownloadAddresses(const QString &settingsRoot, QString *problem = nullptr);
 
 } // namespace velkora::catalogue

@@ -62,6 +62,11 @@ QString insecureRedirect()
     return "redirect from HTTPS to HTTP refused";
 }
 
+QString tooManyRedirects()
+{
+    return "too many redirects";
+}
+
 QString cannotWrite(const QString &path, const QString &error)
 {
     return QString("cannot write %1: %2").arg(path, error);

@@ -20,6 +20,7 @@ QString httpStatus(int status, const QString &phrase);
 QString bodyCutShort(qint64 received, qint64 announced);
 QString certificateRefused(const QString &problems);
 QString insecureRedirect();
+QString tooManyRedirects();
 QString cannotWrite(const QString &path, const QString &error);
 
 // Bytes received, with a percentage when the length is known (total >= 0).

@@ -107,6 +107,9 @@ struct ElementDownload::Transfer {
 
     QString statusFailure() const
     {
+        // The last answer of a redirect loop is a redirect; its status would hide the loop.
+        if (reply->error() == QNetworkReply::TooManyRedirectsError)
+            return messages::tooManyRedirects();
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (!status.isValid() || status.toInt() / 100 == 2)
             return {};
@@ -175,7 +178,10 @@ bool ElementDownload::start(const QString &address)
     });
     t.silence.setSingleShot(true);
     t.silence.setInterval(m_timeoutSeconds * 1000);
-    connect(&t.silence, &QTimer::timeout, this, [this] { abortWith(messages::noDataFor(m_timeoutSeconds)); });
+    connect(&t.silence, &QTimer::timeout, this, [this] {
+        const QString status = m_transfer->statusFailure();
+        abortWith(status.isEmpty() ? messages::noDataFor(m_timeoutSeconds) : status);
+    });
     t.silence.start();
     return true;
 }
@@ -198,11 +204,10 @@ void ElementDownload::receive()
     Transfer &t = *m_transfer;
     t.readHeaders();
     // An error status never reaches a file, even when its body holds element pairs.
-    if (const QString failure = t.statusFailure(); !failure.isEmpty()) {
-        if (t.reply->error() == QNetworkReply::NoError)
-            abortWith(failure);
-        else
-            t.reply->readAll();  // the reply ends with its error; the body is dropped
+    // The reply is left to end by itself: aborting one whose error is still on
+    // its way makes the network layer complain on standard error.
+    if (!t.statusFailure().isEmpty()) {
+        t.reply->readAll();
         return;
     }
     const QByteArray chunk = t.reply->readAll();
