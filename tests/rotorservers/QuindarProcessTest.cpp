@@ -91,4 +91,9 @@ TEST_F(QuindarProcess, ALowBaseAddressIsRefusedAndNoAddressIsWritten)
     EXPECT_TRUE(written("03e0").isEmpty() && written("03e1").isEmpty()) << "the default address was written";
 }
 
+TEST_F(QuindarProcess, StartsAndStopsLeaveTheStoredPlaceAsItWas)
+{
+    expectStartsAndStopsKeepThePlace("quindar", "KCT/CatServPos.SQF");
+}
+
 } // namespace

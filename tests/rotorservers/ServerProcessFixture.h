@@ -3,6 +3,7 @@
 // under temporary XDG folders, a folder to start the programs from, and the
 // trace file of a simulated device.
 
+#include "ServerProcess.h"
 #include "platform/SettingsFile.h"
 #include "support/TempXdg.h"
 
@@ -60,6 +61,24 @@ protected:
                 lines.push_back(fields.mid(1));
         }
         return lines;
+    }
+
+    // Starts and closes the program twice with a stored window place: a
+    // start and a stop leave the place as it was.
+    void expectStartsAndStopsKeepThePlace(const QString &program, const QString &positionFile)
+    {
+        write(positionFile, {"100", "120"});
+        for (int run = 0; run < 2; ++run) {
+            ServerProcess server(program, programs.path());
+            ASSERT_TRUE(server.start());
+            TrackerStandIn tracker;
+            ASSERT_TRUE(tracker.link(program));
+            tracker.send("Close");
+            ASSERT_TRUE(server.waitForEnd(5000));
+            platform::SettingsReader place(base() + positionFile);
+            EXPECT_EQ(place.integer(), 100) << "run " << run;
+            EXPECT_EQ(place.integer(), 120) << "run " << run;
+        }
     }
 
     int argc = 1;

@@ -237,3 +237,8 @@ TEST_F(ServerProcesses, StoredPlaceOffEveryScreenIsBroughtBack)
 }
 
 } // namespace
+
+TEST_F(ServerProcesses, StartsAndStopsLeaveTheStoredPlaceAsItWas)
+{
+    expectStartsAndStopsKeepThePlace("trovask", "QubraTracker/RotServPos.SQF");
+}

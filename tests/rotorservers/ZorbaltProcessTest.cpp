@@ -82,4 +82,9 @@ TEST_F(ZorbaltProcess, UncalibratedRotorIsReportedNamingTheFileAndNothingMoves)
         EXPECT_TRUE(s.endsWith("=0")) << s.toStdString();
 }
 
+TEST_F(ZorbaltProcess, StartsAndStopsLeaveTheStoredPlaceAsItWas)
+{
+    expectStartsAndStopsKeepThePlace("zorbalt", "Labjack_U3/RotServPos.SQF");
+}
+
 } // namespace

@@ -175,7 +175,11 @@ void ServerWindow::closeEvent(QCloseEvent *event)
 void ServerWindow::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
-    m_frame.setWindowPlace({x(), y()});
+    // Before the window is shown its place moves by the frame the system has
+    // not drawn yet; taking that place would walk the window across the screen
+    // by the frame's width at every start.
+    if (isVisible())
+        m_frame.setWindowPlace({x(), y()});
 }
 
 } // namespace velkora::rotorservers
