@@ -8,13 +8,14 @@ set -euo pipefail
 
 # libhamlib-utils: rigctld and rotctld, the network daemons the Hamlib tests
 # talk to; libusb-1.0-0-dev: the LabJack U3 on USB; lld: the faster linker
-# the build uses when it is there.
+# the build uses when it is there; libasound2-dev: to turn the sound library's
+# own error printing into one line of ours.
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-serialport-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation xplanet-images
-  libespeak-ng-dev libpcaudio-dev
+  libespeak-ng-dev libpcaudio-dev libasound2-dev
   ca-certificates openssl
   clang libclang-rt-14-dev lld
   libhamlib-utils libusb-1.0-0-dev

@@ -87,7 +87,11 @@ int readElementText(std::string_view text, ElementTable &table, const ElementRea
     case ElementFileFormat::OmmXml: readOmm(readOmmXml, text, table, options.naming); break;
     case ElementFileFormat::OmmJson: readOmm(readOmmJson, text, table, options.naming); break;
     case ElementFileFormat::OmmKvn: readOmm(readOmmKvn, text, table, options.naming); break;
-    case ElementFileFormat::NothingFound: table.clear(); break;
+    case ElementFileFormat::NothingFound:
+        table.clear();
+        // Said, so that a tracker without a display does not track nothing in silence.
+        table.addProblem("no element set found in the file");
+        break;
     }
     table.convertAll(options.model, options.century);
     return table.count();
@@ -96,7 +100,12 @@ int readElementText(std::string_view text, ElementTable &table, const ElementRea
 int readElementFile(const std::string &path, ElementTable &table, const ElementReadOptions &options)
 {
     const auto bytes = readFileBytes(path);
-    return readElementText(bytes ? std::string_view(*bytes) : std::string_view(), table, options);
+    if (!bytes) {
+        table.clear();
+        table.addProblem("the file cannot be read");
+        return 0;
+    }
+    return readElementText(*bytes, table, options);
 }
 
 } // namespace velkora::orbit

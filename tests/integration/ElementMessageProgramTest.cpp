@@ -105,3 +105,24 @@ TEST(ElementMessageProgram, SatellitesLeftOutAreNamedOnceAtStartUp)
                              "the satellite is left out";
     EXPECT_EQ(run.errors.count(expected), 1) << run.errors.toStdString();
 }
+
+// An element file of random bytes tracks nothing, and says so (without a
+// display, on standard error), once.
+TEST(ElementMessageProgram, AnElementFileOfRandomBytesIsSaidOnce)
+{
+    TempXdg xdg;
+    const QString settings = xdg.configHome() + "/Velkora/";
+    ASSERT_EQ(runToEnd(VELKORA_BIN_DIR "/velkora", {"--screenshot", xdg.root() + "/t.png", "--ticks", "0"}).exitCode, 0);
+    QByteArray noise;
+    quint32 state = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 1103515245u + 12345u;
+        noise.append(char(state >> 24));
+    }
+    write(settings + "Kepler/amateur.txt", noise);
+
+    const auto run = runToEnd(VELKORA_BIN_DIR "/velkora", {"--screenshot", xdg.root() + "/t.png", "--ticks", "1"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.errors.count("Element file amateur.txt:\nno element set found in the file"), 1)
+        << run.errors.toStdString();
+}

@@ -61,12 +61,12 @@ protected:
         });
     }
 
-    // Pelmira's controller is switched on: its CTS line is high.
-    QProcessEnvironment withControllerOn()
+    // Pelmira's controller is switched on (or off): its CTS line is high (low).
+    QProcessEnvironment withControllerOn(bool on = true)
     {
         QFile cts(programs.filePath("cts"));
         EXPECT_TRUE(cts.open(QIODevice::WriteOnly));
-        cts.write("1");
+        cts.write(on ? "1" : "0");
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("LD_PRELOAD", VELKORA_MODEMLINES_PRELOAD);
         env.insert("VELKORA_TEST_CTS_DEVICE", peer.slavePath());
@@ -121,6 +121,23 @@ TEST_F(ServerProcesses, PelmiraSendsEverySecondWhileTargetsComeEveryHalfSecond)
     EXPECT_GE(sent.filter("&* EL=").size(), 3) << sent.join(" | ").toStdString();
     tracker.send("Close");
     EXPECT_TRUE(pelmira.waitForEnd(5000));
+}
+
+// Without a display the warning that stands while the controller is off is
+// printed, once.
+TEST_F(ServerProcesses, PelmiraSaysOnceThatTheControllerIsOff)
+{
+    ServerProcess pelmira("pelmira", programs.path(), withControllerOn(false));
+    ASSERT_TRUE(pelmira.start());
+    TrackerStandIn tracker;
+    ASSERT_TRUE(tracker.link("pelmira"));
+    tracker.send("100.00 020.00");
+    const QString said = pelmira.waitForMessage("No signal from the Egis control box!");
+    QThread::msleep(1500);
+    tracker.send("101.00 020.00");
+    tracker.send("Close");
+    EXPECT_TRUE(pelmira.waitForEnd(5000));
+    EXPECT_EQ(pelmira.waitForMessage({}, 0).count("No signal from the Egis control box!"), 1) << said.toStdString();
 }
 
 struct DamagedCase {

@@ -142,7 +142,11 @@ TEST_F(ZorbaltSteering, ReadErrorsKeepTheLastReadingAndEndInOneStallMessage)
     start({.startAzimuth = 100, .startElevation = 10}, true);
     EXPECT_EQ(server->current().azimuth, 0); // no reading ever arrived
     server->target("100 045");
+    // The message goes through the dialog service only: without a display that
+    // prints it, and a line of the server's own would print it twice.
+    testing::internal::CaptureStderr();
     EXPECT_EQ(run(5000), kStallTicks + 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(server->current().elevation, 0);
     EXPECT_TRUE(server->steeringDisabled());
     EXPECT_EQ(dialogs.texts(), QStringList{stallMessage()});

@@ -65,3 +65,14 @@ TEST(TrackerProgramSpeech, WithWavOutputTheTrackerStartsItsSpeechAndQuitsCleanly
     for (const QString &text : spoken)
         EXPECT_TRUE(text.startsWith("Satellite ") && text.endsWith(" rising!")) << text.toStdString();
 }
+
+// Without a display and without a sound card the tracker starts, ticks and
+// quits without a line on standard error: the sound output is not opened
+// before something is to be said.
+TEST(TrackerProgramSpeech, AHeadlessStartPrintsNothing)
+{
+    TempXdg xdg;
+    const ProgramRun run = runTracker(xdg.root() + "/shot.png", {});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.errors, "");
+}

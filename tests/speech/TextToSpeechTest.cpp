@@ -2,6 +2,7 @@
 
 #include "SpeechTestSupport.h"
 
+#include "platform/speech/SoundDeviceSink.h"
 #include "platform/speech/SpeechScales.h"
 #include "platform/speech/TextToSpeech.h"
 #include "platform/speech/UtteranceQueue.h"
@@ -213,4 +214,23 @@ TEST(SpeechLayers, OnlyOneLayerHoldsTheEngineAtATime)
     EXPECT_TRUE(first.available());
     EXPECT_FALSE(second.available());
     EXPECT_EQ(second.voiceCount(), 0);
+}
+
+// On the sound output: where it cannot be opened (a machine without sound),
+// three utterances leave at most one line, and none of the sound library's own.
+// Where it can, they are spoken and nothing is printed.
+TEST(SpeechOnTheSoundOutput, AnOutputThatCannotOpenIsReportedInOneLineOfOurs)
+{
+    testing::internal::CaptureStderr();
+    {
+        velkora::platform::speech::TextToSpeech speech(std::make_unique<velkora::platform::speech::SoundDeviceSink>());
+        if (speech.available()) {
+            for (const char *text : {"one", "two", "three"})
+                speech.speak(text);
+            EXPECT_TRUE(speech.waitUntilIdle(60000));
+        }
+    }
+    const QString printed = QString::fromStdString(testing::internal::GetCapturedStderr());
+    EXPECT_LE(printed.count('\n'), 1) << printed.toStdString();
+    EXPECT_FALSE(printed.contains("ALSA")) << printed.toStdString();
 }

@@ -1,5 +1,6 @@
 // Pelmira: the rotor server for the EGIS rotor controller on a serial port.
 
+#include "platform/ui/StandingMessage.h"
 #include "rotorservers/SerialServerPort.h"
 #include "rotorservers/ServerFolders.h"
 #include "rotorservers/pelmira/PelmiraServer.h"
@@ -9,7 +10,6 @@
 #include "rotorservers/ui/ServerWindow.h"
 
 #include <QIcon>
-#include <QMessageBox>
 #include <QThread>
 
 using namespace velkora;
@@ -52,13 +52,8 @@ int main(int argc, char *argv[])
     server.onDirection = [](pelmira::Direction direction) {
         QApplication::setWindowIcon(QIcon(deliveredServerFile(iconFile(direction))));
     };
-    QMessageBox waiting(QMessageBox::Warning, "Pelmira", pelmira::controllerOffMessage(), QMessageBox::Ok);
-    server.onWaitingChanged = [&waiting](bool on) {
-        if (on)
-            waiting.show();
-        else
-            waiting.hide();
-    };
+    platform::StandingMessage waiting("Pelmira", pelmira::controllerOffMessage());
+    server.onWaitingChanged = [&waiting](bool on) { waiting.setShown(on); };
     server.onReady = [&window] { window.showMinimized(); };
     window.onManualInput = [&window, &server] {
         if (const auto text = ManualInputDialog::ask(&window, 80, 5))

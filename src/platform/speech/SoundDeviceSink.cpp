@@ -1,15 +1,39 @@
 #include "platform/speech/SoundDeviceSink.h"
 
+#include <alsa/asoundlib.h>
 #include <pcaudiolib/audio.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+#include <utility>
 
 namespace velkora::platform::speech {
 
 namespace {
-// Any rate the output takes; the probe only asks whether it opens at all.
-constexpr int kProbeRate = 22050;
-} // namespace
 
-SoundDeviceSink::SoundDeviceSink() : m_device(create_audio_device_object(nullptr, "Velkora", "Speech announcements")) {}
+std::mutex soundLibraryErrorMutex;
+QString soundLibraryError; // the last error the sound library reported
+
+// Takes the sound library's error lines instead of letting it print them.
+void keepSoundLibraryError(const char *, int, const char *, int, const char *format, ...)
+{
+    char text[256];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    const std::lock_guard lock(soundLibraryErrorMutex);
+    soundLibraryError = QString::fromLocal8Bit(text);
+}
+
+QString takeSoundLibraryError()
+{
+    const std::lock_guard lock(soundLibraryErrorMutex);
+    return std::exchange(soundLibraryError, QString());
+}
+
+} // namespace
 
 SoundDeviceSink::~SoundDeviceSink()
 {
@@ -22,23 +46,28 @@ SoundDeviceSink::~SoundDeviceSink()
 bool SoundDeviceSink::open(int sampleRate, QString &why)
 {
     if (!m_device) {
+        static std::once_flag quietened;
+        std::call_once(quietened, [] { snd_lib_error_set_handler(keepSoundLibraryError); });
+        m_device = create_audio_device_object(nullptr, "Velkora", "Speech announcements");
+    }
+    if (!m_device) {
         why = "no sound output found";
         return false;
     }
+    takeSoundLibraryError();
     const int error = audio_object_open(m_device, AUDIO_OBJECT_FORMAT_S16LE, static_cast<uint32_t>(sampleRate), 1);
     if (error != 0) {
-        why = "the sound output cannot be opened (" + QString::fromLocal8Bit(audio_object_strerror(m_device, error)) + ")";
+        const QString detail = takeSoundLibraryError();
+        why = "the sound output cannot be opened (" + QString::fromLocal8Bit(audio_object_strerror(m_device, error))
+              + (detail.isEmpty() ? QString() : ": " + detail) + ")";
         return false;
     }
     m_open = true;
     return true;
 }
 
-bool SoundDeviceSink::usable(QString &why)
+bool SoundDeviceSink::usable(QString &)
 {
-    if (!open(kProbeRate, why))
-        return false;
-    end(false);
     return true;
 }
 

@@ -90,9 +90,13 @@ void TextToSpeech::speakNow(const Utterance &utterance)
 {
     QString why;
     if (!m_sink->begin(utterance.text, m_engine.sampleRate(), why)) {
-        std::fprintf(stderr, "Speech skipped (%s): %s\n", qPrintable(why), qPrintable(utterance.text));
+        // A station without sound would otherwise report it at every rise.
+        if (why != m_lastSkipReason)
+            std::fprintf(stderr, "Speech skipped (%s): %s\n", qPrintable(why), qPrintable(utterance.text));
+        m_lastSkipReason = why;
         return;
     }
+    m_lastSkipReason.clear();
     bool written = true;
     const bool spoken = m_engine.synthesise(
         utterance.text, utterance.settings,

@@ -61,6 +61,7 @@ private:
     std::unique_ptr<AudioSink> m_sink;
     EspeakEngine m_engine;
     QString m_unavailableReason;
+    QString m_lastSkipReason; // the worker thread's own
     VoiceSettings m_settings;
     UtteranceQueue m_queue{kQueueCapacity};
     std::atomic<bool> m_stopping{false};

@@ -1,5 +1,6 @@
 #include "rotorservers/ui/ServerProgram.h"
 
+#include "platform/ToolkitNotes.h"
 #include "platform/dde/DdeSocketFolder.h"
 #include "platform/ui/ProgramDialogs.h"
 #include "rotorservers/MotionIcon.h"
@@ -13,6 +14,7 @@ ServerProgram::ServerProgram(int &argc, char **argv, const QString &name)
     : m_app(argc, argv), m_name(name), m_programPath(QString::fromLocal8Bit(argv[0]))
 {
     QApplication::setApplicationName(name);
+    platform::dropToolkitCapabilityNotes();
     QApplication::setQuitOnLastWindowClosed(false); // the frame decides when the program ends
     m_dialogs = platform::programDialogs();
 }

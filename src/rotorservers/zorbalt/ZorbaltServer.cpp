@@ -5,7 +5,6 @@
 
 #include <QDir>
 
-#include <cstdio>
 #include <utility>
 
 namespace velkora::rotorservers::zorbalt {
@@ -28,7 +27,7 @@ QString shownTarget(const QString &text)
 
 QString stallMessage()
 {
-    return "A rotator did not reach the target position within 90 seoconds.\n"
+    return "A rotator did not reach the target position within 90 seconds.\n"
            "Please check whether the rotator stalls.\n"
            "Rotor steering will now be disabled. To enable it again\n"
            "restart the program.";
@@ -194,7 +193,6 @@ bool ZorbaltServer::countStall()
     m_timer.stop();
     m_disabled = true;
     setState(0);
-    std::fprintf(stderr, "%s\n", qPrintable(stallMessage()));
     m_dialogs.warn(stallMessage());
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/QuitSignals.h"
 #include "platform/SettingsFile.h"
+#include "platform/ToolkitNotes.h"
 #include "platform/UserFolders.h"
 #include "platform/ui/ProgramDialogs.h"
 #include "platform/dde/DdeSocketFolder.h"
@@ -50,6 +51,7 @@ int runProgram(const editions::Edition &edition, int argc, char *argv[], const P
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(edition.applicationName);
+    platform::dropToolkitCapabilityNotes();
 
     // Nobody can answer a message box in an unattended run, nor without a
     // display (offscreen, on a small computer that only drives radio and rotor).
