@@ -12,6 +12,16 @@ std::optional<hl::Address> hamlibRotorAddress(const QString &serverPath)
     return hl::parseAddress(path.mid(QString(kHamlibScheme).size()));
 }
 
+QString hamlibRotorAddressProblem(const QString &serverPath)
+{
+    const QString path = serverPath.trimmed();
+    if (!path.startsWith(kHamlibScheme, Qt::CaseInsensitive) || hamlibRotorAddress(path))
+        return {};
+    return QString("The rotor address \"%1\" in RotorServer.SQF needs HOST:PORT of the Hamlib daemon rotctld, "
+                   "as in \"%2\".\nRotor control is off.")
+        .arg(path, kHamlibDefaultPath);
+}
+
 HamlibRotorLink::HamlibRotorLink(const hl::Address &address, Report lost)
     : m_lost(std::move(lost)), m_session(address, kReplyWaitMs, [this](const QString &reason) {
           m_actual.reset();

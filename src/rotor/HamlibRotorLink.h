@@ -18,6 +18,9 @@ inline constexpr const char *kHamlibDefaultPath = "hamlib://localhost:4533";
 
 // The daemon's address of a "hamlib://HOST:PORT" server path; nothing for a server program's path.
 std::optional<platform::hamlib::Address> hamlibRotorAddress(const QString &serverPath);
+// What is wrong with a "hamlib://" server path that names no daemon (no port,
+// say); empty for a good one and for a server program's path.
+QString hamlibRotorAddressProblem(const QString &serverPath);
 
 class HamlibRotorLink {
 public:

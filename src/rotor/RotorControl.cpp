@@ -82,6 +82,11 @@ void RotorControl::startLink()
     syncOutputs();
     if (m_session.secondInstance || !m_session.switches.useRotorServer.effective)
         return;
+    if (const QString problem = hamlibRotorAddressProblem(m_serverPath); !problem.isEmpty()) {
+        m_session.switches.rotorControl.current = false;
+        m_dialogs.error(problem);
+        return;
+    }
     if (const auto address = hamlibRotorAddress(m_serverPath)) {
         m_hamlib = std::make_unique<HamlibRotorLink>(*address, [this](const QString &text) {
             m_session.switches.rotorControl.current = false;

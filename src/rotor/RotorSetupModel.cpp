@@ -134,6 +134,11 @@ void RotorSetupModel::chooseInterface(int index)
         m_useServer = true;
         return;
     }
+    if (const QString problem = hamlibRotorAddressProblem(entry.serverPath); !problem.isEmpty()) {
+        m_useServer = false;
+        m_dialogs.warn(problem);
+        return;
+    }
     const QString path = fullServerPath(entry.serverPath, m_session.folders.programFolder);
     m_useServer = QFileInfo(path).isFile();
     if (!m_useServer) {

@@ -22,7 +22,7 @@ bool ConfigurationChoice::choose(int index)
     if (index < 0 || index >= tracker::Configuration::kCount)
         return false;
     try {
-        tracker::Configuration{index}.write(m_folders.settingsRoot);
+        tracker::Configuration{index, {}}.write(m_folders.settingsRoot);
     } catch (const platform::SettingsError &e) {
         m_dialogs.error(writeFailureText(e));
         return false;

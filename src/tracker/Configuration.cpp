@@ -3,6 +3,9 @@
 #include "platform/SettingsFile.h"
 #include "platform/UserFolders.h"
 
+#include <QFileInfo>
+#include <QStringList>
+
 namespace velkora::tracker {
 
 namespace {
@@ -29,17 +32,25 @@ QString Configuration::romanNumeral() const
 
 Configuration Configuration::read(const QString &settingsRoot)
 {
+    const QString path = settingsRoot + kFileName;
+    if (!QFileInfo::exists(path))
+        return Configuration{};
+    Configuration fallback;
     try {
-        platform::SettingsReader reader(settingsRoot + kFileName);
+        platform::SettingsReader reader(path);
         // Files brought from elsewhere may use "\" between folder names.
         const QString subPath = platform::withForwardSlashes(reader.text().trimmed());
         for (int i = 0; i < kCount; ++i) {
             if (subPath.compare(kSubPaths[i], Qt::CaseInsensitive) == 0)
-                return Configuration{i};
+                return Configuration{i, {}};
         }
-    } catch (const platform::SettingsError &) {
+        fallback.problem = QString("%1, line 1: \"%2\" is none of the configuration folders %3")
+                               .arg(path, subPath, QStringList(std::begin(kSubPaths), std::end(kSubPaths)).join(", "));
+    } catch (const platform::SettingsError &e) {
+        fallback.problem = path + ": " + e.reason();
     }
-    return Configuration{};
+    fallback.problem += "; configuration I is used.";
+    return fallback;
 }
 
 void Configuration::write(const QString &settingsRoot) const

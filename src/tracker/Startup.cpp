@@ -131,6 +131,8 @@ bool Startup::reportDefaults()
         m_dialogs.warn(messages::defaultsNotRestored(folders.settingsRoot, defaults.reason));
     else if (!defaults.restored.isEmpty())
         m_dialogs.inform(messages::defaultsRestored(folders.settingsRoot, defaults.restored));
+    if (!folders.configuration.problem.isEmpty())
+        m_dialogs.warn(folders.configuration.problem);
     return true;
 }
 
@@ -173,7 +175,7 @@ bool Startup::createWindow(int dotsPerInch, int screenWidth)
         m_session.switches = StartSwitches::fromLines(data + file.fileName, editions::startSwitchLines(file, data));
         m_session.switches.storage = &file;
     } catch (const platform::SettingsError &e) {
-        const QString message = e.fileName() == StartSwitches::kFileName ? messages::satStartUnreadable(data)
+        const QString message = e.fileName() == StartSwitches::kFileName ? messages::satStartUnreadable(e.filePath(), e.reason())
                                                                          : messages::fileUnreadable(e.fileName());
         m_dialogs.error(message);
         return fail(message);

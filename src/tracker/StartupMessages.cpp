@@ -28,15 +28,10 @@ QString morvaneAlreadyRunning()
     return "Morvane currently running!\n";
 }
 
-QString satStartUnreadable(const QString &dataFolder)
+QString satStartUnreadable(const QString &filePath, const QString &reason)
 {
-    return "Error while loading file SatStart.SQF\n"
-           "The file is located in the Velkora DATA folder\n"
-           + dataFolder + "\n"
-           "(for configurations #2 ... #4 in the sub folders CfgII ... CfgIV).\n"
-           "Please, read the FAQs file (section 5p) for hints about how to fix the problem.\n"
-           "You will find the FAQs file in the Velkora program folder and on my website\n"
-           + QString(kFaqAddress) + "\n"
+    return "Error while loading file SatStart.SQF\n" + filePath + "\n" + reason + "\n"
+           "Correct it with a text editor, or delete the file: the delivered one is put back at the next start.\n"
            "The program will now be closed.";
 }
 

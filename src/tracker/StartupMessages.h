@@ -14,7 +14,8 @@ QString ombreloRunning(const QString &program);
 QString velkoraRunningForMorvane();
 QString morvaneAlreadyRunning();
 QString instanceLockUnsafe(const QString &reason);
-QString satStartUnreadable(const QString &dataFolder);
+// filePath: the file in the data folder (or a configuration's sub folder); reason: the line and what is wrong.
+QString satStartUnreadable(const QString &filePath, const QString &reason);
 // reason: what is wrong with the file, shown between the fixed lines when given.
 QString fileUnreadable(const QString &fileName, const QString &reason = {});
 QString radioPortUnavailable(int port, int radio);
@@ -22,8 +23,5 @@ QString sourceFileMissing(const QString &group);
 QString defaultsNotInstalled(const QString &folder, const QString &reason);
 QString defaultsRestored(const QString &folder, const QStringList &files);
 QString defaultsNotRestored(const QString &folder, const QString &reason);
-
-// Where the FAQs file can be downloaded.
-inline constexpr const char *kFaqAddress = "https://velkora.example.org/faq";
 
 } // namespace velkora::tracker::messages

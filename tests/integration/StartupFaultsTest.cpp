@@ -3,6 +3,7 @@
 // written, an instance-lock folder planted by someone else.
 
 #include "support/ProgramProcess.h"
+#include "support/SettingsEditing.h"
 #include "support/TempXdg.h"
 
 #include <QDir>
@@ -190,4 +191,36 @@ TEST(StartupFaults, UnsafeGroupNameInSatFilesIsRefusedWithFileAndLine)
     EXPECT_TRUE(run.errors.contains("Error while loading file SatFiles.SQF!")) << run.errors.toStdString();
     EXPECT_TRUE(run.errors.contains("line 1: \"../../../../etc/passwd\" is not a valid group name"))
         << run.errors.toStdString();
+}
+
+// Start-up messages name the file, the line and what is wrong, and lead
+// nowhere that does not exist.
+TEST(StartupFaults, DamagedSettingsAreNamedWithFileAndLine)
+{
+    TempXdg xdg;
+    ASSERT_EQ(runTracker(xdg.root() + "/a.png").exitCode, 0);
+    const QString root = xdg.configHome() + "/Velkora/";
+
+    velkora::testsupport::setLine(root + "SatStart.SQF", 9, "often");
+    ProgramRun run = runTracker(xdg.root() + "/b.png");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.startsWith("Error while loading file SatStart.SQF\n" + root + "SatStart.SQF\nline 9: "))
+        << run.errors.toStdString();
+    EXPECT_FALSE(run.errors.contains("FAQ")) << run.errors.toStdString();
+    velkora::testsupport::setLine(root + "SatStart.SQF", 9, "5");
+
+    velkora::testsupport::setLine(root + "Config.SQF", 1, "/Velkora/CfgV/");
+    velkora::testsupport::setLine(root + "RotorServer.SQF", 1, "hamlib://localhost");
+    velkora::testsupport::setLine(root + "SatStart.SQF", 1, "+"); // rotor control on at start
+    velkora::testsupport::setLine(root + "SatStart.SQF", 4, "+"); // rotor-server use
+    run = runTracker(xdg.root() + "/c.png");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.errors.count(root + "Config.SQF, line 1: \"/Velkora/CfgV/\" is none of the configuration folders "
+                                      "/Velkora/, /Velkora/CfgII/, /Velkora/CfgIII/, /Velkora/CfgIV/; "
+                                      "configuration I is used."),
+              1)
+        << run.errors.toStdString();
+    EXPECT_EQ(run.errors.count("The rotor address \"hamlib://localhost\" in RotorServer.SQF needs HOST:PORT"), 1)
+        << run.errors.toStdString();
+    EXPECT_FALSE(run.errors.contains("not found")) << run.errors.toStdString();
 }

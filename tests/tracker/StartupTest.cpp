@@ -113,8 +113,10 @@ TEST_F(StartupFixture, UnreadableStartSwitchesGiveTheirOwnMessage)
     setLine(roamingRoot() + "SatStart.SQF", 9, "often");
     EXPECT_FALSE(start());
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].text, tracker::messages::satStartUnreadable(roamingRoot()));
-    EXPECT_TRUE(dialogs.shown[0].text.contains("\n" + roamingRoot() + "\n"));
+    const QString &text = dialogs.shown[0].text;
+    EXPECT_TRUE(text.startsWith("Error while loading file SatStart.SQF\n" + roamingRoot() + "SatStart.SQF\nline 9: "))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("\"often\"")) << text.toStdString();
 }
 
 TEST_F(StartupFixture, UnreadableDivOptionsStopsBeforeAnyWindow)
