@@ -1,6 +1,7 @@
 // The serial layer against a pseudo-terminal peer standing in for a radio.
 
 #include "platform/serial/SerialPort.h"
+#include "support/PtyLineSettings.h"
 #include "support/PtyPeer.h"
 
 #include <QCoreApplication>
@@ -260,6 +261,28 @@ TEST_F(UnpluggedDeviceTest, LossIsNoticedWithoutAnyWrite)
     plugIn(replugged);
     EXPECT_FALSE(runUntil([&] { return m_reports.size() > 1; }, 4000));
     EXPECT_FALSE(m_port.isOpen());
+}
+
+TEST_F(SerialPortTest, CloseSendsTheLastBytesThenRestoresTheEarlierSettings)
+{
+    const velkora::testsupport::LineSettings earlier = velkora::testsupport::lineSettingsOf(m_peer.slavePath());
+    ASSERT_NE(earlier.baudRate, 0);
+    const int speed = earlier.baudRate == 4800 ? 9600 : 4800;
+    m_port.setBaudRate(speed);
+    m_port.setStopBits(2);
+    m_port.open();
+    ASSERT_EQ(velkora::testsupport::lineSettingsOf(m_peer.slavePath()).baudRate, speed);
+
+    // A long tail of commands written just before close, as the CAT off at quit.
+    QByteArray last;
+    for (int i = 0; i < 64; ++i)
+        last += everyByte();
+    m_port.write(last);
+    m_port.close();
+    EXPECT_EQ(m_peer.receivedOnceQuiet(), last);
+    const velkora::testsupport::LineSettings after = velkora::testsupport::lineSettingsOf(m_peer.slavePath());
+    EXPECT_EQ(after.baudRate, earlier.baudRate);
+    EXPECT_EQ(after.stopBits, earlier.stopBits);
 }
 
 TEST_F(SerialPortTest, PortCanBeClosedAndOpenedAgain)
