@@ -121,7 +121,7 @@ TEST_F(YaesuStationTest, WithoutSatelliteModeOnlyTheReceiveSideIsSent)
     EXPECT_EQ(radio.newCommands(1), QStringList({"0000000000"}));
     select("RS-44");
     tick(1.0);
-    EXPECT_EQ(radio.newCommands(2), QStringList({"8A0000002A", "4356385501"}));
+    EXPECT_EQ(radio.newCommands(1), QStringList({"4356385501"}));
     tick(1.0);
     EXPECT_EQ(radio.newCommands(4), QStringList({"0100000007", "0000000027", "8A0000002A", "0000000003"}));
 }

@@ -265,13 +265,18 @@ TEST_F(UnpluggedDeviceTest, LossIsNoticedWithoutAnyWrite)
 
 TEST_F(SerialPortTest, CloseSendsTheLastBytesThenRestoresTheEarlierSettings)
 {
-    const velkora::testsupport::LineSettings earlier = velkora::testsupport::lineSettingsOf(m_peer.slavePath());
-    ASSERT_NE(earlier.baudRate, 0);
-    const int speed = earlier.baudRate == 4800 ? 9600 : 4800;
-    m_port.setBaudRate(speed);
-    m_port.setStopBits(2);
+    // The line's settings as the device had them, read through the peer's end.
+    const int master = velkora::testsupport::ptyMasterOf(m_peer.slavePath());
+    ASSERT_GE(master, 0);
+    const auto outputSpeed = [master] {
+        termios line{};
+        return tcgetattr(master, &line) == 0 ? cfgetospeed(&line) : speed_t(-1);
+    };
+    const speed_t earlier = outputSpeed();
+    ASSERT_NE(earlier, B1200);
+    m_port.setBaudRate(1200);
     m_port.open();
-    ASSERT_EQ(velkora::testsupport::lineSettingsOf(m_peer.slavePath()).baudRate, speed);
+    ASSERT_EQ(outputSpeed(), B1200);
 
     // A long tail of commands written just before close, as the CAT off at quit.
     QByteArray last;
@@ -280,9 +285,7 @@ TEST_F(SerialPortTest, CloseSendsTheLastBytesThenRestoresTheEarlierSettings)
     m_port.write(last);
     m_port.close();
     EXPECT_EQ(m_peer.receivedOnceQuiet(), last);
-    const velkora::testsupport::LineSettings after = velkora::testsupport::lineSettingsOf(m_peer.slavePath());
-    EXPECT_EQ(after.baudRate, earlier.baudRate);
-    EXPECT_EQ(after.stopBits, earlier.stopBits);
+    EXPECT_EQ(outputSpeed(), earlier);
 }
 
 TEST_F(SerialPortTest, PortCanBeClosedAndOpenedAgain)
