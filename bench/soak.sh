@@ -25,9 +25,11 @@ done
 
 root=$(mktemp -d)
 peers_pid= tracker_pid= client_pid=
-stop() {
-    [ -n "$1" ] && kill "$1" 2>/dev/null && wait "$1" 2>/dev/null
-    return 0
+stop() { # pid (empty: nothing to stop); a stopped program's exit status is no failure here
+    if [ -n "$1" ]; then
+        kill "$1" 2>/dev/null || true
+        wait "$1" 2>/dev/null || true
+    fi
 }
 cleanup() {
     stop "$client_pid"
