@@ -41,12 +41,19 @@ void DopplerTuning::prepareMainSatellite(int satellite)
     const ActiveFrequencies &active = m_selection.active();
     m_ports.switchAntennas(active);
     m_tones.selectSatellite(m_selection.satelliteName());
-    m_tones.assign();
+    // With CAT on the tone follows the modes at the priming ticks; without it, now.
+    if (!primingFollows())
+        m_tones.assign();
     if (active.found) {
         m_selection.active().setTransponderSign();
         m_engine.setPassbandTuning(!isFmClass(active.downlinkMode));
     }
     report(PanelEvent::CorrectionsChanged);
+}
+
+bool DopplerTuning::primingFollows() const
+{
+    return catOn() && m_selection.active().found && m_ports.driver() && !m_ports.lost();
 }
 
 void DopplerTuning::chooseEntry(int row)

@@ -93,6 +93,8 @@ private:
     void selectCurrentEntry();
     void reloadCorrectionMode();
     void primeRadio();
+    // Whether the radio is primed for the selected entry at the next ticks.
+    bool primingFollows() const;
     // The dial read back; true while it moved (the tick then sends nothing).
     bool readBack();
     bool readReceiveDial();

@@ -32,18 +32,27 @@ std::optional<QString> hamlibMode(const QString &mode)
     return std::nullopt;
 }
 
-HamlibDriver::HamlibDriver(const hl::Address &address, int waitMs, bool satelliteMode, Report tell, Report lost)
+HamlibDriver::HamlibDriver(const hl::Address &address, int waitMs, bool satelliteMode, Report tell, Report lost,
+                           std::function<void()> rejoined)
     : m_satelliteMode(satelliteMode), m_tell(std::move(tell)), m_lost(std::move(lost)),
       m_session(
           address, waitMs,
           [this](const QString &reason) {
               if (m_lost)
                   m_lost(QString("No connection to the Hamlib daemon rigctld at %1 (%2).\n"
-                                 "CAT control is off; click \"C\" to try again.")
-                             .arg(m_session.address().text(), reason));
+                                 "CAT control is off; the daemon is tried again every %3 seconds.")
+                             .arg(m_session.address().text(), reason)
+                             .arg(hl::Session::kRetrySeconds));
           },
           [this](const QString &command) { tellUnreadable(command); })
 {
+    m_session.setRejoinedHandler(std::move(rejoined));
+}
+
+QString HamlibDriver::rejoinedText(bool catOn) const
+{
+    return QString("The Hamlib daemon rigctld at %1 answers again%2")
+        .arg(m_session.address().text(), catOn ? "; CAT control is on." : ".");
 }
 
 QString HamlibDriver::frequencyText(double kHz) const { return radio::frequencyText(kHz); }
@@ -123,7 +132,15 @@ SendResult HamlibDriver::send(const SendRequest &request)
     return result;
 }
 
-void HamlibDriver::setTransmit(bool transmit) { command("set_ptt", {transmit ? "1" : "0"}); }
+void HamlibDriver::setTransmit(bool transmit)
+{
+    // Only a radio the tracker keyed is sent back to receive (quit included).
+    if (!transmit && !m_keyed)
+        return;
+    const auto reply = command("set_ptt", {transmit ? "1" : "0"});
+    if (!transmit || (reply && reply->ok()))
+        m_keyed = transmit;
+}
 
 void HamlibDriver::toneFrequency(const Tone &tone)
 {
@@ -134,10 +151,16 @@ void HamlibDriver::toneFrequency(const Tone &tone)
 void HamlibDriver::toneOn(const Tone &tone)
 {
     toneFrequency(tone);
-    command("set_func", {"TONE", "1"}, true);
+    const auto reply = command("set_func", {"TONE", "1"}, true);
+    m_toneOn = m_toneOn || (reply && reply->ok());
 }
 
-void HamlibDriver::toneOff() { command("set_func", {"TONE", "0"}, true); }
+void HamlibDriver::toneOff()
+{
+    // A tone the operator set on the radio is theirs to keep.
+    if (std::exchange(m_toneOn, false))
+        command("set_func", {"TONE", "0"}, true);
+}
 
 DialReading HamlibDriver::readDial(const QString &)
 {

@@ -2,7 +2,8 @@
 // A radio behind Hamlib's network daemon rigctld: the receive frequency on the
 // daemon's current VFO, the transmit frequency on its split (TX) VFO, modes
 // with the passband left to the radio, PTT and the dial read-back. Nothing is
-// sent at CAT off or at close-down: the radio stays as it is.
+// sent at CAT off or at close-down, and PTT and tone are switched off only
+// when the tracker switched them on: the radio stays as it is.
 
 #include "platform/hamlib/HamlibSession.h"
 #include "radio/RadioDriver.h"
@@ -17,8 +18,10 @@ public:
     using Report = std::function<void(const QString &text)>;
     // waitMs bounds each connect and reply. tell: a fault the user hears of
     // once; lost: no connection (could not connect, broke, went silent), CAT is
-    // to go off, and the next CAT on connects again.
-    HamlibDriver(const platform::hamlib::Address &address, int waitMs, bool satelliteMode, Report tell, Report lost);
+    // to go off; the daemon is then tried again every few seconds, and the
+    // next CAT on connects again too. rejoined: a lost daemon answers again.
+    HamlibDriver(const platform::hamlib::Address &address, int waitMs, bool satelliteMode, Report tell, Report lost,
+                 std::function<void()> rejoined);
 
     ModeFamily modeFamily() const override { return ModeFamily::Yaesu; } // PKT is packet FM here too
     bool singleReceiver() const override { return false; }
@@ -45,6 +48,8 @@ public:
     void closeDown(tracker::QuitPath, bool) override { m_session.close(); }
 
     bool connected() const { return m_session.isOpen(); }
+    // The one line that says the daemon is back, and whether CAT control went on with it.
+    QString rejoinedText(bool catOn) const;
 
 private:
     // One command; nothing when no usable reply came (the fault told or the connection given up).
@@ -58,6 +63,9 @@ private:
     Report m_tell, m_lost;
     std::set<QString> m_told; // fault kinds already told
     bool m_refusalTold = false;
+    // What the tracker switched on and has to switch off again.
+    bool m_keyed = false;
+    bool m_toneOn = false;
     platform::hamlib::Session m_session; // last: its reports use the members above
 };
 

@@ -133,11 +133,22 @@ void RadioPorts::openHamlib()
         std::max(m_session.station.catDelayMs, kLeastHamlibWaitMs), m_session.switches.radioSatelliteMode,
         [this](const QString &text) { m_dialogs.warn(text); },
         [this](const QString &text) {
+            m_catOnWhenLost = m_session.switches.catControl.current;
             m_session.switches.catControl.current = false;
             m_dialogs.error(text);
-        });
+        },
+        [this] { hamlibRejoined(); });
     m_hamlib = driver.get();
     m_driver = std::move(driver);
+}
+
+void RadioPorts::hamlibRejoined()
+{
+    // The radio is primed again before the line says so.
+    const bool resume = std::exchange(m_catOnWhenLost, false);
+    if (resume && m_returned)
+        m_returned(true);
+    m_dialogs.inform(m_hamlib->rejoinedText(resume && m_session.switches.catControl.current));
 }
 
 void RadioPorts::openRadio2(const LinkSettings &radio1Link)

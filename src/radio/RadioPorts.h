@@ -32,7 +32,8 @@ class RadioPorts {
 public:
     using Macro = std::function<void(const QString &)>;
     // The CAT adapter is back after it was unplugged while the radio was in
-    // use; the argument tells whether CAT was on when the link was lost.
+    // use, or rigctld answers again; the argument tells whether CAT was on
+    // when the link was lost.
     using ReturnHandler = std::function<void(bool catWasOn)>;
 
     RadioPorts(tracker::TrackerSession &session, platform::DialogService &dialogs, platform::Waiter &waiter,
@@ -100,6 +101,8 @@ private:
                   const std::function<void()> &thenOnPort = {});
     // Radio 1 behind rigctld: HamlibRig.SQF names the daemon; it connects at CAT on.
     void openHamlib();
+    // rigctld answers again after it was lost: CAT goes on again if it was on.
+    void hamlibRejoined();
     void openRadio2(const LinkSettings &radio1Link);
     // The automatic RX/TX change: the two radios exchange their roles.
     void exchangeRoles();
@@ -121,7 +124,7 @@ private:
     Macro m_catServerMacro;
     ReturnHandler m_returned;
     bool m_lost = false;
-    bool m_catOnWhenLost = false;
+    bool m_catOnWhenLost = false; // also for rigctld while it is away
     bool m_deviceAway = false; // the CAT adapter was unplugged and is not back yet
     bool m_radio2Lost = false;
 };

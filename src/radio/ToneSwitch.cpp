@@ -14,12 +14,23 @@ QString ToneSwitch::label() const
     return m_secondTone ? "T2" : "T1";
 }
 
-void ToneSwitch::assign()
+void ToneSwitch::selectSatellite(const QString &name)
+{
+    m_tones = m_table.tonesFor(name);
+    backToFirstTone();
+}
+
+void ToneSwitch::backToFirstTone()
 {
     if (m_tones.any() && m_secondTone) {
         m_secondTone = false;
         m_session.switches.subTone.current = true;
     }
+}
+
+void ToneSwitch::assign()
+{
+    backToFirstTone();
     onToneRadio([this](RadioDriver &radio) {
         if (!m_tones.any())
             radio.toneOff();

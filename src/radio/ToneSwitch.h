@@ -16,9 +16,11 @@ public:
     {
     }
 
-    // The tones of a new main satellite.
-    void selectSatellite(const QString &name) { m_tones = m_table.tonesFor(name); }
-    // Tone 1 on for a satellite with a tone (T2 returns to T1), off for one without.
+    // The tones of a new main satellite (T2 returns to T1).
+    void selectSatellite(const QString &name);
+    // Tone 1 on for a satellite with a tone (T2 returns to T1), off for one
+    // without: the last step of priming, since a mode change may clear the
+    // radio's tone setting.
     void assign();
     // T0, T1, T2 (two-tone satellites only), T0.
     void step();
@@ -28,6 +30,7 @@ public:
     QString label() const;
 
 private:
+    void backToFirstTone();
     bool onToneRadio(const std::function<void(RadioDriver &)> &action);
 
     tracker::TrackerSession &m_session;

@@ -22,15 +22,21 @@ QString hamlibRotorAddressProblem(const QString &serverPath)
         .arg(path, kHamlibDefaultPath);
 }
 
-HamlibRotorLink::HamlibRotorLink(const hl::Address &address, Report lost)
-    : m_lost(std::move(lost)), m_session(address, kReplyWaitMs, [this](const QString &reason) {
+HamlibRotorLink::HamlibRotorLink(const hl::Address &address, Report lost, Report rejoined)
+    : m_lost(std::move(lost)), m_rejoined(std::move(rejoined)),
+      m_session(address, kReplyWaitMs, [this](const QString &reason) {
           m_actual.reset();
           if (m_lost)
               m_lost(QString("No connection to the Hamlib daemon rotctld at %1 (%2).\n"
-                             "Rotor control is off; click the rotor label to try again.")
-                         .arg(m_session.address().text(), reason));
+                             "Rotor control is off; the daemon is tried again every %3 seconds.")
+                         .arg(m_session.address().text(), reason)
+                         .arg(hl::Session::kRetrySeconds));
       })
 {
+    m_session.setRejoinedHandler([this] {
+        if (m_rejoined)
+            m_rejoined(QString("The Hamlib daemon rotctld at %1 answers again.").arg(m_session.address().text()));
+    });
 }
 
 bool HamlibRotorLink::start() { return m_session.open(); }

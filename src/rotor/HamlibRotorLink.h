@@ -2,7 +2,8 @@
 // The rotor behind Hamlib's network daemon rotctld, chosen by the line
 // "hamlib://HOST:PORT" in RotorServer.SQF in place of a server program: each
 // rotor command becomes a set-position request, the actual position is asked
-// once a tick, and at quit the rotor is stopped.
+// once a tick, and at quit the rotor is stopped. A daemon that went away is
+// tried again by itself.
 
 #include "platform/hamlib/HamlibSession.h"
 #include "rotor/CommandAngles.h"
@@ -28,8 +29,10 @@ public:
     static constexpr int kReplyWaitMs = 100;
     using Report = std::function<void(const QString &text)>;
 
-    // lost: no connection (could not connect, broke or went silent); rotor control is to go off.
-    HamlibRotorLink(const platform::hamlib::Address &address, Report lost);
+    // lost: no connection (could not connect, broke or went silent); rotor
+    // control is to go off, and the daemon is tried again every few seconds.
+    // rejoined: a lost daemon answers again, with the line that says so.
+    HamlibRotorLink(const platform::hamlib::Address &address, Report lost, Report rejoined);
 
     // Connects; false when the daemon cannot be reached (told through lost).
     bool start();
@@ -42,7 +45,7 @@ public:
     const std::optional<RotorTarget> &actualPosition() const { return m_actual; }
 
 private:
-    Report m_lost;
+    Report m_lost, m_rejoined;
     std::optional<RotorTarget> m_actual;
     platform::hamlib::Session m_session; // last: its report uses the members above
 };

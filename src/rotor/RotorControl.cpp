@@ -88,14 +88,30 @@ void RotorControl::startLink()
         return;
     }
     if (const auto address = hamlibRotorAddress(m_serverPath)) {
-        m_hamlib = std::make_unique<HamlibRotorLink>(*address, [this](const QString &text) {
-            m_session.switches.rotorControl.current = false;
-            m_dialogs.error(text);
-        });
+        m_hamlib = std::make_unique<HamlibRotorLink>(
+            *address,
+            [this](const QString &text) {
+                m_rotorOnWhenLost = m_session.switches.rotorControl.current;
+                m_session.switches.rotorControl.current = false;
+                m_dialogs.error(text);
+            },
+            [this](const QString &text) { hamlibRejoined(text); });
         m_hamlib->start();
         return;
     }
     m_link.start(m_serverPath);
+}
+
+void RotorControl::hamlibRejoined(const QString &text)
+{
+    // As at the rotor switch: the next tick sends the satellite's direction of that moment.
+    if (std::exchange(m_rotorOnWhenLost, false)) {
+        m_session.switches.rotorControl.current = true;
+        m_steering.resetTickCounter();
+        m_dialogs.inform(text + " Rotor control is on.");
+    } else {
+        m_dialogs.inform(text);
+    }
 }
 
 int RotorControl::commandDecimals() const

@@ -69,6 +69,8 @@ public:
 
 private:
     void send(double azimuth, double elevation);
+    // rotctld answers again after it was lost: rotor control goes on again if it was on.
+    void hamlibRejoined(const QString &text);
     int commandDecimals() const;
     void updatePlans(const tracker::TrackingEngine &engine);
     void syncOutputs();
@@ -88,6 +90,7 @@ private:
     std::map<int, std::pair<double, double>> m_planned; // AOS and LOS each plan was made for
     tracker::SatelliteCalculator m_calculator;          // look-ahead and plans, apart from the tick's
     int m_lastMain = 0;
+    bool m_rotorOnWhenLost = false;
 };
 
 } // namespace velkora::rotor

@@ -203,9 +203,14 @@ TEST_F(RadioWindow, ToneSwitchCyclesThroughTheSatellitesTonesOnATs790)
 
     // A satellite with one tone line: T1 gives its tone, the next click T0.
     tracker.chooseMainSatellite("ISS (ZARYA)");
-    window->tick();
+    // The tone follows the modes, once the radio is primed for the new satellite.
+    QString primed;
+    for (int i = 0; i < 4 && !primed.contains("TN01;"); ++i) {
+        window->tick();
+        primed += radio.newCommands().join("");
+    }
     EXPECT_EQ(tone->text(), "T1");
-    EXPECT_TRUE(radio.newCommands().join("").contains("DC0;TO1;TN01;DC1;"));
+    EXPECT_TRUE(primed.contains("DC0;TO1;TN01;DC1;")) << primed.toStdString();
     QTest::mouseClick(tone, Qt::LeftButton);
     EXPECT_EQ(tone->text(), "T0");
     EXPECT_EQ(radio.newCommands(4), QStringList({"DC0;", "TO0;", "DC1;", "TN39;"}));

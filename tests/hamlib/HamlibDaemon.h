@@ -41,6 +41,10 @@ private:
 // A local port that nothing listens on.
 quint16 freePort();
 
+// Runs the event loop, as the programs do between ticks, until done() holds
+// or timeoutMs passed; whether done() held.
+bool runEventsUntil(const std::function<bool()> &done, int timeoutMs);
+
 // Stands between the tracker and a daemon on a thread of its own, passing
 // every line through except those the rule answers itself.
 class FaultProxy {

@@ -1,6 +1,7 @@
 // Faults between the tracker and rigctld: no daemon at start, a daemon that
-// stops mid-pass, error and unreadable replies, a refused frequency. Each is
-// told once, tracking goes on, and CAT on tries the daemon again.
+// stops mid-pass and comes back, error and unreadable replies, a refused
+// frequency. Each is told once, tracking goes on, and the daemon is tried
+// again by itself until it answers; CAT on tries it at once.
 
 #include "TrackerWithRig.h"
 
@@ -20,7 +21,7 @@ protected:
 
 } // namespace
 
-TEST_F(NoDaemonAtStart, IsNamedOnceAndCatOnTriesAgain)
+TEST_F(NoDaemonAtStart, IsNamedOnceAndTakenUpWhenItStarts)
 {
     ASSERT_EQ(dialogs.texts().size(), 1);
     EXPECT_TRUE(dialogs.texts().first().startsWith("No connection to the Hamlib daemon rigctld at " + rig.address()))
@@ -30,6 +31,19 @@ TEST_F(NoDaemonAtStart, IsNamedOnceAndCatOnTriesAgain)
     EXPECT_EQ(dialogs.texts().size(), 1);
     EXPECT_GT(tracker.engine().mainState().elevation, -90); // tracking went on
 
+    // Nobody clicks "C": the daemon is found once it runs, and CAT goes on.
+    ASSERT_TRUE(rig.start(rigArguments())) << rig.error().toStdString();
+    ASSERT_TRUE(rejoined()) << dialogs.texts().join(" | ").toStdString();
+    EXPECT_EQ(dialogs.texts().last(), "The Hamlib daemon rigctld at " + rig.address() + " answers again; CAT control is on.");
+    ASSERT_TRUE(tracker.radio().catOn());
+    ticks(3);
+    EXPECT_NEAR(rigKHz("f"), tracker.radio().engine().state().rxKHz, 0.05);
+    EXPECT_EQ(rig.query("m").value(0), "USB");
+    EXPECT_EQ(dialogs.texts().size(), 2);
+}
+
+TEST_F(NoDaemonAtStart, CatOnTriesTheDaemonAtOnce)
+{
     ASSERT_TRUE(rig.start(rigArguments())) << rig.error().toStdString();
     tracker.toggleCat();
     ASSERT_TRUE(tracker.radio().catOn()) << dialogs.texts().join(" | ").toStdString();
@@ -82,7 +96,7 @@ protected:
 
 } // namespace
 
-TEST_F(DaemonFaults, DaemonStoppingMidPassIsFoundWithinTwoTicks)
+TEST_F(DaemonFaults, DaemonRestartedMidPassIsFoundWithinTwoTicksAndPrimedAgain)
 {
     ticks(3);
     ASSERT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join("\n").toStdString();
@@ -93,6 +107,17 @@ TEST_F(DaemonFaults, DaemonStoppingMidPassIsFoundWithinTwoTicks)
     EXPECT_FALSE(tracker.radio().catOn());
     ticks(3);
     EXPECT_EQ(dialogs.texts().size(), 1);
+
+    // A new daemon knows nothing of the pass: it gets the modes, the split and the frequencies again.
+    ASSERT_TRUE(rig.start(rigArguments())) << rig.error().toStdString();
+    ASSERT_TRUE(rejoined()) << dialogs.texts().join(" | ").toStdString();
+    EXPECT_TRUE(tracker.radio().catOn());
+    EXPECT_EQ(rig.query("m").value(0), "USB");
+    EXPECT_EQ(rig.query("x").value(0), "LSB");
+    EXPECT_EQ(rig.query("s"), QStringList({"1", "TX"}));
+    ticks(2);
+    EXPECT_NEAR(rigKHz("f"), tracker.radio().engine().state().rxKHz, 0.05);
+    EXPECT_EQ(dialogs.texts().size(), 2) << dialogs.texts().join("\n").toStdString();
 }
 
 TEST_F(WithoutPtt, AnErrorReplyIsToldOnceAndNeverReadAsAFrequency)

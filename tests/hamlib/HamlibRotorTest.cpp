@@ -1,7 +1,8 @@
 // The running tracker steers Hamlib's dummy rotor through rotctld: the
 // satellite's direction as set-position requests, the actual position asked
-// every tick, park, and a stop at quit; a daemon that is not there is named
-// once and tried again when the rotor is switched on.
+// every tick, park, and a stop at quit; a daemon that is not there or goes
+// away is named once and tried again, by itself and when the rotor is
+// switched on.
 
 #include "HamlibDaemon.h"
 
@@ -49,11 +50,13 @@ protected:
         ASSERT_TRUE(tracker.showWindow());
     }
 
+    // Ticks with the event loop run in between, as in the program.
     void ticks(int count)
     {
         for (int i = 0; i < count; ++i) {
             clock.advanceSeconds(1);
             tracker.tick(view);
+            runEventsUntil([] { return false; }, 50);
         }
     }
 
@@ -117,7 +120,7 @@ TEST_F(TrackerWithRotor, AMissingDaemonIsNamedOnceAndTriedAgainWhenTheRotorIsSwi
     EXPECT_EQ(dialogs.texts().size(), 1);
 }
 
-TEST_F(TrackerWithRotor, ADaemonStoppingMidPassIsFoundWithinTwoTicks)
+TEST_F(TrackerWithRotor, ADaemonRestartedMidPassIsFoundWithinTwoTicksAndGetsTheTarget)
 {
     ASSERT_TRUE(rot.start()) << rot.error().toStdString();
     startTracker(rot.address());
@@ -131,4 +134,15 @@ TEST_F(TrackerWithRotor, ADaemonStoppingMidPassIsFoundWithinTwoTicks)
     EXPECT_EQ(tracker.rotor().rotorLabel(), "R-");
     ticks(3);
     EXPECT_EQ(dialogs.texts().size(), 1);
+
+    // The new daemon's rotor stands at its rest position until the tracker sends it the satellite's direction.
+    ASSERT_TRUE(rot.start()) << rot.error().toStdString();
+    ASSERT_TRUE(runEventsUntil([this] { return dialogs.texts().size() > 1; }, 15000));
+    EXPECT_EQ(dialogs.texts().last(),
+              "The Hamlib daemon rotctld at " + rot.address() + " answers again. Rotor control is on.");
+    EXPECT_EQ(tracker.rotor().rotorLabel(), "R+");
+    ticks(1);
+    EXPECT_TRUE(runEventsUntil([&] { return rot.query("p").value(1).toDouble() > 1; }, 15000))
+        << rot.query("p").join(" ").toStdString();
+    EXPECT_EQ(dialogs.texts().size(), 2) << dialogs.texts().join("\n").toStdString();
 }

@@ -58,12 +58,20 @@ protected:
 
     virtual void adjustSettings(const QString &) {}
 
+    // Ticks with the event loop run in between, as in the program.
     void ticks(int count)
     {
         for (int i = 0; i < count; ++i) {
             clock.advanceSeconds(1);
             tracker.tick(view);
+            runEventsUntil([] { return false; }, 50);
         }
+    }
+
+    // The daemon's tries again come every few seconds; a few of them are waited for.
+    bool rejoined()
+    {
+        return runEventsUntil([this] { return !dialogs.texts().filter("answers again").isEmpty(); }, 15000);
     }
 
     double rigKHz(const QString &command) { return rig.query(command).value(0).toDouble() / 1000; }

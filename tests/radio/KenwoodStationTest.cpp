@@ -39,14 +39,14 @@ TEST_F(Ts2000StationTest, OpeningBandCheckRetunePrimingAndReadBack)
     // Port opening and CAT on: the receive side with the start-up trace tails.
     EXPECT_EQ(radio.newCommands(2), QStringList({"SA1110110;", "SA1110110;"}));
 
-    select("RS-44"); // band check: the receive band holds the downlink already; no tone for RS-44
-    EXPECT_EQ(radio.newCommands(2), QStringList({"FA;", "TO0;"}));
+    select("RS-44"); // band check: the receive band holds the downlink already
+    EXPECT_EQ(radio.newCommands(1), QStringList({"FA;"}));
 
     tick(1.0);
     EXPECT_EQ(radio.newCommands(2), QStringList({"FA00435638547;", "FB00145965487;"}));
     EXPECT_DOUBLE_EQ(radio.state().kHz[1], 145965.487);
 
-    tick(1.0); // passband tuning and trace on, inverting transponder
+    tick(1.0); // passband tuning and trace on, inverting transponder; no tone for RS-44
     EXPECT_EQ(radio.newCommands(8),
               QStringList({"AI2;", "SA1110110;", "MD2;", "SA1111110;", "MD1;", "SA1110110;", "TO0;", "FA;"}));
 }
@@ -73,12 +73,12 @@ TEST_F(Ts2000StationTest, BandCheckSwapsOnlyOnAnAnswerFromTheOtherBand)
     start();
     radio.newCommands();
     select("RS-44");
-    EXPECT_EQ(radio.newCommands(3), QStringList({"FA;", "TS1;", "TO0;"}));
+    EXPECT_EQ(radio.newCommands(2), QStringList({"FA;", "TS1;"}));
     EXPECT_DOUBLE_EQ(radio.state().kHz[0], 435600);
 
     peer.setSilent(true); // switched off: no answer is no frequency of 0 kHz
     select("RS-44");
-    EXPECT_EQ(radio.newCommands(2), QStringList({"FA;", "TO0;"}));
+    EXPECT_EQ(radio.newCommands(1), QStringList({"FA;"}));
 }
 
 TEST_F(Ts2000StationTest, RxTxSwitchAndCloseDown)

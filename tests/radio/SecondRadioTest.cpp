@@ -47,14 +47,18 @@ TEST_F(SecondRadioTest, UplinkModeTonePttAndReleaseGoToRadio2)
 
     select("RS-44");
     tick(1.0);
-    // Radio 1 gets the downlink alone; radio 2 the tone (off: RS-44 has none) and,
-    // asked whether it transmits, the uplink with its file's opcode.
+    // Radio 1 gets the downlink alone; radio 2, asked whether it transmits,
+    // the uplink with its file's opcode.
     EXPECT_EQ(radio1.newCommands(2), QStringList({"FA;", "FA00435638547;"}));
-    EXPECT_EQ(radio2.newCommands(3), QStringList({"8A0000000A", "00000000F7", "1459654901"}));
+    EXPECT_EQ(radio2.newCommands(2), QStringList({"00000000F7", "1459654901"}));
 
-    tick(1.0); // priming: radio 1 the downlink mode, radio 2 the uplink mode with opcode 07
+    // Priming: radio 1 the downlink mode, radio 2 the uplink mode with opcode
+    // 07 and then the tone (off: RS-44 has none).
+    tick(1.0);
     EXPECT_FALSE(radio1.newCommands().join("").contains("MD1;"));
-    EXPECT_TRUE(radio2.newCommands().contains("0000000007"));
+    const QStringList primed = radio2.newCommands();
+    EXPECT_GT(primed.indexOf("8A0000000A"), primed.indexOf("0000000007")) << primed.join(' ').toStdString();
+    EXPECT_GE(primed.indexOf("0000000007"), 0) << primed.join(' ').toStdString();
 
     // The RX/TX switch keys radio 2; quit releases both radios to receive.
     station->setTransmit(true);

@@ -1,6 +1,7 @@
 // The tone bytes of every radio, as the radio at the far end of the line gets
-// them: tone 1 when SO-50 (67.0 and 74.4 Hz) is chosen with "T1", tone 2 at
-// the "T" switch's next step and tone off at the one after.
+// them: tone 1 when SO-50 (67.0 and 74.4 Hz) is chosen with "T1" (at once
+// with CAT off, after the modes when CAT on primes the radio), tone 2 at the
+// "T" switch's next step and tone off at the one after.
 
 #include "StationFixture.h"
 
@@ -58,6 +59,7 @@ TEST_F(ToneStationTest, ToneBytesOfEveryRadio)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.parameters.first().toStdString() + " " + c.parameters.value(3).toStdString());
         session.switches.subTone.current = true; // "T1"
+        session.switches.catControl.current = false; // no priming: the tone goes out at once
         write(data("TRX.SQF"), {c.brand});
         write(data(c.file), c.parameters);
         start();
@@ -79,4 +81,38 @@ TEST_F(ToneStationTest, ToneBytesOfEveryRadio)
         }
         station->closeCatLink();
     }
+}
+
+TEST_F(ToneStationTest, Ft847GetsTheToneAfterTheModes)
+{
+    write(data("TRX.SQF"), {"Yaesu"});
+    write(data("YaesuPar.SQF"), {"$11", "$21", "4800", "FT-847"});
+    start();
+    ASSERT_TRUE(station->portOpen()) << dialogs.texts().join(' ').toStdString();
+    // Chosen with CAT on, the satellite's tone waits for the priming.
+    EXPECT_FALSE(sent([&] { select("SO-50"); }).contains(QByteArray::fromHex("4A0000002A")));
+    const QByteArray primed = sent([&] {
+        tick(1.0);
+        tick(1.0);
+    });
+    QStringList commands;
+    for (qsizetype i = 0; i + 5 <= primed.size(); i += 5)
+        commands << QString(primed.mid(i, 5).toHex().toUpper());
+    // FM on both sides of the satellite VFOs, then tone on, then its frequency.
+    const qsizetype downMode = commands.indexOf("0800000017"), upMode = commands.indexOf("0800000027");
+    const qsizetype toneOn = commands.indexOf("4A0000002A"), toneFrequency = commands.indexOf("3F0000002B");
+    ASSERT_GE(downMode, 0) << commands.join(' ').toStdString();
+    ASSERT_GE(upMode, 0) << commands.join(' ').toStdString();
+    EXPECT_GT(toneOn, std::max(downMode, upMode)) << commands.join(' ').toStdString();
+    EXPECT_EQ(toneFrequency, toneOn + 1) << commands.join(' ').toStdString();
+}
+
+TEST_F(ToneStationTest, WithCatOffTheToneGoesOutWhenTheSatelliteIsChosen)
+{
+    write(data("TRX.SQF"), {"Yaesu"});
+    write(data("YaesuPar.SQF"), {"$11", "$21", "4800", "FT-847"});
+    session.switches.catControl.current = false;
+    open();
+    ASSERT_TRUE(station->portOpen()) << dialogs.texts().join(' ').toStdString();
+    EXPECT_TRUE(sent([&] { select("SO-50"); }).contains(QByteArray::fromHex("4A0000002A 3F0000002B")));
 }

@@ -38,12 +38,12 @@ TEST_F(YaesuStationTest, Ft847CatOnPrimingRetuneAndReadBack)
     EXPECT_EQ(radio.newCommands(2), QStringList({"0000000000", "000000004E"}));
     EXPECT_TRUE(radio.state().satelliteMode);
 
-    select("RS-44"); // no tone for RS-44: tone off
+    select("RS-44"); // no tone for RS-44: tone off, but only once the modes are set
     tick(1.0);       // downlink 435638.547, uplink 145965.487: to the nearest 10 Hz
-    EXPECT_EQ(radio.newCommands(3), QStringList({"8A0000002A", "4356385511", "1459654921"}));
+    EXPECT_EQ(radio.newCommands(2), QStringList({"4356385511", "1459654921"}));
     EXPECT_DOUBLE_EQ(radio.state().kHz[FakeYaesuRadio::SatelliteTx], 145965.49);
 
-    tick(1.0); // modes with the satellite opcodes, then both dials read back: unchanged
+    tick(1.0); // modes with the satellite opcodes, tone off, then both dials read back: unchanged
     EXPECT_EQ(radio.newCommands(5),
               QStringList({"0100000017", "0000000027", "8A0000002A", "0000000013", "0000000023"}));
     EXPECT_EQ(radio.state().mode[FakeYaesuRadio::SatelliteRx], 0x01);
@@ -121,7 +121,7 @@ TEST_F(YaesuStationTest, WithoutSatelliteModeOnlyTheReceiveSideIsSent)
     EXPECT_EQ(radio.newCommands(1), QStringList({"0000000000"}));
     select("RS-44");
     tick(1.0);
-    EXPECT_EQ(radio.newCommands(2), QStringList({"8A0000002A", "4356385501"}));
+    EXPECT_EQ(radio.newCommands(1), QStringList({"4356385501"}));
     tick(1.0);
     EXPECT_EQ(radio.newCommands(4), QStringList({"0100000007", "0000000027", "8A0000002A", "0000000003"}));
 }

@@ -1,6 +1,7 @@
 // The serial layer against a pseudo-terminal peer standing in for a radio.
 
 #include "platform/serial/SerialPort.h"
+#include "support/PtyLineSettings.h"
 #include "support/PtyPeer.h"
 
 #include <QCoreApplication>
@@ -260,6 +261,31 @@ TEST_F(UnpluggedDeviceTest, LossIsNoticedWithoutAnyWrite)
     plugIn(replugged);
     EXPECT_FALSE(runUntil([&] { return m_reports.size() > 1; }, 4000));
     EXPECT_FALSE(m_port.isOpen());
+}
+
+TEST_F(SerialPortTest, CloseSendsTheLastBytesThenRestoresTheEarlierSettings)
+{
+    // The line's settings as the device had them, read through the peer's end.
+    const int master = velkora::testsupport::ptyMasterOf(m_peer.slavePath());
+    ASSERT_GE(master, 0);
+    const auto outputSpeed = [master] {
+        termios line{};
+        return tcgetattr(master, &line) == 0 ? cfgetospeed(&line) : speed_t(-1);
+    };
+    const speed_t earlier = outputSpeed();
+    ASSERT_NE(earlier, B1200);
+    m_port.setBaudRate(1200);
+    m_port.open();
+    ASSERT_EQ(outputSpeed(), B1200);
+
+    // A long tail of commands written just before close, as the CAT off at quit.
+    QByteArray last;
+    for (int i = 0; i < 64; ++i)
+        last += everyByte();
+    m_port.write(last);
+    m_port.close();
+    EXPECT_EQ(m_peer.receivedOnceQuiet(), last);
+    EXPECT_EQ(outputSpeed(), earlier);
 }
 
 TEST_F(SerialPortTest, PortCanBeClosedAndOpenedAgain)

@@ -4,6 +4,11 @@
 #include "platform/serial/ComPortMap.h"
 
 #include <QDeadlineTimer>
+#include <QThread>
+
+#include <cerrno>
+#include <sys/ioctl.h>
+#include <termios.h>
 
 namespace velkora::platform::serial {
 
@@ -15,6 +20,10 @@ constexpr int kWriteTimeoutMs = 2000;
 constexpr int kCtsPollMs = 20;
 // How often a port whose device went away tries to open it again.
 constexpr int kReopenMs = 3000;
+// How long a close waits for the bytes still queued to leave (a stuck
+// hardware handshake must not hold the program at quit).
+constexpr int kDrainTimeoutMs = 2000;
+constexpr int kDrainPollMs = 5;
 
 QSerialPort::Parity toQt(Parity parity)
 {
@@ -134,14 +143,38 @@ void SerialPort::open()
 
 void SerialPort::close()
 {
+    const bool drain = m_open && !m_lost;
     m_open = false;
     m_lost = false;
     ++m_openCount;
     m_reopen.stop();
     m_ctsPoll.stop();
-    if (m_port.isOpen())
+    if (m_port.isOpen()) {
+        if (drain)
+            drainOutput();
         m_port.close();
+    }
     m_port.clearError();
+}
+
+void SerialPort::drainOutput()
+{
+    // Closing restores the device's earlier settings (its speed among them)
+    // at once; the last command written (a CAT off, say) has to have left at
+    // the link's own speed before that.
+    const int fd = int(m_port.handle());
+    if (fd < 0)
+        return;
+    const QDeadlineTimer deadline(kDrainTimeoutMs);
+    int queued = 0;
+    while (::ioctl(fd, TIOCOUTQ, &queued) == 0 && queued > 0) {
+        if (deadline.hasExpired())
+            return; // held up by the handshake: what is left cannot go out anyway
+        QThread::msleep(kDrainPollMs);
+    }
+    // The queue is empty; tcdrain waits for the transmitter's last characters.
+    while (::tcdrain(fd) != 0 && errno == EINTR) {
+    }
 }
 
 bool SerialPort::deviceError() const

@@ -110,6 +110,8 @@ private:
     void check(bool ok, const char *action);
     [[noreturn]] void fail(const QString &reason);
     void applyLines();
+    // Waits, bounded, until everything written has left the port.
+    void drainOutput();
     void pollCts();
     // The device failed under an open port: close it, report once, start re-opening.
     void deviceFailed(const QString &reason);
