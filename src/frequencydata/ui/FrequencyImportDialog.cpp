@@ -16,7 +16,7 @@ namespace velkora::frequencydata {
 FrequencyImportDialog::FrequencyImportDialog(QString settingsRoot, QString dataFolder, ImportCatalogue catalogue,
                                              std::function<void()> written, QWidget *parent)
     : QDialog(parent), m_dataFolder(std::move(dataFolder)), m_catalogue(std::move(catalogue)),
-      m_written(std::move(written)), m_source(new QLineEdit(readSourceAddress(settingsRoot))),
+      m_written(std::move(written)), m_fetch(this), m_source(new QLineEdit(readSourceAddress(settingsRoot))),
       m_download(new QPushButton("Download")), m_openFile(new QPushButton("Open file...")), m_status(new QLabel),
       m_preview(new QPlainTextEdit), m_write(new QPushButton("Write Doppler.SQF")), m_close(new QPushButton("Close"))
 {
