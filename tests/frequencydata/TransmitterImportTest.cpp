@@ -5,6 +5,7 @@
 
 #include "frequencydata/ImportMark.h"
 #include "frequencydata/TransmitterList.h"
+#include "radio/FrequencyData.h"
 #include "radio/FrequencyStore.h"
 
 namespace velkora::frequencydata::test {

@@ -86,8 +86,10 @@ void tell(const QString &text)
 // The satellites of the group the tracker starts with, named as it names them.
 std::optional<frequencydata::ImportCatalogue> currentCatalogue(const tracker::TrackerFolders &folders)
 {
-    const catalogue::CatalogueFolders catalogueFolders{folders.dataFolder, folders.settingsRoot,
-                                                       folders.configuration.index};
+    catalogue::CatalogueFolders catalogueFolders;
+    catalogueFolders.dataFolder = folders.dataFolder;
+    catalogueFolders.settingsRoot = folders.settingsRoot;
+    catalogueFolders.configurationIndex = folders.configuration.index;
     QString source;
     try {
         const QStringList groups = catalogue::readGroupNames(catalogueFolders);
@@ -119,7 +121,7 @@ std::optional<frequencydata::ImportCatalogue> currentCatalogue(const tracker::Tr
     return frequencydata::ImportCatalogue::from(elements);
 }
 
-int import(QCoreApplication &app, const Command &command, const tracker::TrackerFolders &folders,
+int runImport(QCoreApplication &app, const Command &command, const tracker::TrackerFolders &folders,
            const frequencydata::ImportCatalogue &catalogue)
 {
     const QString source = command.source.isEmpty() ? frequencydata::readSourceAddress(folders.settingsRoot)
@@ -185,5 +187,5 @@ int main(int argc, char *argv[])
     const std::optional<frequencydata::ImportCatalogue> catalogue = currentCatalogue(folders);
     if (!catalogue)
         return kExitFailure;
-    return import(app, *command, folders, *catalogue);
+    return runImport(app, *command, folders, *catalogue);
 }
