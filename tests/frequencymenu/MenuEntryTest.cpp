@@ -1,15 +1,11 @@
-// The import reaching the running tracker: an emulated radio tuned from an
-// entry that came in while tracking, and the menu entry of the real window,
-// whose write the open CAT dialog lists at once.
-
-#include "ImportFixture.h"
+// "Update frequency data" in the real tracker window: the preview before
+// anything is written, and the open CAT dialog listing the new entry at once.
 
 #include "frequencydata/ui/FrequencyImportDialog.h"
-#include "radio/StationFixture.h"
 #include "radio/ui/CatTuningDialog.h"
-#include "support/TempXdg.h"
+#include "support/DialogRecorder.h"
 #include "support/FakeClock.h"
-#include "support/FakeYaesuRadio.h"
+#include "support/TempXdg.h"
 #include "support/WithApplication.h"
 #include "trackerapp/TrackerApp.h"
 #include "trackerapp/ui/MainWindow.h"
@@ -19,38 +15,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 namespace velkora::frequencydata::test {
 namespace {
-
-class ImportedEntryTuningTest : public radio::StationFixture {
-protected:
-    testsupport::FakeYaesuRadio radio{peer};
-
-    ImportedEntryTuningTest() : StationFixture({"; nothing for SO-50 yet", "RS-44,435640.000,145965.000,USB,LSB,REV,0,0"})
-    {
-        write(data("TRX.SQF"), {"Yaesu"});
-        write(data("YaesuPar.SQF"), {"$11", "$21", "4800", "FT-847"});
-    }
-};
-
-TEST_F(ImportedEntryTuningTest, TheRadioIsTunedFromAnEntryImportedWhileTracking)
-{
-    start();
-    select("SO-50");
-    tick(0.0);
-    EXPECT_FALSE(station->active().found);
-    EXPECT_DOUBLE_EQ(radio.state().kHz[testsupport::FakeYaesuRadio::SatelliteRx], 0);
-
-    const ImportOutcome outcome = writeImport(
-        planImport(session.folders.dataFolder, fixtureList(), ImportCatalogue::from(session.elements)));
-    ASSERT_TRUE(outcome.written) << outcome.message.toStdString();
-    station->reloadFrequencyTable();
-    ASSERT_TRUE(station->active().found);
-    tick(0.0); // no range rate: the nominal frequencies go out
-    EXPECT_DOUBLE_EQ(radio.state().kHz[testsupport::FakeYaesuRadio::SatelliteRx], 436795.0);
-    EXPECT_DOUBLE_EQ(radio.state().kHz[testsupport::FakeYaesuRadio::SatelliteTx], 145850.0);
-}
 
 class MenuEntryTest : public testsupport::WithApplication<> {
 protected:

@@ -1,0 +1,42 @@
+// The import reaching the tracker's radio: an emulated radio tuned from an
+// entry that came in while tracking.
+
+#include "ImportFixture.h"
+
+#include "radio/StationFixture.h"
+#include "support/FakeYaesuRadio.h"
+
+namespace velkora::frequencydata::test {
+namespace {
+
+class ImportedEntryTuningTest : public radio::StationFixture {
+protected:
+    testsupport::FakeYaesuRadio radio{peer};
+
+    ImportedEntryTuningTest() : StationFixture({"; nothing for SO-50 yet", "RS-44,435640.000,145965.000,USB,LSB,REV,0,0"})
+    {
+        write(data("TRX.SQF"), {"Yaesu"});
+        write(data("YaesuPar.SQF"), {"$11", "$21", "4800", "FT-847"});
+    }
+};
+
+TEST_F(ImportedEntryTuningTest, TheRadioIsTunedFromAnEntryImportedWhileTracking)
+{
+    start();
+    select("SO-50");
+    tick(0.0);
+    EXPECT_FALSE(station->active().found);
+    EXPECT_DOUBLE_EQ(radio.state().kHz[testsupport::FakeYaesuRadio::SatelliteRx], 0);
+
+    const ImportOutcome outcome = writeImport(
+        planImport(session.folders.dataFolder, fixtureList(), ImportCatalogue::from(session.elements)));
+    ASSERT_TRUE(outcome.written) << outcome.message.toStdString();
+    station->reloadFrequencyTable();
+    ASSERT_TRUE(station->active().found);
+    tick(0.0); // no range rate: the nominal frequencies go out
+    EXPECT_DOUBLE_EQ(radio.state().kHz[testsupport::FakeYaesuRadio::SatelliteRx], 436795.0);
+    EXPECT_DOUBLE_EQ(radio.state().kHz[testsupport::FakeYaesuRadio::SatelliteTx], 145850.0);
+}
+
+} // namespace
+} // namespace velkora::frequencydata::test
