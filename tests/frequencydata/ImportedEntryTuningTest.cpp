@@ -24,7 +24,7 @@ TEST_F(ImportedEntryTuningTest, TheRadioIsTunedFromAnEntryImportedWhileTracking)
 {
     start();
     select("SO-50");
-    tick(0.0);
+    tick(1.0);
     EXPECT_FALSE(station->active().found);
     EXPECT_DOUBLE_EQ(radio.state().kHz[testsupport::FakeYaesuRadio::SatelliteRx], 0);
 
@@ -33,9 +33,9 @@ TEST_F(ImportedEntryTuningTest, TheRadioIsTunedFromAnEntryImportedWhileTracking)
     ASSERT_TRUE(outcome.written) << outcome.message.toStdString();
     station->reloadFrequencyTable();
     ASSERT_TRUE(station->active().found);
-    tick(0.0); // no range rate: the nominal frequencies go out
-    EXPECT_DOUBLE_EQ(radio.state().kHz[testsupport::FakeYaesuRadio::SatelliteRx], 436795.0);
-    EXPECT_DOUBLE_EQ(radio.state().kHz[testsupport::FakeYaesuRadio::SatelliteTx], 145850.0);
+    tick(1.0); // receding at 1 km/s: the downlink 1.457 kHz lower, the uplink 0.487 kHz higher, to 10 Hz
+    EXPECT_NEAR(radio.state().kHz[testsupport::FakeYaesuRadio::SatelliteRx], 436793.54, 0.006);
+    EXPECT_NEAR(radio.state().kHz[testsupport::FakeYaesuRadio::SatelliteTx], 145850.49, 0.006);
 }
 
 } // namespace
