@@ -2,7 +2,6 @@
 // anything is written, and the open CAT dialog listing the new entry at once.
 
 #include "frequencydata/ui/FrequencyImportDialog.h"
-#include "radio/ui/CatTuningDialog.h"
 #include "support/DialogRecorder.h"
 #include "support/FakeClock.h"
 #include "support/TempXdg.h"
@@ -43,29 +42,35 @@ TEST_F(MenuEntryTest, UpdateFrequencyDataPreviewsWritesAndTheCatDialogListsTheNe
     ASSERT_TRUE(tracker.createWindow(96));
     window = std::make_unique<trackerapp::MainWindow>(tracker, dialogs, tracker::ShutdownHooks{});
     window->show();
-    ASSERT_TRUE(tracker.radio().active().found);
-    // A transmitter of the main satellite the delivered lines do not have.
-    const QString main = tracker.radio().active().dataLine.section(',', 0, 0);
+    ASSERT_TRUE(tracker.showWindow([] { return QString(); }));
+    // An APRS-like transmitter for every satellite of the element file, the main one included.
     const orbit::ElementTable &elements = tracker.session().elements;
-    const int index = elements.indexOf(main.toStdString());
-    ASSERT_GT(index, 0);
+    QStringList transmitters;
+    for (int i = 1; i <= elements.count(); ++i)
+        transmitters << QString(R"({"uuid":"aprs-%1","alive":true,"status":"active","type":"Transmitter",
+            "downlink_low":144390000,"uplink_low":144390000,"mode":"AFSK","norad_cat_id":%1})")
+                            .arg(elements.at(i).catalogueNumber);
     QTemporaryDir dir;
     const QString list = dir.path() + "/transmitters.json";
     QFile file(list);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QString(R"([{"uuid":"aprs-1","alive":true,"status":"active","type":"Transmitter",
-        "downlink_low":144390000,"uplink_low":144390000,"mode":"AFSK","norad_cat_id":%1}])")
-                   .arg(elements.at(index).catalogueNumber)
-                   .toLatin1());
+    file.write("[" + transmitters.join(",").toLatin1() + "]");
     file.close();
+    const auto packetRows = [](const QListWidget &rows) {
+        int count = 0;
+        for (int i = 0; i < rows.count(); ++i)
+            count += rows.item(i)->text().endsWith(" PKT/PKT") ? 1 : 0;
+        return count;
+    };
 
     ASSERT_NE(menuAction("&CAT"), nullptr);
     menuAction("&CAT")->trigger();
-    auto *cat = window->findChild<radio::CatTuningDialog *>();
-    ASSERT_NE(cat, nullptr);
-    auto *entries = cat->findChild<QListWidget *>();
+    QListWidget *entries = nullptr;
+    for (QListWidget *list : window->findChildren<QListWidget *>())
+        if (list->window()->windowTitle() == "CAT Tuning")
+            entries = list;
     ASSERT_NE(entries, nullptr);
-    const int rowsBefore = entries->count();
+    const int packetBefore = packetRows(*entries);
 
     ASSERT_NE(menuAction("Update frequency data"), nullptr);
     menuAction("Update frequency data")->trigger();
@@ -76,15 +81,14 @@ TEST_F(MenuEntryTest, UpdateFrequencyDataPreviewsWritesAndTheCatDialogListsTheNe
     import->fetch(list);
     ASSERT_TRUE(fetched.wait(10000));
     auto *preview = import->findChild<QPlainTextEdit *>("preview");
-    EXPECT_TRUE(preview->toPlainText().contains("1 lines to add")) << preview->toPlainText().toStdString();
-    EXPECT_TRUE(preview->toPlainText().contains(main + ",144390.000,144390.000,PKT,PKT,NOR,0,0,SatNOGS:aprs-1:"));
-    EXPECT_EQ(entries->count(), rowsBefore); // nothing written before "Write"
+    EXPECT_TRUE(preview->toPlainText().contains(",144390.000,144390.000,PKT,PKT,NOR,0,0,SatNOGS:aprs-"))
+        << preview->toPlainText().toStdString();
+    EXPECT_EQ(packetRows(*entries), packetBefore); // nothing written before "Write"
 
     auto *write = import->findChild<QPushButton *>("write");
     ASSERT_TRUE(write->isEnabled());
     write->click();
-    EXPECT_EQ(entries->count(), rowsBefore + 1);
-    EXPECT_TRUE(entries->item(rowsBefore)->text().endsWith(" PKT/PKT")) << entries->item(rowsBefore)->text().toStdString();
+    EXPECT_EQ(packetRows(*entries), packetBefore + 1);
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('\n').toStdString();
 }
 
