@@ -26,6 +26,7 @@ TEST_F(ImportedEntryTuningTest, TheRadioIsTunedFromAnEntryImportedWhileTracking)
     select("SO-50");
     tick(1.0);
     EXPECT_FALSE(station->active().found);
+    radio.newCommands();
     EXPECT_DOUBLE_EQ(radio.state().kHz[testsupport::FakeYaesuRadio::SatelliteRx], 0);
 
     const ImportOutcome outcome = writeImport(
@@ -34,6 +35,7 @@ TEST_F(ImportedEntryTuningTest, TheRadioIsTunedFromAnEntryImportedWhileTracking)
     station->reloadFrequencyTable();
     ASSERT_TRUE(station->active().found);
     tick(1.0); // receding at 1 km/s: the downlink 1.457 kHz lower, the uplink 0.487 kHz higher, to 10 Hz
+    radio.newCommands(3); // tone, downlink, uplink: waited for, the peer reads them in its own time
     EXPECT_NEAR(radio.state().kHz[testsupport::FakeYaesuRadio::SatelliteRx], 436793.54, 0.006);
     EXPECT_NEAR(radio.state().kHz[testsupport::FakeYaesuRadio::SatelliteTx], 145850.49, 0.006);
 }
