@@ -45,6 +45,9 @@ Edition makeTracker()
     e.stationSwitches.assign(std::begin(kStationSwitches), std::end(kStationSwitches));
     e.mapSwitches.assign(std::begin(kMapSwitches), std::end(kMapSwitches));
     e.menus = fileMenuAndTracking(true);
+    // Beside the element file: the frequencies of the satellites it brings.
+    std::vector<MenuItem> &fileMenu = e.menus.front().items;
+    fileMenu.insert(fileMenu.begin() + 1, item("Update frequency data", C::UpdateFrequencyData));
     e.menus.push_back(submenu("S&etup", {item("&Observer", C::ObserverSetup), item("&Rotor Setup", C::RotorSetup),
                                          item("R&adio Setup", C::RadioSetup), item("O&ptions", C::Options),
                                          item("Speech Setup", C::SpeechSetup),

@@ -45,6 +45,7 @@ enum class SpaceBar { Observer2, TransmitToggle, Nothing };
 enum class Command {
     Submenu,
     OpenElementFile,
+    UpdateFrequencyData, // the SatNOGS transmitter list into Doppler.SQF
     SatelliteModeOff,
     Quit,
     RealTime,

@@ -56,6 +56,19 @@ void RadioStation::announceCatAtStart()
     });
 }
 
+void RadioStation::reloadFrequencyTable()
+{
+    m_files.table = FrequencyTable::load(m_session.folders.dataFolder + kDopplerFile);
+    if (!m_selection.prepared())
+        return;
+    act([this] {
+        if (active().found)
+            m_tuning.chooseEntry(active().entryOffset);
+        else
+            m_tuning.prepareMainSatellite(m_selection.satellite());
+    });
+}
+
 void RadioStation::prepareMainSatellite(int satellite)
 {
     act([&] { m_tuning.prepareMainSatellite(satellite); });

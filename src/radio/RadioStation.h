@@ -47,6 +47,10 @@ public:
     // sequence of its brand, as for a click on "C".
     void announceCatAtStart();
 
+    // Doppler.SQF read again after an import wrote it: new entries count at
+    // once, and a main satellite that had an entry keeps it and its corrections.
+    // Throws platform::SettingsError when the file cannot be read.
+    void reloadFrequencyTable();
     // A new main satellite (preparation and switch-over alike).
     void prepareMainSatellite(int satellite);
     // Per tick, before the data line: the corrected frequencies.

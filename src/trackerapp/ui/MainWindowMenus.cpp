@@ -67,6 +67,7 @@ std::function<void()> MainWindow::commandHandler(editions::Command command)
     };
     switch (command) {
     case Command::OpenElementFile: return [this] { m_catalogue->openElementFile(); };
+    case Command::UpdateFrequencyData: return [this] { m_stationDialogs->openFrequencyImport(); };
     case Command::SatelliteModeOff:
         return [this] {
             m_tracker.radio().satelliteModeOff();

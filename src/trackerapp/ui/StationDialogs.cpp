@@ -1,5 +1,7 @@
 #include "trackerapp/ui/StationDialogs.h"
 
+#include "frequencydata/ui/FrequencyImportDialog.h"
+#include "platform/SettingsFile.h"
 #include "radio/ui/CatTuningDialog.h"
 #include "radio/ui/CorrectionModeDialog.h"
 #include "rotor/ui/RotorControlDialog.h"
@@ -28,6 +30,28 @@ void StationDialogs::openCat()
     }
     m_cat->refresh();
     m_cat->show();
+}
+
+void StationDialogs::openFrequencyImport()
+{
+    const tracker::TrackerSession &session = m_tracker.session();
+    auto *dialog = new frequencydata::FrequencyImportDialog(
+        session.folders.settingsRoot, session.folders.dataFolder,
+        frequencydata::ImportCatalogue::from(session.elements),
+        [this] {
+            try {
+                m_tracker.radio().reloadFrequencyTable();
+            } catch (const platform::SettingsError &error) {
+                m_dialogs.warn(error.what());
+            }
+            if (m_cat && m_cat->isVisible())
+                m_cat->refresh();
+        },
+        &m_window);
+    dialog->setObjectName("frequencyImport");
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    place(*dialog);
+    dialog->show();
 }
 
 void StationDialogs::openMode()

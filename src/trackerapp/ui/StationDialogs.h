@@ -26,6 +26,10 @@ public:
     void openCat();
     void openMode();
     void openRotor();
+    // "Update frequency data" for the satellites of the current element file;
+    // after a write the radio reads Doppler.SQF again and an open CAT dialog
+    // lists the new entries.
+    void openFrequencyImport();
 
 private:
     void place(QWidget &dialog);
