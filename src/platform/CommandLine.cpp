@@ -35,9 +35,14 @@ int CommandLine::refuse(const QString &reason) const
     return kExitUsage;
 }
 
+void CommandLine::say(const QString &text) const
+{
+    QTextStream(stderr) << m_program << ": " << text << '\n';
+}
+
 int CommandLine::fail(const QString &reason) const
 {
-    QTextStream(stderr) << m_program << ": " << reason << '\n';
+    say(reason);
     return kExitFailure;
 }
 

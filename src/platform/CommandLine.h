@@ -27,7 +27,9 @@ public:
 
     // Prints "program: reason" and the hint to --help; the usage exit code.
     int refuse(const QString &reason) const;
-    // Prints "program: reason" on standard error; the failure exit code.
+    // Prints "program: text" on standard error.
+    void say(const QString &text) const;
+    // Says the reason; the failure exit code.
     int fail(const QString &reason) const;
 
 private:

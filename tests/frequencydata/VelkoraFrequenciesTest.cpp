@@ -99,8 +99,9 @@ TEST_F(VelkoraFrequenciesTest, FailuresAndUsage)
         {{"--from", server.url("/stall"), "--timeout", "1"}, 1, "no data for 1 s"},
         {{"--from", VELKORA_SOURCE_DIR "/README.md"}, 1, "not JSON"},
         {{"--from", "http://127.0.0.1:1/list.json"}, 1, "Doppler.SQF was not changed"},
-        {{"--frm", "x"}, 2, "usage: velkora-frequencies"},
-        {{"--timeout", "0"}, 2, "usage: velkora-frequencies"},
+        {{"--frm", "x"}, 2, "velkora-frequencies: Unknown option 'frm'.\nTry 'velkora-frequencies --help'"},
+        {{"--timeout", "0"}, 2, "velkora-frequencies: --timeout wants a whole number of seconds from 1, not \"0\""},
+        {{"extra"}, 2, "velkora-frequencies: unexpected argument \"extra\""},
     };
     for (const Case &c : cases) {
         const Run r = run(c.arguments);

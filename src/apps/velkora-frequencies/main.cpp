@@ -10,7 +10,7 @@
 #include "frequencydata/TransmitterFetch.h"
 #include "frequencydata/TransmitterSource.h"
 #include "orbit/ElementFileReader.h"
-#include "platform/ProgramVersion.h"
+#include "platform/CommandLine.h"
 #include "platform/QuitSignals.h"
 #include "platform/SettingsFile.h"
 #include "platform/UserFolders.h"
@@ -27,9 +27,6 @@
 using namespace velkora;
 
 namespace {
-
-constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
 
 const char kUsage[] =
     "usage: velkora-frequencies [--from URL|FILE] [--dry-run] [--timeout SECONDS]\n"
@@ -50,41 +47,11 @@ struct Command {
     QString source;
     bool dryRun = false;
     int timeoutSeconds = frequencydata::TransmitterFetch::kDefaultTimeoutSeconds;
-    bool help = false;
-    bool version = false;
 };
 
-std::optional<Command> parse(const QStringList &args)
-{
-    Command command;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString &arg = args[i];
-        if (arg == "--help" || arg == "-h")
-            command.help = true;
-        else if (arg == "--version")
-            command.version = true;
-        else if (arg == "--dry-run")
-            command.dryRun = true;
-        else if (arg == "--from" && i + 1 < args.size() && command.source.isEmpty())
-            command.source = args[++i];
-        else if (arg == "--timeout" && i + 1 < args.size()) {
-            bool ok = false;
-            command.timeoutSeconds = args[++i].toInt(&ok);
-            if (!ok || command.timeoutSeconds < 1)
-                return std::nullopt;
-        } else
-            return std::nullopt;
-    }
-    return command;
-}
-
-void tell(const QString &text)
-{
-    QTextStream(stderr) << "velkora-frequencies: " << text << '\n';
-}
-
 // The satellites of the group the tracker starts with, named as it names them.
-std::optional<frequencydata::ImportCatalogue> currentCatalogue(const tracker::TrackerFolders &folders)
+std::optional<frequencydata::ImportCatalogue> currentCatalogue(const tracker::TrackerFolders &folders,
+                                                               const platform::CommandLine &commandLine)
 {
     catalogue::CatalogueFolders catalogueFolders;
     catalogueFolders.dataFolder = folders.dataFolder;
@@ -95,11 +62,11 @@ std::optional<frequencydata::ImportCatalogue> currentCatalogue(const tracker::Tr
         const QStringList groups = catalogue::readGroupNames(catalogueFolders);
         source = groups.isEmpty() ? QString() : catalogue::resolveSource(catalogueFolders, 0);
     } catch (const platform::SettingsError &error) {
-        tell(QString("the groups cannot be read: %1").arg(error.what()));
+        commandLine.say(QString("the groups cannot be read: %1").arg(error.what()));
         return std::nullopt;
     }
     if (source.isEmpty() || !QFileInfo(source).isFile()) {
-        tell("the current group has no element file; choose one in the tracker first.");
+        commandLine.say("the current group has no element file; choose one in the tracker first.");
         return std::nullopt;
     }
     orbit::ElementReadOptions options;
@@ -115,14 +82,14 @@ std::optional<frequencydata::ImportCatalogue> currentCatalogue(const tracker::Tr
     orbit::ElementTable elements;
     orbit::readElementFile(QFile::encodeName(source).toStdString(), elements, options);
     if (elements.empty()) {
-        tell(QString("%1 holds no element sets.").arg(source));
+        commandLine.say(QString("%1 holds no element sets.").arg(source));
         return std::nullopt;
     }
     return frequencydata::ImportCatalogue::from(elements);
 }
 
 int runImport(QCoreApplication &app, const Command &command, const tracker::TrackerFolders &folders,
-           const frequencydata::ImportCatalogue &catalogue)
+              const frequencydata::ImportCatalogue &catalogue, const platform::CommandLine &commandLine)
 {
     const QString source = command.source.isEmpty() ? frequencydata::readSourceAddress(folders.settingsRoot)
                                                     : command.source;
@@ -138,15 +105,15 @@ int runImport(QCoreApplication &app, const Command &command, const tracker::Trac
                          if (terminal)
                              QTextStream(stderr) << '\r';
                          if (!result.error.isEmpty()) {
-                             tell(QString("%1: %2; Doppler.SQF was not changed.").arg(source, result.error));
-                             app.exit(kExitFailure);
+                             commandLine.say(QString("%1: %2; Doppler.SQF was not changed.").arg(source, result.error));
+                             app.exit(platform::kExitFailure);
                              return;
                          }
                          const frequencydata::ImportPlan plan =
                              frequencydata::planImport(folders.dataFolder, result.body, catalogue);
                          if (!plan.ok()) {
-                             tell(plan.error);
-                             app.exit(kExitFailure);
+                             commandLine.say(plan.error);
+                             app.exit(platform::kExitFailure);
                              return;
                          }
                          QTextStream(stdout) << plan.preview() << '\n';
@@ -155,8 +122,8 @@ int runImport(QCoreApplication &app, const Command &command, const tracker::Trac
                              return;
                          }
                          const frequencydata::ImportOutcome outcome = frequencydata::writeImport(plan);
-                         tell(outcome.message);
-                         app.exit(outcome.written || !plan.merged.changes() ? 0 : kExitFailure);
+                         commandLine.say(outcome.message);
+                         app.exit(outcome.written || !plan.merged.changes() ? 0 : platform::kExitFailure);
                      });
     fetch.start(source);
     return app.exec();
@@ -169,23 +136,29 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     // A stop request abandons the fetch; Doppler.SQF is only ever replaced whole.
     platform::QuitSignals quitSignals([&app](int signal) { app.exit(128 + signal); });
-    const std::optional<Command> command = parse(app.arguments().mid(1));
-    if (!command) {
-        QTextStream(stderr) << kUsage;
-        return kExitUsage;
-    }
-    if (command->help) {
-        QTextStream(stdout) << kUsage;
-        return 0;
-    }
-    if (command->version) {
-        QTextStream(stdout) << "velkora-frequencies " << platform::programVersion() << '\n';
-        return 0;
+    platform::CommandLine commandLine("velkora-frequencies", kUsage);
+    QCommandLineParser &parser = commandLine.parser();
+    const QCommandLineOption from("from", "source", "URL|FILE"), dryRun("dry-run"),
+        timeout("timeout", "seconds", "SECONDS");
+    parser.addOptions({from, dryRun, timeout});
+    if (const std::optional<int> ended = commandLine.parse(app.arguments()))
+        return *ended;
+    if (!parser.positionalArguments().isEmpty())
+        return commandLine.refuse(QString("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
+    Command command;
+    command.source = parser.value(from);
+    command.dryRun = parser.isSet(dryRun);
+    if (parser.isSet(timeout)) {
+        bool ok = false;
+        command.timeoutSeconds = parser.value(timeout).toInt(&ok);
+        if (!ok || command.timeoutSeconds < 1)
+            return commandLine.refuse(
+                QString("--timeout wants a whole number of seconds from 1, not \"%1\"").arg(parser.value(timeout)));
     }
     const tracker::TrackerFolders folders = tracker::TrackerFolders::resolve(
         platform::programFolder(), platform::deliveredDataFolder() + "/settings/Velkora");
-    const std::optional<frequencydata::ImportCatalogue> catalogue = currentCatalogue(folders);
+    const std::optional<frequencydata::ImportCatalogue> catalogue = currentCatalogue(folders, commandLine);
     if (!catalogue)
-        return kExitFailure;
-    return runImport(app, *command, folders, *catalogue);
+        return platform::kExitFailure;
+    return runImport(app, command, folders, *catalogue, commandLine);
 }
