@@ -16,7 +16,15 @@ if dpkg-query -W -f '${Status}' velkora 2>/dev/null | grep -q installed; then
 fi
 deb="$(realpath "$deb")"
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+installed=0
+# A failed step leaves neither the package nor the scratch folder behind.
+cleanup() {
+  if [ "$installed" -eq 1 ] && dpkg-query -W -f '${Status}' velkora 2>/dev/null | grep -q installed; then
+    apt-get remove -y -qq velkora >/dev/null
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
 export DEBIAN_FRONTEND=noninteractive
 
 step() { echo; echo "== $*"; }
@@ -25,6 +33,7 @@ step "What apt would install besides the package"
 apt-get install --simulate "$deb" | grep '^Inst' || true
 
 step "apt install $deb"
+installed=1
 apt-get install -y "$deb"
 dpkg-query -L velkora > "$work/files"
 echo "$(wc -l < "$work/files") paths installed"

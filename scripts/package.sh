@@ -24,7 +24,11 @@ fi
 if [ -f "$build/build.ninja" ]; then
   cmake -S . -B "$build" >/dev/null
 else
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELKORA_BENCH=OFF >/dev/null
+  # Debian's build flags, hardening included, as the distribution's own packages have them.
+  export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+  CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+    LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELKORA_BENCH=OFF >/dev/null
 fi
 cmake --build "$build" --parallel "$(nproc)" --target velkora_installed_parts
 
