@@ -45,6 +45,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+set(CPACK_THREADS 0) # xz on every core: the map pictures are most of the package
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "satellite tracker for radio amateurs with Doppler tuning and rotor steering")
 # CPack puts the summary in front and indents the lines as Debian wants them.
