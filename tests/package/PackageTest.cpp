@@ -238,9 +238,11 @@ TEST_F(Package, DataMapsDocumentsAndDeviceRuleAreInTheirPlaces)
     EXPECT_TRUE(isFile("/usr/share/velkora/settings/Velkora/SatIni.SQF"));
     EXPECT_TRUE(isFile("/usr/share/velkora/settings/Velkora/Config.SQF"));
     for (const char *folder : {"Maps2D", "BM_Maps2D", "Maps3D", "Maps3D_2", "BM_Maps3D", "BM_Maps3D_2"}) {
-        const QStringList built = QDir(VELKORA_BINARY_DIR "/share/velkora/" + QString(folder)).entryList(QDir::Files);
+        QStringList built = QDir(VELKORA_BINARY_DIR "/share/velkora/" + QString(folder)).entryList(QDir::Files);
+        built.sort();
         EXPECT_FALSE(built.isEmpty()) << folder;
-        EXPECT_EQ(filesIn("/usr/share/velkora/" + QString(folder)), built) << folder;
+        EXPECT_EQ(filesIn("/usr/share/velkora/" + QString(folder)).join(' ').toStdString(), built.join(' ').toStdString())
+            << folder;
     }
     for (const char *doc : {"copyright", "changelog.gz", "README.md"})
         EXPECT_TRUE(isFile(QString("/usr/share/doc/velkora/") + doc)) << doc;
