@@ -9,7 +9,8 @@ set -euo pipefail
 # libhamlib-utils: rigctld and rotctld, the network daemons the Hamlib tests
 # talk to; libusb-1.0-0-dev: the LabJack U3 on USB; lld: the faster linker
 # the build uses when it is there; libasound2-dev: to turn the sound library's
-# own error printing into one line of ours.
+# own error printing into one line of ours; dpkg-dev, lintian, desktop-file-utils,
+# appstream and man-db: the Debian package, its dependencies and its checks.
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-serialport-dev
@@ -19,6 +20,7 @@ packages=(
   ca-certificates openssl
   clang libclang-rt-14-dev lld
   libhamlib-utils libusb-1.0-0-dev
+  dpkg-dev lintian desktop-file-utils appstream man-db
 )
 
 # DPKG_ADMINDIR is dpkg's own variable for a database elsewhere.

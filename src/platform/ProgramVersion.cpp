@@ -7,4 +7,9 @@ QString programVersion()
     return QStringLiteral(VELKORA_VERSION);
 }
 
+QString versionLine(const QString &program)
+{
+    return program + ' ' + programVersion() + '\n';
+}
+
 } // namespace velkora::platform

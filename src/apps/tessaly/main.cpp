@@ -4,6 +4,7 @@
 // that the new tracker reads the new configuration and is not a second instance.
 
 #include "platform/InstanceLock.h"
+#include "platform/ProgramVersion.h"
 #include "platform/QuitSignals.h"
 
 #include <QCommandLineParser>
@@ -53,7 +54,13 @@ int main(int argc, char *argv[])
     const QCommandLineOption wait("wait", "Longest wait for the running Velkora to end (default 15).",
                                   "SECONDS", QString::number(kDefaultWaitSeconds));
     options.addOption(wait);
+    const QCommandLineOption version("version", "Show the program's version.");
+    options.addOption(version);
     options.process(app);
+    if (options.isSet(version)) {
+        std::printf("%s", qPrintable(platform::versionLine("tessaly")));
+        return 0;
+    }
     bool validWait = false;
     const int waitSeconds = options.value(wait).toInt(&validWait);
     if (!validWait || waitSeconds < 0) {

@@ -1,5 +1,6 @@
 #pragma once
-// What every server program does around its own parts: the application,
+// What every server program does around its own parts: --version and --help
+// answered without a display; the application,
 // named after the program and ended by its frame alone; the program's
 // message dialogs; serving the frame's DDE service before anything touches
 // the hardware; the system's quit signals running the frame's quit; and the

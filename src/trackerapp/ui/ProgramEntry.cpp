@@ -1,5 +1,6 @@
 #include "trackerapp/ui/ProgramEntry.h"
 
+#include "platform/ProgramVersion.h"
 #include "platform/QuitSignals.h"
 #include "platform/SettingsFile.h"
 #include "platform/ToolkitNotes.h"
@@ -30,6 +31,8 @@ int runProgram(const editions::Edition &edition, int argc, char *argv[], const P
     options.setApplicationDescription(edition.applicationName + " satellite tracker");
     const QCommandLineOption help({"h", "help"}, "Show these options.");
     options.addOption(help);
+    const QCommandLineOption version("version", "Show the program's version.");
+    options.addOption(version);
     const QCommandLineOption screenshot("screenshot", "Run the given number of ticks, save a PNG of the main "
                                                       "window to FILE and quit.", "FILE");
     const QCommandLineOption ticks("ticks", "Ticks to run before the screenshot (default 5).", "N", "5");
@@ -46,6 +49,10 @@ int runProgram(const editions::Edition &edition, int argc, char *argv[], const P
     if (options.isSet(help)) {
         // Without an application object the parser cannot know the program's name.
         std::printf("%s", qPrintable(options.helpText().replace("<executable_name>", edition.programName)));
+        return 0;
+    }
+    if (options.isSet(version)) {
+        std::printf("%s", qPrintable(platform::versionLine(edition.programName)));
         return 0;
     }
 
