@@ -179,6 +179,12 @@ TEST_F(Package, DependsNamesExactlyThePackagesOfTheLinkedLibraries)
             const QRegularExpressionMatch match = m.next();
             paths.insert(match.captured(1), match.captured(2));
         }
+        // The dynamic loader is named by its path alone: "/lib64/ld-linux-x86-64.so.2 (0x...)".
+        const QRegularExpression loader(R"(^\s*(/\S+/([^/\s]+)) \()", QRegularExpression::MultilineOption);
+        for (auto m = loader.globalMatch(found.output); m.hasNext();) {
+            const QRegularExpressionMatch match = m.next();
+            paths.insert(match.captured(2), match.captured(1));
+        }
         // The libraries the program itself names (not those its libraries bring).
         const CommandResult dynamic = run("readelf", {"--dynamic", binary});
         ASSERT_TRUE(dynamic.ok) << dynamic.errors.toStdString();
