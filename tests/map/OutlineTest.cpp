@@ -119,7 +119,10 @@ TEST(LabelLayout, LabelsStayInViewAndOffEachOther)
         boxes.push_back(layout.place(at, size));
     for (size_t i = 0; i < boxes.size(); ++i)
         for (size_t j = i + 1; j < boxes.size(); ++j)
-            EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " " << j;
+            EXPECT_FALSE(boxes[i].adjusted(-LabelLayout::kGap, -LabelLayout::kGap, LabelLayout::kGap - 1,
+                                           LabelLayout::kGap - 1)
+                             .intersects(boxes[j]))
+                << i << " " << j;
     // Near the view's right edge (map column 440 is view column 590) the box moves left into the view.
     const QRect edge = layout.place({440, 200}, size);
     const int viewLeft = static_cast<int>(wrapX(edge.left() - 450, 600));
@@ -127,6 +130,11 @@ TEST(LabelLayout, LabelsStayInViewAndOffEachOther)
     EXPECT_GE(viewLeft, 0);
     // At the bottom of the map the box stays on it.
     EXPECT_LE(layout.place({300, 295}, size).bottom(), 299);
+    // A reserved box (an arrow, here one that runs past the map's left edge) keeps labels off.
+    const QRect arrow(-10, 40, 40, 30);
+    layout.reserve(arrow);
+    for (const QRect &arrowShown : {arrow, arrow.translated(600, 0)})
+        EXPECT_FALSE(layout.place({0, 50}, size).intersects(arrowShown));
 }
 
 } // namespace

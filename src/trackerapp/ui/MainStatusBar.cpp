@@ -2,9 +2,14 @@
 
 #include "trackerapp/ui/StyleSheets.h"
 
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace velkora::trackerapp {
 
@@ -30,6 +35,7 @@ MainStatusBar::MainStatusBar(QWidget *parent) : QStatusBar(parent), m_transmitBu
         m_panels[k]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         addWidget(m_panels[k], kPanelPercent[k]);
     }
+    m_panels[Elements]->installEventFilter(this);
     showTransmit(false);
     setAutoFillBackground(true);
 }
@@ -42,6 +48,32 @@ void MainStatusBar::setPanel(Panel panel, const QString &text)
 QString MainStatusBar::panel(Panel panel) const
 {
     return m_panels[panel]->text();
+}
+
+void MainStatusBar::showElementFile(const QString &path, const QString &date)
+{
+    m_elementFile = QFileInfo(path).fileName();
+    m_elementDate = date;
+    m_panels[Elements]->setToolTip(QDir::toNativeSeparators(path) + "\n" + date);
+    fitElementFile();
+}
+
+void MainStatusBar::fitElementFile()
+{
+    QLabel *label = m_panels[Elements];
+    const QString prefix = " Keps: ", suffix = " " + m_elementDate;
+    const QFontMetrics metrics = label->fontMetrics();
+    const QMargins margins = label->contentsMargins();
+    const int room = label->width() - margins.left() - margins.right() - metrics.horizontalAdvance(prefix + suffix) - 2;
+    label->setText(prefix + metrics.elidedText(m_elementFile, Qt::ElideMiddle, std::max(room, 0)) + suffix);
+}
+
+bool MainStatusBar::eventFilter(QObject *watched, QEvent *event)
+{
+    // The element panel's width follows the window's.
+    if (watched == m_panels[Elements] && event->type() == QEvent::Resize && !m_elementDate.isEmpty())
+        fitElementFile();
+    return QStatusBar::eventFilter(watched, event);
 }
 
 void MainStatusBar::setRed(bool red)

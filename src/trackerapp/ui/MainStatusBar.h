@@ -21,6 +21,9 @@ public:
 
     void setPanel(Panel panel, const QString &text);
     QString panel(Panel panel) const;
+    // " Keps: name date": the date stays whole, a long name is shortened in
+    // the middle; the full path and date are the panel's hint.
+    void showElementFile(const QString &path, const QString &date);
     void setRed(bool red);
     void showTransmit(bool transmitting);
     // Quit: green "RX", and hidden.
@@ -33,8 +36,14 @@ signals:
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void fitElementFile();
+
     std::array<QLabel *, kPanels> m_panels{};
+    QString m_elementFile, m_elementDate;
     QToolButton *m_transmitButton;
 };
 
