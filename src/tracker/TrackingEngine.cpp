@@ -233,6 +233,7 @@ void TrackingEngine::mainSatelliteUncomputable(TickResult &result)
 {
     if (m_uncomputableReported != m_main) {
         m_uncomputableReported = m_main;
+        m_redrawCounter = 0; // the map drops its footprint and cross at once
         result.message = "The elements of " + nameOf(m_main) +
                          " cannot be used: its orbit cannot be computed.\n"
                          "The other satellites are tracked on.";

@@ -4,6 +4,7 @@
 // why, and a countdown line that differs from "no pass".
 
 #include "MainWindowFixture.h"
+#include "map/ui/MapView.h"
 #include "support/SampleElements.h"
 #include "support/Screenshots.h"
 
@@ -29,6 +30,19 @@ protected:
     }
 
     QStringList fields(const char *label) { return named<QLabel>(label)->text().split(' ', Qt::SkipEmptyParts); }
+
+    // Light blue pixels: the light map's sea in the main satellite's footprint, and the polar ice.
+    int litSeaPixels()
+    {
+        const QImage picture = window->findChild<map::MapView *>()->picture();
+        int lit = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                lit += c.blue() > 180 && c.red() < 200;
+            }
+        return lit;
+    }
 };
 
 TEST_F(UncomputableSatelliteWindow, MainSatelliteShowsDashesAndNoSunlight)
@@ -38,8 +52,11 @@ TEST_F(UncomputableSatelliteWindow, MainSatelliteShowsDashesAndNoSunlight)
     window->tick();
     ASSERT_TRUE(named<QLabel>("lblIllumination")->isVisible());
     ASSERT_FALSE(fields("lblListLine").contains("--"));
+    const int litBefore = litSeaPixels();
 
     damage(0);
+    // The map drops the footprint at once rather than at its next redraw.
+    EXPECT_LT(litSeaPixels(), litBefore - 1000) << litBefore;
     const QStringList line = fields("lblListLine");
     EXPECT_EQ(line, QStringList(line.size(), "--")) << line.join(' ').toStdString();
     EXPECT_EQ(line.size(), fields("lblListHeader").size()); // one "--" under each heading
