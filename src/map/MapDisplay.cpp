@@ -371,10 +371,10 @@ void MapDisplay::drawLabels(QPainter &painter, const std::vector<QRect> &arrows,
     const QFont font = labelFont();
     const QFontMetrics metrics(font);
     const QPoint offset = currentViewOffset();
-    const int viewWidth = viewSize(windowSize()).width();
+    const QSize view = viewSize(windowSize());
     const int visibleLeft = proj.isGlobe() ? std::max(0, offset.x()) : offset.x();
-    const int visibleWidth = proj.isGlobe() ? std::min(viewWidth, m_composition.width() - visibleLeft) : viewWidth;
-    LabelLayout layout(proj, visibleLeft, visibleWidth);
+    const int visibleWidth = proj.isGlobe() ? std::min(view.width(), m_composition.width() - visibleLeft) : view.width();
+    LabelLayout layout(proj, QRect(visibleLeft, offset.y(), visibleWidth, view.height()));
     if (m_sunLetter)
         layout.reserve(*m_sunLetter);
     m_arrowBoxes.clear();

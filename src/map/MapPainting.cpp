@@ -248,9 +248,10 @@ void drawArrow(QPainter &painter, const MapProjection &projection, const QImage 
     drawWrapped(painter, projection, [&] { painter.drawPolyline(line.data(), static_cast<int>(line.size())); });
 }
 
-LabelLayout::LabelLayout(const MapProjection &projection, int viewLeft, int viewWidth)
-    : m_mapWidth(projection.frame().width()), m_mapHeight(projection.frame().height()), m_viewLeft(viewLeft),
-      m_viewWidth(viewWidth), m_wraps(!projection.isGlobe())
+LabelLayout::LabelLayout(const MapProjection &projection, const QRect &visible)
+    : m_mapWidth(projection.frame().width()), m_mapHeight(projection.frame().height()), m_viewLeft(visible.left()),
+      m_viewWidth(visible.width()), m_viewTop(std::max(0, visible.top())),
+      m_viewHeight(std::min(visible.height(), m_mapHeight - m_viewTop)), m_wraps(!projection.isGlobe())
 {
 }
 
@@ -280,7 +281,7 @@ QRect LabelLayout::keptInside(QRect box) const
 {
     const int width = m_wraps ? m_viewWidth : std::min(m_viewWidth, m_mapWidth);
     box.moveLeft(std::clamp(box.left(), 0, std::max(0, width - box.width())));
-    box.moveTop(std::clamp(box.top(), 0, std::max(0, m_mapHeight - box.height())));
+    box.moveTop(std::clamp(box.top(), m_viewTop, m_viewTop + std::max(0, m_viewHeight - box.height())));
     return box;
 }
 
@@ -290,11 +291,11 @@ QRect LabelLayout::place(QPoint at, QSize size)
     QRect box(QPoint(viewX - size.width() / 2, at.y()), size);
     // A satellite out of view (zoom 2, a globe's edge) keeps its label where
     // it belongs; one in view keeps its whole label in view.
-    const bool inView = viewX >= 0 && viewX < m_viewWidth;
+    const bool inView = viewX >= 0 && viewX < m_viewWidth && at.y() >= m_viewTop && at.y() < m_viewTop + m_viewHeight;
     if (inView)
         box = keptInside(box);
-    // The nearest free place: rows below and above first, then half a label
-    // to either side.
+    // The nearest free place: row by row away from the satellite (above, then
+    // below), in each row centred first, then half or a whole label aside.
     const int rowStep = size.height() + kGap;
     const int rows = m_mapHeight / rowStep;
     const int half = size.width() / 2 + kGap, whole = size.width() + kGap;

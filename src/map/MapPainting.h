@@ -73,8 +73,9 @@ class LabelLayout {
 public:
     static constexpr int kGap = 4; // pixels between a label and anything else
 
-    // viewLeft, viewWidth: the visible columns of the composed map.
-    LabelLayout(const MapProjection &projection, int viewLeft, int viewWidth);
+    // visible: the part of the composed map the view shows (its left column
+    // unwrapped on the flat map).
+    LabelLayout(const MapProjection &projection, const QRect &visible);
     // Keeps a box of the composed map (x unwrapped) free of labels: an arrow.
     void reserve(const QRect &box);
     // The label's box (x unwrapped) for a text of the given size whose top
@@ -86,7 +87,7 @@ private:
     QRect keptInside(QRect box) const;
     int toView(int x) const;
 
-    int m_mapWidth, m_mapHeight, m_viewLeft, m_viewWidth;
+    int m_mapWidth, m_mapHeight, m_viewLeft, m_viewWidth, m_viewTop, m_viewHeight;
     bool m_wraps;
     std::vector<QRect> m_taken; // in view columns
 };

@@ -108,10 +108,22 @@ TEST(Outline, DrawnSunLineHasNoFalseHorizontalLineAndNoGap)
 namespace velkora::map {
 namespace {
 
+TEST(LabelLayout, InZoom2ALabelStaysInTheVisibleCut)
+{
+    const MapProjection projection = MapProjection::flat(MapFrame::forScale(1.0, true)); // 1200 x 600
+    const QRect cut(300, 200, 600, 300);
+    LabelLayout layout(projection, cut);
+    // A satellite in the cut's last rows: its label moves up into the cut.
+    const QRect box = layout.place({600, 495}, QSize(120, 14));
+    EXPECT_TRUE(cut.contains(box)) << box.x() << "," << box.y();
+    // One below the cut keeps its label where it belongs (it is not seen).
+    EXPECT_EQ(layout.place({600, 560}, QSize(120, 14)).top(), 560);
+}
+
 TEST(LabelLayout, LabelsStayInViewAndOffEachOther)
 {
     const MapProjection projection = MapProjection::flat(MapFrame::forScale(1.0, false)); // 600 x 300
-    LabelLayout layout(projection, 450, 600); // the view starts at map column 450 (centred elsewhere)
+    LabelLayout layout(projection, QRect(450, 0, 600, 300)); // the view starts at map column 450 (centred elsewhere)
     const QSize size(120, 14);
     // Three satellites close together: three boxes, none over another.
     std::vector<QRect> boxes;
