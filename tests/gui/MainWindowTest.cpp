@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -152,12 +153,15 @@ TEST_F(MainWindowTest, ElementPanelKeepsTheDateWholeAndNamesTheFileInItsHint)
             if (label->text().startsWith(" Keps: "))
                 panel = label;
         ASSERT_NE(panel, nullptr);
-        const QString date = QFileInfo(longName).lastModified().toString("dd.MM.yyyy hh:mm");
+        const QDateTime modified = QFileInfo(longName).lastModified();
+        const QString date = modified.toString("dd.MM.yyyy"), time = modified.toString("hh:mm");
         const std::string what = panel->text().toStdString();
-        EXPECT_TRUE(panel->text().endsWith(" " + date)) << what;
+        // The date whole; the time of day after it where there is room.
+        EXPECT_TRUE(panel->text().endsWith(" " + date) || panel->text().endsWith(" " + date + " " + time)) << what;
+        EXPECT_TRUE(panel->text().contains(" Keps: am")) << what; // a few letters of the name at least
         EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->text()), panel->contentsRect().width()) << what;
         EXPECT_TRUE(panel->toolTip().contains(QDir::toNativeSeparators(longName))) << panel->toolTip().toStdString();
-        EXPECT_TRUE(panel->toolTip().contains(date));
+        EXPECT_TRUE(panel->toolTip().contains(date + " " + time));
         testsupport::saveScreenshot(*status, "status_bar_" + map::windowSizeLabel(size) + ".png");
     }
 }

@@ -16,6 +16,9 @@ namespace velkora::trackerapp {
 namespace {
 
 constexpr int kPanelPercent[MainStatusBar::kPanels] = {20, 25, 30, 25};
+constexpr const char *kDateAndTime = "dd.MM.yyyy hh:mm";
+constexpr const char *kDateOnly = "dd.MM.yyyy";
+constexpr int kNameLettersKept = 7;
 
 } // namespace
 
@@ -50,28 +53,38 @@ QString MainStatusBar::panel(Panel panel) const
     return m_panels[panel]->text();
 }
 
-void MainStatusBar::showElementFile(const QString &path, const QString &date)
+void MainStatusBar::showElementFile(const QString &path, const QDateTime &modified)
 {
     m_elementFile = QFileInfo(path).fileName();
-    m_elementDate = date;
-    m_panels[Elements]->setToolTip(QDir::toNativeSeparators(path) + "\n" + date);
+    m_elementModified = modified;
+    m_panels[Elements]->setToolTip(QDir::toNativeSeparators(path) + "\n" + modified.toString(kDateAndTime));
     fitElementFile();
 }
 
 void MainStatusBar::fitElementFile()
 {
     QLabel *label = m_panels[Elements];
-    const QString prefix = " Keps: ", suffix = " " + m_elementDate;
     const QFontMetrics metrics = label->fontMetrics();
     const QMargins margins = label->contentsMargins();
-    const int room = label->width() - margins.left() - margins.right() - metrics.horizontalAdvance(prefix + suffix) - 2;
-    label->setText(prefix + metrics.elidedText(m_elementFile, Qt::ElideMiddle, std::max(room, 0)) + suffix);
+    const int width = label->width() - margins.left() - margins.right() - 2;
+    const QString prefix = " Keps: ";
+    // A few letters of the name say more than the time of day.
+    const int nameRoomWanted = metrics.horizontalAdvance(m_elementFile.left(kNameLettersKept));
+    QString text;
+    for (const char *format : {kDateAndTime, kDateOnly}) {
+        const QString suffix = " " + m_elementModified.toString(format);
+        const int room = std::max(0, width - metrics.horizontalAdvance(prefix + suffix));
+        text = prefix + metrics.elidedText(m_elementFile, Qt::ElideMiddle, room) + suffix;
+        if (room >= nameRoomWanted)
+            break;
+    }
+    label->setText(text);
 }
 
 bool MainStatusBar::eventFilter(QObject *watched, QEvent *event)
 {
     // The element panel's width follows the window's.
-    if (watched == m_panels[Elements] && event->type() == QEvent::Resize && !m_elementDate.isEmpty())
+    if (watched == m_panels[Elements] && event->type() == QEvent::Resize && m_elementModified.isValid())
         fitElementFile();
     return QStatusBar::eventFilter(watched, event);
 }

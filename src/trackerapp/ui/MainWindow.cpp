@@ -212,8 +212,7 @@ void MainWindow::showSession()
     setWindowTitle(m_session.currentGroup.isEmpty() ? m_tracker.edition().caption : m_session.windowTitle());
     m_statusBar->setPanel(MainStatusBar::Configuration, " Confg. " + m_session.folders.configuration.romanNumeral() +
                                                             " Grp. " + m_session.currentGroup);
-    m_statusBar->showElementFile(m_session.sourceFile,
-                                 QFileInfo(m_session.sourceFile).lastModified().toString("dd.MM.yyyy hh:mm"));
+    m_statusBar->showElementFile(m_session.sourceFile, QFileInfo(m_session.sourceFile).lastModified());
     refresh();
     m_sizing->settle();
     if (m_session.state == tracker::SessionState::Running && m_engine.trackingList().empty())
