@@ -27,6 +27,8 @@ QString countdownLineText(const CountdownEntry &entry, double now)
     const QString head = QString(tracker::letterChar(entry.letter)) + ' ';
     if (entry.event.state == CountdownState::None)
         return head + entry.name.leftJustified(kNameWidth - 1, ' ', true) + " ----- --";
+    if (entry.event.state == CountdownState::Uncomputable)
+        return head + entry.name.leftJustified(kNameWidth - 1, ' ', true) + " no orbit";
     const QString name =
         entry.name.size() > kShownNameLength ? entry.name.left(kShownNameLength) + ".." : entry.name;
     // The added half minute rounds the remaining time to the nearest minute;
@@ -39,7 +41,9 @@ QString countdownLineText(const CountdownEntry &entry, double now)
 std::vector<CountdownLine> countdownLines(const std::vector<CountdownEntry> &entries, double now,
                                           bool sortByLetters)
 {
-    const auto hasNoEvent = [](const CountdownEntry &e) { return e.event.state == CountdownState::None; };
+    const auto hasNoEvent = [](const CountdownEntry &e) {
+        return e.event.state == CountdownState::None || e.event.state == CountdownState::Uncomputable;
+    };
     std::vector<const CountdownEntry *> order;
     for (const CountdownEntry &e : entries)
         order.push_back(&e);

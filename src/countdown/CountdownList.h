@@ -21,7 +21,8 @@ struct CountdownLine {
     bool highlighted = false; // the satellite is in a pass
 };
 
-// "A Name        hh:nn  ee", or "A Name        ----- --" without an event.
+// "A Name        hh:nn  ee", "A Name        ----- --" without an event, or
+// "A Name        no orbit" when its elements cannot be computed.
 QString countdownLineText(const CountdownEntry &entry, double now);
 
 // entries in letter order. By time: the satellites in a pass first, then the

@@ -126,9 +126,11 @@ CountdownEvent searchEvent(const ElevationSource &elevationAt, OrbitShape shape,
     if (shape.geostationary)
         return {};
     const Search search(elevationAt, shape.semiMajorAxis > 3 ? 15 * kMinute : kMinute, minimumElevation);
+    const std::optional<double> e0 = elevationAt(now);
+    if (!e0)
+        return {CountdownState::Uncomputable};
     try {
-        const double e0 = search.elevation(now);
-        return e0 > minimumElevation ? search.los(now, e0) : search.aos(now, e0);
+        return *e0 > minimumElevation ? search.los(now, *e0) : search.aos(now, *e0);
     } catch (const NoElevation &) {
         return {};
     }

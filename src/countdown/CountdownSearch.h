@@ -15,6 +15,7 @@ enum class CountdownState : char {
     Aos = '+',  // below the minimum elevation; the event is its next AOS
     Los = '-',  // above it; the event is its LOS
     None = 'n', // geostationary, no AOS within a day, or no LOS within a day
+    Uncomputable = 'x', // the elements cannot be computed now
 };
 
 struct CountdownEvent {
@@ -33,7 +34,8 @@ struct OrbitShape {
 
 inline constexpr double kSearchSpanDays = 1.0;
 
-// A satellite whose elevation cannot be computed somewhere on the way gets no event.
+// A satellite whose elevation cannot be computed now is Uncomputable; one that
+// cannot be computed somewhere on the way gets no event.
 CountdownEvent searchEvent(const ElevationSource &elevationAt, OrbitShape shape, double now,
                            double minimumElevation);
 

@@ -216,17 +216,23 @@ void MapDisplay::drawMapOverlays()
     if (!m_main && !m_withoutMain)
         return;
     m_labels.clear();
+    m_sunLetter.reset();
     QPainter painter(&m_composition);
     if (m_sun)
         drawSunOverlays(painter);
+    std::vector<QRect> arrows;
     if (m_main && m_session.switches.directionArrows.current)
-        drawSatelliteArrow(painter, m_engine.mainSatellite(), *m_main);
+        if (const auto box = drawSatelliteArrow(painter, m_engine.mainSatellite(), *m_main))
+            arrows.push_back(*box);
+    std::vector<PendingLabel> pending;
     if (m_session.switches.multipleSatellites.current)
-        drawOtherSatellites(painter);
+        pending = drawOtherSatellites(painter, arrows);
     if (m_groundTrack == GroundTrackMode::Continuous)
         drawGroundTrack(painter);
     else
         m_groundTrack = GroundTrackMode::Off; // a track drawn once goes with this redraw
+    // Last, so that no track dot or outline runs through a label's text.
+    drawLabels(painter, arrows, pending);
     painter.end();
     updateView();
 }
@@ -251,15 +257,18 @@ void MapDisplay::drawSunOverlays(QPainter &painter)
     const auto p = proj.markPoint(m_sun->subSolarLatitude, m_sun->subSolarLongitude);
     if (!p)
         return;
-    const QColor colour = markColour(m_composition, *p);
+    // Yellow like the day/night line, so it does not read as a satellite's label.
+    const QColor colour = markColour(m_composition, *p, Qt::yellow);
     QFont font = painter.font();
     font.setPointSize(14);
     painter.setFont(font);
     const QFontMetrics metrics(font);
-    const int left = std::clamp(p->x() - metrics.horizontalAdvance("S") / 2, 0,
-                                m_composition.width() - metrics.horizontalAdvance("S"));
+    const int width = metrics.horizontalAdvance("S");
+    const int left = std::clamp(p->x() - width / 2, 0, m_composition.width() - width);
+    const int baseline = p->y() + (metrics.ascent() - metrics.descent()) / 2;
     painter.setPen(colour);
-    painter.drawText(QPoint(left, p->y() + (metrics.ascent() - metrics.descent()) / 2), "S");
+    painter.drawText(QPoint(left, baseline), "S");
+    m_sunLetter = QRect(left, baseline - metrics.ascent(), width, metrics.height());
 }
 
 std::optional<tracker::TrackState> MapDisplay::computeAt(int satellite, double trackerTime)
@@ -275,17 +284,23 @@ std::optional<tracker::TrackState> MapDisplay::computeAt(int satellite, double t
     return state;
 }
 
-void MapDisplay::drawSatelliteArrow(QPainter &painter, int satellite, const tracker::TrackState &state)
+std::optional<QRect> MapDisplay::drawSatelliteArrow(QPainter &painter, int satellite, const tracker::TrackState &state)
 {
     const MapProjection proj = projection();
     const auto now = proj.markPoint(state.latitude, state.longitude);
     const double ahead = proj.isGlobe() ? 6 * kMinute : 10 * kSecond;
     const auto later = computeAt(satellite, m_engine.clock().trackerTime() + ahead);
     if (!now || !later)
-        return;
+        return std::nullopt;
     const auto next = proj.markPoint(later->latitude, later->longitude);
-    if (next)
-        drawArrow(painter, proj, m_composition, directionArrow(*now, *next, m_composition.width()));
+    if (!next)
+        return std::nullopt;
+    const Arrow arrow = directionArrow(*now, *next, m_composition.width());
+    drawArrow(painter, proj, m_composition, arrow);
+    QRect box(arrow.anchor, QSize(1, 1));
+    for (const QPoint &point : arrow.points)
+        box |= QRect(point, QSize(1, 1));
+    return box;
 }
 
 QString MapDisplay::satelliteLabel(int letter, const tracker::TrackingEntry &entry, const tracker::TrackState &state)
@@ -314,20 +329,19 @@ int MapDisplay::labelPixelSize() const
     return static_cast<int>(std::lround(11 * std::sqrt(windowLayout(windowSize(), m_session.dotsPerInch).mapScale)));
 }
 
-void MapDisplay::drawOtherSatellites(QPainter &painter)
+QFont MapDisplay::labelFont() const
+{
+    QFont font;
+    font.setPixelSize(labelPixelSize());
+    font.setBold(true);
+    return font;
+}
+
+std::vector<MapDisplay::PendingLabel> MapDisplay::drawOtherSatellites(QPainter &painter, std::vector<QRect> &arrows)
 {
     const MapProjection proj = projection();
     const tracker::TrackingList &list = m_engine.trackingList();
-    QFont font = painter.font();
-    font.setPixelSize(labelPixelSize());
-    font.setBold(true);
-    painter.setFont(font);
-    const QFontMetrics metrics(font);
-    const QPoint offset = currentViewOffset();
-    const int viewWidth = viewSize(windowSize()).width();
-    const int visibleLeft = proj.isGlobe() ? std::max(0, offset.x()) : offset.x();
-    const int visibleWidth = proj.isGlobe() ? std::min(viewWidth, m_composition.width() - visibleLeft) : viewWidth;
-    LabelLayout labels(proj, visibleLeft, visibleWidth);
+    std::vector<PendingLabel> pending;
     for (int k = 0; k < list.size(); ++k) {
         const tracker::TrackingEntry &entry = list.entries[k];
         if (!entry.shownOnMap || entry.satellite <= 0 || entry.satellite == m_engine.mainSatellite())
@@ -339,13 +353,44 @@ void MapDisplay::drawOtherSatellites(QPainter &painter)
         drawOutline(painter, proj, state->latitude, state->longitude,
                     orbit::footprintRadius(state->distanceFromCentre));
         if (m_session.switches.directionArrows.current)
-            drawSatelliteArrow(painter, entry.satellite, *state);
+            if (const auto box = drawSatelliteArrow(painter, entry.satellite, *state))
+                arrows.push_back(*box);
         if (const auto p = proj.markPoint(state->latitude, state->longitude)) {
             const QString text = satelliteLabel(k, entry, *state);
             m_labels << text;
-            const QRect box = labels.place(*p, QSize(metrics.horizontalAdvance(text), metrics.height()));
-            drawLabel(painter, proj, box, m_labelPictures.picture(text, font, markColour(m_composition, *p)));
+            pending.push_back({*p, text, markColour(m_composition, *p)});
         }
+    }
+    return pending;
+}
+
+void MapDisplay::drawLabels(QPainter &painter, const std::vector<QRect> &arrows,
+                            const std::vector<PendingLabel> &pending)
+{
+    const MapProjection proj = projection();
+    const QFont font = labelFont();
+    const QFontMetrics metrics(font);
+    const QPoint offset = currentViewOffset();
+    const QSize view = viewSize(windowSize());
+    const int visibleLeft = proj.isGlobe() ? std::max(0, offset.x()) : offset.x();
+    const int visibleWidth = proj.isGlobe() ? std::min(view.width(), m_composition.width() - visibleLeft) : view.width();
+    LabelLayout layout(proj, QRect(visibleLeft, offset.y(), visibleWidth, view.height()));
+    if (m_sunLetter)
+        layout.reserve(*m_sunLetter);
+    m_arrowBoxes.clear();
+    for (const QRect &arrow : arrows) {
+        layout.reserve(arrow);
+        const QRect inView = arrow.translated(-offset);
+        m_arrowBoxes.push_back(inView);
+        if (!proj.isGlobe()) // the flat map wraps round
+            for (int shift : {-m_composition.width(), m_composition.width()})
+                m_arrowBoxes.push_back(inView.translated(shift, 0));
+    }
+    m_labelBoxes.clear();
+    for (const PendingLabel &label : pending) {
+        const QRect box = layout.place(label.at, QSize(metrics.horizontalAdvance(label.text), metrics.height()));
+        m_labelBoxes.push_back(box.translated(-visibleLeft, -offset.y()));
+        drawLabel(painter, proj, box, m_labelPictures.picture(label.text, font, label.colour));
     }
     m_labelPictures.endRedraw();
 }
@@ -386,6 +431,17 @@ QPoint MapDisplay::currentViewOffset() const
     return QPoint(centredOffset(centreX, m_frame.width(), size.width()), 0);
 }
 
+std::optional<QRect> MapDisplay::sunLetterBox() const
+{
+    if (!m_sunLetter)
+        return std::nullopt;
+    const QPoint offset = currentViewOffset();
+    QRect box = m_sunLetter->translated(-offset);
+    if (m_globe == GlobeMode::Flat)
+        box.moveLeft(static_cast<int>(wrapX(box.left(), m_frame.width())));
+    return box;
+}
+
 QPoint MapDisplay::stationMapPoint() const
 {
     return stationPoint(m_frame, m_session.station.latitude, m_session.station.longitude);
@@ -408,7 +464,8 @@ void MapDisplay::updateView()
 
 std::optional<Illumination> MapDisplay::illumination(const tracker::TrackState &main) const
 {
-    if (!m_session.switches.sunLine.current)
+    // A satellite that cannot be computed is neither in the sun nor eclipsed.
+    if (!m_session.switches.sunLine.current || m_engine.mainUncomputable())
         return std::nullopt;
     const QString text = orbit::sunlightCaption(main.illuminated);
     if (main.illuminated)

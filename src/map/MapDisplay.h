@@ -17,11 +17,14 @@
 #include "tracker/TrackingEngine.h"
 
 #include <QColor>
+#include <QFont>
+#include <QRect>
 #include <QImage>
 #include <QString>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace velkora::map {
 
@@ -58,7 +61,7 @@ public:
     // Recomposes at once with the last state (after a switch change).
     void refresh();
 
-    // Nothing while the sun switch is off.
+    // Nothing while the sun switch is off or the main satellite cannot be computed.
     std::optional<Illumination> illumination(const tracker::TrackState &main) const;
 
     GroundTrackMode groundTrack() const { return m_groundTrack; }
@@ -89,6 +92,11 @@ public:
     const LabelPictures &labelPictures() const { return m_labelPictures; }
     // The other satellites' labels of the last redraw, in list order.
     const QStringList &satelliteLabels() const { return m_labels; }
+    // Where the last redraw put the labels, the arrows and the sun's letter,
+    // in view pixels (an arrow that runs past the side edge shows at both).
+    const std::vector<QRect> &labelBoxes() const { return m_labelBoxes; }
+    const std::vector<QRect> &arrowBoxes() const { return m_arrowBoxes; }
+    std::optional<QRect> sunLetterBox() const;
 
 private:
     MapKind kind() const;
@@ -98,8 +106,17 @@ private:
     bool loadGlobe(GlobeMode mode, const GlobeBin &bin);
     std::optional<tracker::TrackState> computeAt(int satellite, double trackerTime);
     void drawSunOverlays(QPainter &painter);
-    void drawSatelliteArrow(QPainter &painter, int satellite, const tracker::TrackState &state);
-    void drawOtherSatellites(QPainter &painter);
+    struct PendingLabel {
+        QPoint at;
+        QString text;
+        QColor colour;
+    };
+    // The arrow's box in the composed map, when one was drawn.
+    std::optional<QRect> drawSatelliteArrow(QPainter &painter, int satellite, const tracker::TrackState &state);
+    // Outlines and arrows; the labels wait until everything else is drawn.
+    std::vector<PendingLabel> drawOtherSatellites(QPainter &painter, std::vector<QRect> &arrows);
+    void drawLabels(QPainter &painter, const std::vector<QRect> &arrows, const std::vector<PendingLabel> &pending);
+    QFont labelFont() const;
     void drawGroundTrack(QPainter &painter);
     QString satelliteLabel(int letter, const tracker::TrackingEntry &entry, const tracker::TrackState &state);
     QPoint currentViewOffset() const;
@@ -124,6 +141,8 @@ private:
     std::optional<tracker::TrackState> m_main;
     bool m_withoutMain = false; // composed by composeMapWithoutMain()
     QStringList m_labels;
+    std::vector<QRect> m_labelBoxes, m_arrowBoxes;
+    std::optional<QRect> m_sunLetter; // in the composed map
     LabelPictures m_labelPictures;
     std::optional<orbit::SunPosition> m_sun;
     std::optional<orbit::GeoPosition> m_observer2;

@@ -113,7 +113,10 @@ bool isWhiteOrYellow(const QImage &image, QPoint p)
     return c == 0xffffff || c == 0xffff00;
 }
 
-QColor markColour(const QImage &image, QPoint p) { return isWhiteOrYellow(image, p) ? Qt::red : Qt::white; }
+QColor markColour(const QImage &image, QPoint p, const QColor &usual)
+{
+    return isWhiteOrYellow(image, p) ? QColor(Qt::red) : usual;
+}
 
 void composeFootprint(QImage &composition, const QImage &light, const QImage &dark, const MapProjection &projection,
                       double latitude, double longitude, double radius)
@@ -245,31 +248,72 @@ void drawArrow(QPainter &painter, const MapProjection &projection, const QImage 
     drawWrapped(painter, projection, [&] { painter.drawPolyline(line.data(), static_cast<int>(line.size())); });
 }
 
-LabelLayout::LabelLayout(const MapProjection &projection, int viewLeft, int viewWidth)
-    : m_mapWidth(projection.frame().width()), m_mapHeight(projection.frame().height()), m_viewLeft(viewLeft),
-      m_viewWidth(viewWidth), m_wraps(!projection.isGlobe())
+LabelLayout::LabelLayout(const MapProjection &projection, const QRect &visible)
+    : m_mapWidth(projection.frame().width()), m_mapHeight(projection.frame().height()), m_viewLeft(visible.left()),
+      m_viewWidth(visible.width()), m_viewTop(std::max(0, visible.top())),
+      m_viewHeight(std::min(visible.height(), m_mapHeight - m_viewTop)), m_wraps(!projection.isGlobe())
 {
+}
+
+int LabelLayout::toView(int x) const
+{
+    const int viewX = x - m_viewLeft;
+    return m_wraps ? static_cast<int>(wrapX(viewX, m_mapWidth)) : viewX;
+}
+
+void LabelLayout::reserve(const QRect &box)
+{
+    const QRect inView = box.translated(toView(box.left()) - box.left(), 0);
+    m_taken.push_back(inView);
+    // A box that runs past the map's side edge shows at the other one too.
+    if (m_wraps)
+        for (int shift : {-m_mapWidth, m_mapWidth})
+            m_taken.push_back(inView.translated(shift, 0));
+}
+
+bool LabelLayout::isFree(const QRect &box) const
+{
+    const QRect withGap = box.adjusted(-kGap, -kGap, kGap, kGap);
+    return std::none_of(m_taken.begin(), m_taken.end(), [&](const QRect &r) { return r.intersects(withGap); });
+}
+
+QRect LabelLayout::keptInside(QRect box) const
+{
+    const int width = m_wraps ? m_viewWidth : std::min(m_viewWidth, m_mapWidth);
+    box.moveLeft(std::clamp(box.left(), 0, std::max(0, width - box.width())));
+    box.moveTop(std::clamp(box.top(), m_viewTop, m_viewTop + std::max(0, m_viewHeight - box.height())));
+    return box;
 }
 
 QRect LabelLayout::place(QPoint at, QSize size)
 {
-    const int x = at.x() - m_viewLeft;
-    const int viewX = m_wraps ? static_cast<int>(wrapX(x, m_mapWidth)) : x;
-    int left = viewX - size.width() / 2;
-    if (viewX >= 0 && viewX < m_viewWidth) // a satellite in view keeps its whole label in view
-        left = std::clamp(left, 0, std::max(0, m_viewWidth - size.width()));
-    const int top = std::clamp(at.y(), 0, std::max(0, m_mapHeight - size.height()));
-    QRect box(QPoint(left, top), size);
-    for (int rows : {0, 1, -1, 2, -2, 3}) {
-        const QRect moved = box.translated(0, rows * size.height());
-        if (moved.top() < 0 || moved.bottom() >= m_mapHeight)
-            continue;
-        if (std::none_of(m_taken.begin(), m_taken.end(), [&](const QRect &r) { return r.intersects(moved); })) {
-            box = moved;
-            break;
+    const int viewX = toView(at.x());
+    QRect box(QPoint(viewX - size.width() / 2, at.y()), size);
+    // A satellite out of view (zoom 2, a globe's edge) keeps its label where
+    // it belongs; one in view keeps its whole label in view.
+    const bool inView = viewX >= 0 && viewX < m_viewWidth && at.y() >= m_viewTop && at.y() < m_viewTop + m_viewHeight;
+    if (inView)
+        box = keptInside(box);
+    // The nearest free place: row by row away from the satellite (above, then
+    // below), in each row centred first, then half or a whole label aside.
+    const int rowStep = size.height() + kGap;
+    const int rows = m_mapHeight / rowStep;
+    const int half = size.width() / 2 + kGap, whole = size.width() + kGap;
+    for (int k = 0; k <= 2 * rows; ++k) {
+        const int row = k % 2 == 0 ? k / 2 : -(k + 1) / 2;
+        for (int shift : {0, -half, half, -whole, whole}) {
+            QRect moved = box.translated(shift, row * rowStep);
+            if (inView)
+                moved = keptInside(moved);
+            if (moved.top() < 0 || moved.bottom() >= m_mapHeight)
+                continue;
+            if (isFree(moved)) {
+                m_taken.push_back(moved);
+                return moved.translated(m_viewLeft, 0);
+            }
         }
     }
-    m_taken.push_back(box);
+    m_taken.push_back(box); // a crowded map: the label goes where it belongs
     return box.translated(m_viewLeft, 0);
 }
 

@@ -36,9 +36,10 @@ private:
     GlobeBin m_bin;
 };
 
-// A composed pixel that is pure white or pure yellow: marks drawn there turn red.
+// A composed pixel that is pure white or pure yellow: marks drawn there turn
+// red, elsewhere they keep their own colour.
 bool isWhiteOrYellow(const QImage &image, QPoint p);
-QColor markColour(const QImage &image, QPoint p);
+QColor markColour(const QImage &image, QPoint p, const QColor &usual = Qt::white);
 
 // The composition: the dark picture everywhere, the light one inside the
 // footprint around (latitude, longitude) in degrees. All three images have one size.
@@ -66,17 +67,27 @@ void drawCross(QPainter &painter, QPoint centre, int plus, int minus, const QCol
 void drawArrow(QPainter &painter, const MapProjection &projection, const QImage &image, const Arrow &arrow);
 
 // Where the satellites' labels go: centred under their point, kept inside the
-// visible part of the map, and moved off the labels placed before them.
+// visible part of the map, and moved off the labels and arrows placed before
+// them, with a gap so that two labels never read as one line.
 class LabelLayout {
 public:
-    // viewLeft, viewWidth: the visible columns of the composed map.
-    LabelLayout(const MapProjection &projection, int viewLeft, int viewWidth);
+    static constexpr int kGap = 4; // pixels between a label and anything else
+
+    // visible: the part of the composed map the view shows (its left column
+    // unwrapped on the flat map).
+    LabelLayout(const MapProjection &projection, const QRect &visible);
+    // Keeps a box of the composed map (x unwrapped) free of labels: an arrow.
+    void reserve(const QRect &box);
     // The label's box (x unwrapped) for a text of the given size whose top
     // centre belongs at `at`.
     QRect place(QPoint at, QSize size);
 
 private:
-    int m_mapWidth, m_mapHeight, m_viewLeft, m_viewWidth;
+    bool isFree(const QRect &box) const;
+    QRect keptInside(QRect box) const;
+    int toView(int x) const;
+
+    int m_mapWidth, m_mapHeight, m_viewLeft, m_viewWidth, m_viewTop, m_viewHeight;
     bool m_wraps;
     std::vector<QRect> m_taken; // in view columns
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 
 namespace velkora::map {
@@ -22,8 +23,8 @@ const std::array<SizeRow, kRows> kSizes{{
     {1, 1, 1.0, {602, 302}, {612, 468}, {612, 468}, 10, {0, 0}, 0},
     {3, 2, 1.25, {752, 377}, {762, 543}, {762, 567}, 10, {762, 544}, 640},
     {5, 4, 1.6, {962, 482}, {972, 648}, {972, 672}, 11, {972, 649}, 800},
-    {6, 6, 2.0, {1202, 602}, {1212, 768}, {1212, 768}, 12, {1212, 769}, 1024},
-    {7, 7, 2.5, {1502, 752}, {1512, 918}, {1512, 918}, 12, {1512, 912}, 1280},
+    {6, 6, 2.0, {1202, 602}, {1212, 768}, {1212, 768}, 11, {1212, 769}, 1024},
+    {7, 7, 2.5, {1502, 752}, {1512, 918}, {1512, 918}, 11, {1512, 912}, 1280},
 }};
 constexpr int kW5StartupExtraHeight = 25;
 
@@ -48,6 +49,9 @@ WindowLayout windowLayout(WindowSize size, int dotsPerInch, bool atStartup)
         layout.content.rheight() += kW5StartupExtraHeight;
     // Fonts at 120 dots per inch are already a quarter larger.
     layout.controlScale = std::max(1.0, r.scale / row(WindowSize::W3).scale * 96 / (large ? 120 : 96));
+    // Beyond W3 the list and its letters grow with the other controls.
+    if (size > WindowSize::W3)
+        layout.listFontPoints = static_cast<int>(std::lround(row(WindowSize::W3).fontPoints * layout.controlScale));
     return layout;
 }
 

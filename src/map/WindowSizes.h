@@ -15,7 +15,7 @@ struct WindowLayout {
     double mapScale = 1;
     QSize mapFrame;          // the frame around the visible map
     QSize content;           // the window's content area
-    int listFontPoints = 10; // at 96 dots per inch
+    int listFontPoints = 10; // at 96 dots per inch; beyond W3 times controlScale
     // The top row's controls (frequency panel, clock box) grow with the map
     // beyond W3 at 96 dots per inch, so the larger windows keep W3's
     // proportions.

@@ -29,23 +29,22 @@ void MorvaneList::update()
     for (std::size_t k = 0; k < m_satellites.size(); ++k) {
         const int entry = static_cast<int>(k);
         const std::optional<tracker::TrackState> &computed = m_engine.tickState(entry);
-        if (!computed)
-            continue;
         const int s = m_satellites[k];
-        tracker::TrackState state = *computed;
-        const auto squint = tracker::squintOf(m_engine.squintState(entry), state, m_session.station,
-                                              clock.trackerTime(), clock.propagationShift());
-        state.hasSquint = squint.has_value();
-        state.squint = squint.value_or(0);
-
         ListLineInput input;
         input.name = QString::fromLatin1(m_session.elements.at(s).name.c_str());
-        input.state = state;
-        input.pass = m_engine.passData(s);
         input.main = s == m_engine.mainSatellite();
+        input.computed = computed.has_value();
+        if (computed) {
+            input.state = *computed;
+            const auto squint = tracker::squintOf(m_engine.squintState(entry), input.state, m_session.station,
+                                                  clock.trackerTime(), clock.propagationShift());
+            input.state.hasSquint = squint.has_value();
+            input.state.squint = squint.value_or(0);
+            input.pass = m_engine.passData(s);
+        }
         input.display = display;
         input.now = clock.trackerTime();
-        m_rows[k] = {morvaneListLine(input), state.elevation > 0};
+        m_rows[k] = {morvaneListLine(input), computed && computed->elevation > 0};
     }
 }
 

@@ -21,7 +21,7 @@ public:
     MorvaneList(const tracker::TrackerSession &session, const tracker::TrackingEngine &engine);
 
     // Remakes the rows after a tick; a satellite the models cannot compute
-    // keeps its last row.
+    // keeps its name and mark with "--" in its fields.
     void update();
     // The elements, the station or the orbit model changed: start the rows afresh.
     void reset() { m_satellites.clear(); }

@@ -1,5 +1,6 @@
 #include "morvane/MorvaneListLine.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velkora::morvane {
@@ -9,19 +10,17 @@ using tracker::formatWhole;
 
 namespace {
 
-constexpr int kBlanks = 45;
 constexpr int kPassColumn = 62;
 const QString kNoPass = QStringLiteral("-----");
 
-// Overwrites the line so that text ends just before the 1-based column.
-void putEndingBefore(QString &line, const QString &text, int column)
+const QString kNoValue = QStringLiteral("--");
+
+// Appends text so that it ends just before the 1-based column, or one blank
+// after what the line holds when a wide value would touch the one before.
+void appendEndingBefore(QString &line, const QString &text, int column)
 {
-    const int start = column - 1 - static_cast<int>(text.size());
-    if (start < 0)
-        return;
-    if (line.size() < column - 1)
-        line = line.leftJustified(column - 1, ' ');
-    line.replace(start, text.size(), text);
+    const qsizetype start = std::max<qsizetype>(column - 1 - text.size(), line.size() + 1);
+    line = line.leftJustified(start, ' ') + text;
 }
 
 } // namespace
@@ -44,22 +43,25 @@ QString remainingTime(double days)
 QString morvaneListLine(const ListLineInput &in)
 {
     const tracker::TrackState &s = in.state;
-    // A long name is cut rather than overwritten by the azimuth.
-    QString line = in.name.left(kNameRoom) + QString(kBlanks, ' ');
-    putEndingBefore(line, formatOneDecimal(s.azimuth), 17);
-    putEndingBefore(line, formatOneDecimal(s.elevation), 23);
-    putEndingBefore(line, formatOneDecimal(s.meanAnomaly), 30);
-    putEndingBefore(line, formatWhole(s.altitude), 36);
-    putEndingBefore(line, formatWhole(s.range), 42);
-    putEndingBefore(line, formatWhole(s.longitude), 46);
-    putEndingBefore(line, formatWhole(s.latitude), 50);
-    putEndingBefore(line, formatWhole(s.orbitNumber - 1), 57);
-    putEndingBefore(line, s.hasSquint ? formatWhole(s.squint) : QString("--"), 61);
-    line = line.leftJustified(kPassColumn - 1, ' ');
+    auto value = [&](const QString &text) { return in.computed ? text : kNoValue; };
+    // A long name is cut rather than pushing the azimuth aside.
+    QString line = in.name.left(kNameRoom);
+    appendEndingBefore(line, value(formatOneDecimal(s.azimuth)), 17);
+    appendEndingBefore(line, value(formatOneDecimal(s.elevation)), 23);
+    appendEndingBefore(line, value(formatOneDecimal(s.meanAnomaly)), 30);
+    appendEndingBefore(line, value(formatWhole(s.altitude)), 36);
+    appendEndingBefore(line, value(formatWhole(s.range)), 42);
+    appendEndingBefore(line, value(formatWhole(s.longitude)), 46);
+    appendEndingBefore(line, value(formatWhole(s.latitude)), 50);
+    appendEndingBefore(line, value(formatWhole(s.orbitNumber - 1)), 57);
+    appendEndingBefore(line, s.hasSquint ? value(formatWhole(s.squint)) : kNoValue, 61);
+    line = line.leftJustified(std::max<qsizetype>(kPassColumn - 1, line.size() + 1), ' ');
 
     const tracker::PassData &pass = in.pass;
     const bool up = pass.state == tracker::PassState::Up;
-    if (pass.geostationary || pass.state == tracker::PassState::Unknown) {
+    if (!in.computed) {
+        line += kNoValue.leftJustified(5, ' ') + " " + kNoValue;
+    } else if (pass.geostationary || pass.state == tracker::PassState::Unknown) {
         line += kNoPass + " " + kNoPass;
     } else if (in.display == tracker::PassDisplay::AosLos) {
         const QString aos = up ? QString("*****") : pass.aosLosText.left(5);

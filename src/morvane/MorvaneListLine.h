@@ -1,6 +1,7 @@
 #pragma once
 // One line of Morvane's satellite list and the header above it: a name, then
-// every value right-aligned so that it ends before a fixed column, then the
+// every value right-aligned so that it ends before a fixed column (or, where
+// it would touch the value before it, one blank after that value), then the
 // pass times.
 
 #include "tracker/ListLine.h"
@@ -24,6 +25,7 @@ struct ListLineInput {
     bool main = false;
     tracker::PassDisplay display = tracker::PassDisplay::AosLos;
     double now = 0; // tracker days, for the time remaining ("Ct")
+    bool computed = true; // false: the elements cannot be computed, every value shows "--"
 };
 
 QString morvaneListLine(const ListLineInput &input);

@@ -61,45 +61,74 @@ QString listHeader(bool wide)
     return QString("  Azm   Elev   MA  Hght.  Rge.") + " Lon Lat   Orb. Squ. Aos   Los";
 }
 
+namespace {
+
+// The numbers of a line as texts, or "--" for each when there are none.
+struct NumberTexts {
+    QString azimuth, elevation, meanAnomaly, altitude, range, longitude, latitude, orbit, squint;
+};
+
+NumberTexts numberTexts(const TrackState *s)
+{
+    if (!s)
+        return {kNoValue, kNoValue, kNoValue, kNoValue, kNoValue, kNoValue, kNoValue, kNoValue, kNoValue};
+    return {formatOneDecimal(s->azimuth), formatOneDecimal(s->elevation), formatOneDecimal(s->meanAnomaly),
+            formatWhole(s->altitude),     formatWhole(s->range),          formatWhole(s->longitude),
+            formatWhole(s->latitude),     formatWhole(s->orbitNumber - 1), squintText(*s)};
+}
+
+// The numbers, up to and including the blank before the pass times.
+QString numbersPart(const NumberTexts &n, bool wide)
+{
+    if (wide)
+        return " " + right(n.azimuth, 7) + right(n.elevation, 7) + right(n.meanAnomaly, 8) + right(n.altitude, 7) +
+               right(n.range, 7) + right(n.longitude, 6) + right(n.latitude, 4) + right(n.orbit, 8) +
+               right(n.squint, 6) + "   ";
+    QString line = fitted(n.azimuth, 5);
+    appendEndingBefore(line, fitted(n.elevation, 5), 12);
+    appendEndingBefore(line, fitted(n.meanAnomaly, 5), 18);
+    appendEndingBefore(line, fitted(n.altitude, 5), 24);
+    appendEndingBefore(line, fitted(n.range, 5), 30);
+    appendEndingBefore(line, fitted(n.longitude, 4), 35);
+    appendEndingBefore(line, fitted(n.latitude, 3), 39);
+    appendEndingBefore(line, fitted(n.orbit, 6), 46);
+    appendEndingBefore(line, fitted(n.squint, 3), 49);
+    line.truncate(48);
+    return line.leftJustified(48, ' ') + ' ';
+}
+
+// The pass columns: AOS, LOS and (in the wide layout) the pass's highest
+// elevation; the compact line ends with its last text.
+QString passPart(const QString &aos, const QString &los, const QString &maxElevation, bool wide)
+{
+    QString times = aos.leftJustified(5, ' ') + " " + los.leftJustified(5, ' ');
+    if (wide)
+        return times + "  " + maxElevation;
+    while (times.endsWith(' '))
+        times.chop(1);
+    return times;
+}
+
+} // namespace
+
 QString listLine(const TrackState &s, const PassData &pass, bool wide, PassDisplay display)
 {
-    const bool up = pass.state == PassState::Up;
-    const QString aos = pass.aosLosText.left(5);
-    const QString los = pass.losText;
-    QString line;
-    if (!wide) {
-        line = fitted(formatOneDecimal(s.azimuth), 5);
-        appendEndingBefore(line, fitted(formatOneDecimal(s.elevation), 5), 12);
-        appendEndingBefore(line, fitted(formatOneDecimal(s.meanAnomaly), 5), 18);
-        appendEndingBefore(line, fitted(formatWhole(s.altitude), 5), 24);
-        appendEndingBefore(line, fitted(formatWhole(s.range), 5), 30);
-        appendEndingBefore(line, fitted(formatWhole(s.longitude), 4), 35);
-        appendEndingBefore(line, fitted(formatWhole(s.latitude), 3), 39);
-        appendEndingBefore(line, fitted(formatWhole(s.orbitNumber - 1), 6), 46);
-        appendEndingBefore(line, fitted(squintText(s), 3), 49);
-        line.truncate(48);
-        line = line.leftJustified(48, ' ') + ' ';
-        if (pass.geostationary)
-            line += "----- -----";
-        else if (display == PassDisplay::AosLos)
-            line += pass.aosLosText.left(6).leftJustified(6, ' ') + los;
-        else
-            line += QString(6, ' ') + (up ? los : aos);
-        return line;
-    }
-    line = " " + right(formatOneDecimal(s.azimuth), 7) + right(formatOneDecimal(s.elevation), 7) +
-           right(formatOneDecimal(s.meanAnomaly), 8) + right(formatWhole(s.altitude), 7) +
-           right(formatWhole(s.range), 7) + right(formatWhole(s.longitude), 6) + right(formatWhole(s.latitude), 4) +
-           right(formatWhole(s.orbitNumber - 1), 8) + right(squintText(s), 6) +
-           "   ";
+    const QString line = numbersPart(numberTexts(&s), wide);
     if (pass.geostationary)
-        return line + "----- ----- --";
+        return line + "----- -----" + (wide ? " --" : "");
     const QString maxElevation = formatWhole(pass.maxElevation, 2);
+    const QString aos = pass.aosLosText.left(5);
     if (display == PassDisplay::AosLos)
-        return line + pass.aosLosText.left(5).leftJustified(5, ' ') + " " + los + "  " + maxElevation;
-    if (up)
-        return line + QString(6, ' ') + los + "  " + maxElevation;
-    return line + aos + QString(8, ' ') + maxElevation;
+        return line + passPart(aos, pass.losText, maxElevation, wide);
+    // The time left stands under the heading of the event it counts down to.
+    if (pass.state == PassState::Up)
+        return line + passPart(QString(), pass.losText, maxElevation, wide);
+    return line + passPart(aos, QString(), maxElevation, wide);
+}
+
+QString uncomputableListLine(bool wide)
+{
+    return numbersPart(numberTexts(nullptr), wide) + passPart(kNoValue, kNoValue, kNoValue, wide);
 }
 
 } // namespace velkora::tracker

@@ -19,6 +19,8 @@ inline PassDisplay passDisplayOf(const StartSwitches &switches)
 
 QString listHeader(bool wide);
 QString listLine(const TrackState &state, const PassData &pass, bool wide, PassDisplay display);
+// The line of a main satellite whose orbit cannot be computed: "--" in every field.
+QString uncomputableListLine(bool wide);
 
 // Number pictures: "##0.0" one decimal, "####0" whole, "#00" at
 // least two digits.

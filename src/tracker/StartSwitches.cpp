@@ -129,7 +129,8 @@ QStringList StartSwitches::toLines() const
 
 WindowSize StartSwitches::effectiveWindowSize(int dotsPerInch) const
 {
-    return windowSize == WindowSize::W1 && dotsPerInch == 120 ? WindowSize::W2 : windowSize;
+    const WindowSize size = std::min(windowSize, screenLimit);
+    return size == WindowSize::W1 && dotsPerInch == 120 ? WindowSize::W2 : size;
 }
 
 void StartSwitches::forceSecondInstance()

@@ -72,7 +72,12 @@ struct StartSwitches {
     // The 23 lines the file gets.
     QStringList toLines() const;
 
-    // The window size in use: W1 on a screen of 120 dots per inch becomes W2.
+    // The largest size the screen the window opens on can hold; a larger
+    // stored size is used as this one and stays in the file for a larger screen.
+    WindowSize screenLimit = WindowSize::W5;
+
+    // The window size in use: no larger than the screen holds; W1 on a screen
+    // of 120 dots per inch becomes W2.
     WindowSize effectiveWindowSize(int dotsPerInch) const;
     // A second instance never uses the rotor server or the CAT server.
     void forceSecondInstance();

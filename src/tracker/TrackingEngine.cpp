@@ -105,9 +105,15 @@ void TrackingEngine::buildTrackingList(bool keepMain)
     for (int k = 0; k < kLetters; ++k) {
         m_view.letters[k].hint = k < m_list.size() ? m_list.entries[k].name : QString();
         m_view.letters[k].colour = LetterColour::Silver;
+        m_view.letters[k].usable = true;
     }
     resetTrackingMemory();
     updateSatelliteLabel();
+}
+
+QString letterHint(const QString &name, bool usable)
+{
+    return usable ? name : name + ": its elements cannot be used, its orbit cannot be computed";
 }
 
 void TrackingEngine::updateSatelliteLabel()
@@ -174,8 +180,14 @@ TickResult TrackingEngine::tick()
         const int s = m_list.entries[k].satellite;
         TrackState state;
         // A satellite whose elements the model cannot compute is skipped; the others go on.
-        if (!computeSatellite(s, state)) {
+        const bool usable = computeSatellite(s, state);
+        if (usable != m_view.letters[k].usable) {
+            m_view.letters[k].usable = usable;
+            m_view.letters[k].hint = letterHint(m_list.entries[k].name, usable);
+        }
+        if (!usable) {
             m_tickStates[k].reset();
+            m_view.letters[k].colour = LetterColour::Silver;
             continue;
         }
         m_tickStates[k] = state;
@@ -193,6 +205,7 @@ TickResult TrackingEngine::tick()
         m_view.letters[k].colour = LetterColour::Silver;
     if (!result.main) {
         m_view.listLine.clear();
+        m_view.mainAboveHorizon = false;
         if (m_main > 0)
             mainSatelliteUncomputable(result);
     } else {
@@ -220,10 +233,13 @@ void TrackingEngine::mainSatelliteUncomputable(TickResult &result)
 {
     if (m_uncomputableReported != m_main) {
         m_uncomputableReported = m_main;
+        m_redrawCounter = 0; // the map drops its footprint and cross at once
         result.message = "The elements of " + nameOf(m_main) +
                          " cannot be used: its orbit cannot be computed.\n"
                          "The other satellites are tracked on.";
     }
+    m_view.listHeader = listHeader(m_wideLayout);
+    m_view.listLine = uncomputableListLine(m_wideLayout);
     result.map = countRedraw(MapRedraw::WithoutMain);
 }
 

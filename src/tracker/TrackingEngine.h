@@ -29,8 +29,12 @@ enum class LetterColour { Silver, White };
 struct LetterView {
     LetterColour colour = LetterColour::Silver;
     bool enabled = false;
+    bool usable = true; // false while the satellite's elements cannot be computed
     QString hint;
 };
+
+// A letter's hint: the satellite's name, and why it is not shown when it cannot be computed.
+QString letterHint(const QString &name, bool usable);
 
 // What the main window shows of the tracking state.
 struct TrackingView {
@@ -107,6 +111,8 @@ public:
     // What the last tick computed for a list entry, for views of every
     // satellite; nothing when the models could not compute it then.
     const std::optional<TrackState> &tickState(int entry) const { return m_tickStates.at(entry); }
+    // The main satellite's elements could not be computed at the last tick.
+    bool mainUncomputable() const { return m_main > 0 && m_uncomputableReported == m_main; }
     const orbit::SquintState &squintState(int entry) const { return m_squint.at(entry); }
     bool tickRunning() const { return m_tickRunning; }
     bool losMark() const { return m_status.losMark(); }

@@ -41,6 +41,7 @@ TEST(CountdownList, LineTexts)
         {entry(4, "SO-50", CountdownState::Aos, -90, 12), "E SO-50       00:00  12"},
         {entry(5, "GOES 14", CountdownState::None), "F GOES 14     ----- --"},
         {entry(11, "METEOSAT-9 (MSG-2)", CountdownState::None), "L METEOSAT-9  ----- --"},
+        {entry(1, "SO-50", CountdownState::Uncomputable), "B SO-50       no orbit"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(countdownLineText(c.entry, kNow), c.text);
@@ -71,4 +72,7 @@ TEST(CountdownList, SatelliteWithoutEventForcesLetterOrder)
     const auto lines = countdownLines(entries, kNow, false);
     EXPECT_EQ(letters(lines), "ABCD");
     EXPECT_EQ(letters(lines, true), "D");
+    std::vector<CountdownEntry> uncomputable = entries;
+    uncomputable[1].event.state = CountdownState::Uncomputable;
+    EXPECT_EQ(letters(countdownLines(uncomputable, kNow, false)), "ABCD");
 }

@@ -99,6 +99,12 @@ TEST(CountdownSearch, NoEventWithinADayOrForAGeostationaryOrFailingOrbit)
     }
 }
 
+TEST(CountdownSearch, AnOrbitThatCannotBeComputedNowIsNotANoPass)
+{
+    const countdown::ElevationSource failing = [](double) -> std::optional<double> { return std::nullopt; };
+    EXPECT_EQ(searchEvent(failing, {false, 1.06}, kNow, 0).state, CountdownState::Uncomputable);
+}
+
 TEST(CountdownSearch, HighOrbitsAreSearchedInQuarterHoursOverOneDay)
 {
     for (const auto &[axis, step] : {std::pair{1.06, 1.0}, std::pair{4.1, 15.0}}) {

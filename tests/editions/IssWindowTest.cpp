@@ -9,6 +9,8 @@
 #include "platform/SettingsFile.h"
 #include "support/DialogRecorder.h"
 #include "support/FakeClock.h"
+#include "support/SampleElements.h"
+#include "support/Screenshots.h"
 #include "support/SettingsEditing.h"
 #include "support/TempXdg.h"
 #include "support/WithApplication.h"
@@ -21,6 +23,7 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QLabel>
 #include <QListWidget>
 #include <QLayout>
 #include <QMenu>
@@ -311,6 +314,15 @@ TEST_F(EditionWindow, StationRowHasNoGapInRealTimeOrPreview)
                 EXPECT_LE(row[k]->x() - row[k - 1]->geometry().right(), 3)
                     << mode << ": between " << row[k - 1]->objectName().toStdString() << " and "
                     << row[k]->objectName().toStdString();
+            // No hole after the last label: the row runs to the panel's right edge.
+            const QWidget *panel = window->findChild<trackerapp::SwitchPanel *>();
+            EXPECT_GE(row.back()->geometry().right(), panel->width() - 2) << mode;
+            // Every caption has a blank's room inside its frame ("AL" and "CW-" at W1 never touch).
+            for (QWidget *widget : row) {
+                const auto *label = static_cast<QLabel *>(widget);
+                EXPECT_GE(label->contentsRect().width() - label->fontMetrics().horizontalAdvance(label->text()), 2)
+                    << mode << ": " << label->text().toStdString();
+            }
         };
         expectNoGap("real time");
         tracker->clockModes().previewStarted();
@@ -318,9 +330,35 @@ TEST_F(EditionWindow, StationRowHasNoGapInRealTimeOrPreview)
         expectNoGap("preview");
         const std::vector<QWidget *> row = shownStationRow();
         EXPECT_EQ(row.front()->objectName().toStdString(), "lblPreviewStep");
+        testsupport::saveScreenshot(*window, edition->programName + "_preview_W1.png");
         window.reset();
         tracker.reset();
     }
+}
+
+// VelkoraISS shows a main satellite whose elements cannot be computed as the
+// tracker does: "--" in the list line and frequency lines, no sunlight label,
+// a struck-out letter whose hint says why.
+TEST_F(EditionWindow, IssShowsAnUncomputableMainSatelliteAsOne)
+{
+    start(editions::velkoraIssEdition());
+    tracker->session().switches.sunLine.current = true;
+    const int main = tracker->engine().mainSatellite();
+    ASSERT_GT(main, 0);
+    orbit::ElementSet &set = tracker->session().elements.at(main);
+    set = testsupport::uncomputableSet(set.name);
+    clock.advanceSeconds(1);
+    window->tick();
+    const QStringList line = window->findChild<QLabel *>("lblListLine")->text().split(' ', Qt::SkipEmptyParts);
+    EXPECT_EQ(line, QStringList(line.size(), "--")) << line.join(' ').toStdString();
+    EXPECT_EQ(window->findChild<QLabel *>("ptbRxTx")->text().split(' ', Qt::SkipEmptyParts),
+              QStringList({"--", "--"}));
+    EXPECT_FALSE(window->findChild<QLabel *>("lblIllumination")->isVisible());
+    const int letter = tracker->engine().trackingList().letterOf(main);
+    auto *button = testsupport::childWithText<QToolButton>(*window, QString(tracker::letterChar(letter)));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->toolTip().contains("cannot be used")) << button->toolTip().toStdString();
+    testsupport::saveScreenshot(*window, "uncomputable_main_VelkoraISS.png");
 }
 
 #include "IssWindowTest.moc"

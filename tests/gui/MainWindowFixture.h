@@ -1,11 +1,13 @@
 #pragma once
 // The main window offscreen on a real start-up from the delivered settings in
-// temporary user folders, with a clock the test sets.
+// temporary user folders, with a clock the test sets, on a screen that holds
+// every window size (or, through MainWindowOn, on a screen the test chooses).
 
 #include "support/DialogRecorder.h"
 #include "support/FakeClock.h"
 #include "support/TempXdg.h"
 #include "support/WithApplication.h"
+#include "support/WithScreen.h"
 #include "trackerapp/TrackerApp.h"
 #include "trackerapp/ui/MainWindow.h"
 
@@ -18,7 +20,8 @@
 
 namespace velkora::testsupport {
 
-class MainWindowFixture : public WithApplication<> {
+template <typename Application>
+class MainWindowOn : public Application {
 protected:
     testsupport::TempXdg xdg;
     testsupport::DialogRecorder dialogs;
@@ -64,5 +67,7 @@ protected:
         return nullptr;
     }
 };
+
+using MainWindowFixture = MainWindowOn<WithScreen<1920, 1200>>;
 
 } // namespace velkora::testsupport

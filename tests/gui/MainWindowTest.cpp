@@ -3,9 +3,11 @@
 // status bar and the keys that open windows.
 
 #include "MainWindowFixture.h"
+#include "map/WindowSizes.h"
 #include "platform/SettingsFile.h"
 #include "support/DialogRecorder.h"
 #include "support/FakeClock.h"
+#include "support/Screenshots.h"
 #include "support/TempXdg.h"
 #include "support/WithApplication.h"
 #include "trackerapp/TrackerApp.h"
@@ -18,7 +20,11 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QTest>
 #include <QDir>
@@ -128,6 +134,67 @@ TEST_F(MainWindowTest, StatusBarPanelsAndTheRxTxButton)
     EXPECT_EQ(named<QToolButton>("RxTx")->text(), "RX");
     QTest::mouseDClick(status, Qt::LeftButton);
     EXPECT_FALSE(status->transmitButtonShown());
+}
+
+TEST_F(MainWindowTest, ElementPanelKeepsTheDateWholeAndNamesTheFileInItsHint)
+{
+    // A long element file name: the panel shortens the name, never the date.
+    const QString source = tracker.session().sourceFile;
+    const QString longName = QFileInfo(source).absolutePath() + "/amateur-satellites-of-this-week-from-the-club.txt";
+    ASSERT_TRUE(QFile::copy(source, longName));
+    tracker.session().sourceFile = longName;
+    for (tracker::WindowSize size : {tracker::WindowSize::W1, tracker::WindowSize::W2}) {
+        start(size);
+        tracker.session().sourceFile = longName;
+        window->showSession();
+        auto *status = window->findChild<trackerapp::MainStatusBar *>();
+        QLabel *panel = nullptr;
+        for (QLabel *label : status->findChildren<QLabel *>())
+            if (label->text().startsWith(" Keps: "))
+                panel = label;
+        ASSERT_NE(panel, nullptr);
+        const QDateTime modified = QFileInfo(longName).lastModified();
+        const QString date = modified.toString("dd.MM.yyyy"), time = modified.toString("hh:mm");
+        const std::string what = panel->text().toStdString();
+        // The date whole; the time of day after it where there is room.
+        EXPECT_TRUE(panel->text().endsWith(" " + date) || panel->text().endsWith(" " + date + " " + time)) << what;
+        EXPECT_TRUE(panel->text().contains(" Keps: am")) << what; // a few letters of the name at least
+        EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->text()), panel->contentsRect().width()) << what;
+        EXPECT_TRUE(panel->toolTip().contains(QDir::toNativeSeparators(longName))) << panel->toolTip().toStdString();
+        EXPECT_TRUE(panel->toolTip().contains(date + " " + time));
+        testsupport::saveScreenshot(*status, "status_bar_" + map::windowSizeLabel(size) + ".png");
+    }
+}
+
+// "Ct" puts the time left under the heading of the event it counts to, in
+// the compact list of W1 as in the wide one of W3.
+TEST_F(MainWindowTest, CountdownTimeStandsUnderItsEventsHeadingInEverySize)
+{
+    for (tracker::WindowSize size : {tracker::WindowSize::W1, tracker::WindowSize::W3}) {
+        start(size);
+        tracker.session().switches.countdownWithMap = true;
+        clock.advanceSeconds(1);
+        window->tick();
+        const QString header = named<QLabel>("lblListHeader")->text();
+        const QString line = named<QLabel>("lblListLine")->text();
+        const bool up = tracker.engine().view().mainAboveHorizon;
+        const qsizetype under = header.indexOf(up ? "Los" : "Aos");
+        const qsizetype other = header.indexOf(up ? "Aos" : "Los");
+        ASSERT_GE(under, 0);
+        // The one time of the line overlaps its heading, not the other.
+        QRegularExpressionMatch time;
+        for (auto it = QRegularExpression("\\d\\d:\\d\\d|-----").globalMatch(line); it.hasNext();)
+            time = it.next();
+        ASSERT_TRUE(time.hasMatch()) << line.toStdString();
+        const auto overlaps = [&](qsizetype heading) {
+            return time.capturedStart() < heading + 3 && heading < time.capturedEnd();
+        };
+        EXPECT_TRUE(overlaps(under)) << map::windowSizeLabel(size).toStdString() << ":\n"
+                                     << header.toStdString() << "\n" << line.toStdString();
+        EXPECT_FALSE(overlaps(other)) << line.toStdString();
+        testsupport::saveScreenshot(*named<QWidget>("lblListLine")->parentWidget(),
+                                    "countdown_line_" + map::windowSizeLabel(size) + ".png");
+    }
 }
 
 TEST_F(MainWindowTest, SpaceShowsObserver2AndMenusListTheirItems)

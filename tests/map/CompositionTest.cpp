@@ -107,6 +107,9 @@ TEST(MarkColour, RedOnPureWhiteOrYellowOnly)
     EXPECT_EQ(markColour(image, {1, 0}), QColor(Qt::red));
     EXPECT_EQ(markColour(image, {2, 0}), QColor(Qt::white));
     EXPECT_EQ(markColour(image, {5, 0}), QColor(Qt::white));
+    // A mark of its own colour (the sun's yellow letter) keeps it off white and yellow too.
+    EXPECT_EQ(markColour(image, {1, 0}, Qt::yellow), QColor(Qt::red));
+    EXPECT_EQ(markColour(image, {2, 0}, Qt::yellow), QColor(Qt::yellow));
 }
 
 } // namespace

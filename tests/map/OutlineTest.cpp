@@ -108,10 +108,22 @@ TEST(Outline, DrawnSunLineHasNoFalseHorizontalLineAndNoGap)
 namespace velkora::map {
 namespace {
 
+TEST(LabelLayout, InZoom2ALabelStaysInTheVisibleCut)
+{
+    const MapProjection projection = MapProjection::flat(MapFrame::forScale(1.0, true)); // 1200 x 600
+    const QRect cut(300, 200, 600, 300);
+    LabelLayout layout(projection, cut);
+    // A satellite in the cut's last rows: its label moves up into the cut.
+    const QRect box = layout.place({600, 495}, QSize(120, 14));
+    EXPECT_TRUE(cut.contains(box)) << box.x() << "," << box.y();
+    // One below the cut keeps its label where it belongs (it is not seen).
+    EXPECT_EQ(layout.place({600, 560}, QSize(120, 14)).top(), 560);
+}
+
 TEST(LabelLayout, LabelsStayInViewAndOffEachOther)
 {
     const MapProjection projection = MapProjection::flat(MapFrame::forScale(1.0, false)); // 600 x 300
-    LabelLayout layout(projection, 450, 600); // the view starts at map column 450 (centred elsewhere)
+    LabelLayout layout(projection, QRect(450, 0, 600, 300)); // the view starts at map column 450 (centred elsewhere)
     const QSize size(120, 14);
     // Three satellites close together: three boxes, none over another.
     std::vector<QRect> boxes;
@@ -119,7 +131,10 @@ TEST(LabelLayout, LabelsStayInViewAndOffEachOther)
         boxes.push_back(layout.place(at, size));
     for (size_t i = 0; i < boxes.size(); ++i)
         for (size_t j = i + 1; j < boxes.size(); ++j)
-            EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " " << j;
+            EXPECT_FALSE(boxes[i].adjusted(-LabelLayout::kGap, -LabelLayout::kGap, LabelLayout::kGap - 1,
+                                           LabelLayout::kGap - 1)
+                             .intersects(boxes[j]))
+                << i << " " << j;
     // Near the view's right edge (map column 440 is view column 590) the box moves left into the view.
     const QRect edge = layout.place({440, 200}, size);
     const int viewLeft = static_cast<int>(wrapX(edge.left() - 450, 600));
@@ -127,6 +142,11 @@ TEST(LabelLayout, LabelsStayInViewAndOffEachOther)
     EXPECT_GE(viewLeft, 0);
     // At the bottom of the map the box stays on it.
     EXPECT_LE(layout.place({300, 295}, size).bottom(), 299);
+    // A reserved box (an arrow, here one that runs past the map's left edge) keeps labels off.
+    const QRect arrow(-10, 40, 40, 30);
+    layout.reserve(arrow);
+    for (const QRect &arrowShown : {arrow, arrow.translated(600, 0)})
+        EXPECT_FALSE(layout.place({0, 50}, size).intersects(arrowShown));
 }
 
 } // namespace

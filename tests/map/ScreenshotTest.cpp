@@ -88,6 +88,65 @@ TEST_F(MapScreenshot, SouthPolarFootprintLightsTheWholeBottomOfTheMap)
         ASSERT_GT(qGray(shot.pixel(x, bottom)), 150) << x;
 }
 
+// Twelve satellites at several moments: no label over another label, an arrow
+// or the sun's letter, and every label inside the map.
+TEST_F(MapScreenshot, LabelsNeitherCollideNorLeaveTheMap)
+{
+    if (!QFile::exists(mapFolder + "/Maps2D/Welt1l.bmp"))
+        GTEST_SKIP() << "map pictures not rendered";
+    select({"ISS (ZARYA)", "OSCAR 7 (AO-7)", "SO-50", "AO-73", "AO-91", "PO-101", "IO-86", "RS-44", "MO-122",
+            "SO-124", "NOAA 15", "NOAA 18"});
+    for (tracker::WindowSize size : {tracker::WindowSize::W1, tracker::WindowSize::W2, tracker::WindowSize::W3}) {
+        for (int moment = 0; moment < 4; ++moment) {
+            clock.setTracker(17345.5 + moment * 0.137);
+            const QString name = "map_labels_" + windowSizeLabel(size) + QString("_%1.png").arg(moment);
+            shoot(size, GlobeMode::Flat, name);
+            SCOPED_TRACE(name.toStdString());
+            const std::vector<QRect> &labels = display->labelBoxes();
+            EXPECT_EQ(labels.size(), 11u);
+            const QRect map(QPoint(0, 0), viewSize(size));
+            for (std::size_t i = 0; i < labels.size(); ++i) {
+                EXPECT_TRUE(map.contains(labels[i])) << display->satelliteLabels().value(int(i)).toStdString();
+                // Apart by more than a pixel, so that two labels never read as one line.
+                for (std::size_t j = i + 1; j < labels.size(); ++j)
+                    EXPECT_FALSE(labels[i].adjusted(-2, -2, 2, 2).intersects(labels[j]))
+                        << display->satelliteLabels().value(int(i)).toStdString() << " and "
+                        << display->satelliteLabels().value(int(j)).toStdString();
+                for (const QRect &arrow : display->arrowBoxes())
+                    EXPECT_FALSE(labels[i].intersects(arrow)) << display->satelliteLabels().value(int(i)).toStdString();
+                if (const auto sun = display->sunLetterBox())
+                    EXPECT_FALSE(labels[i].intersects(*sun));
+            }
+        }
+    }
+}
+
+// The sun's letter is yellow on the dark map, not white like a satellite's label.
+TEST_F(MapScreenshot, SunLetterIsYellow)
+{
+    if (!QFile::exists(mapFolder + "/Maps2D/Welt1l.bmp"))
+        GTEST_SKIP() << "map pictures not rendered";
+    session.switches.multipleSatellites.current = false;
+    session.switches.groundTrack = false;
+    const QImage shot = shoot(tracker::WindowSize::W1, GlobeMode::Flat, "map_sun_letter_W1.png");
+    const auto box = display->sunLetterBox();
+    ASSERT_TRUE(box.has_value());
+    const QImage &view = display->view();
+    // At this moment the sun stands over the dark sea: no red, no white, yellow.
+    int yellow = 0, white = 0, red = 0;
+    for (int y = box->top(); y <= box->bottom(); ++y)
+        for (int x = box->left(); x <= box->right(); ++x) {
+            const QColor c = view.pixelColor(x, y);
+            yellow += c.red() > 200 && c.green() > 200 && c.blue() < 80;
+            white += c.red() > 200 && c.green() > 200 && c.blue() > 200;
+            red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+        }
+    EXPECT_GT(yellow, 5);
+    EXPECT_EQ(white, 0);
+    EXPECT_EQ(red, 0);
+    shot.copy(box->adjusted(-10, -10, 12, 12)).scaled(box->size() * 8).save(shotFolder + "/map_sun_letter_zoomed.png");
+}
+
 TEST_F(MapScreenshot, W3LargeGlobe)
 {
     if (!QFile::exists(mapFolder + "/Maps3D_2/000045_h.bmp"))

@@ -72,6 +72,9 @@ TEST(MorvaneListLine, ValuesEndBeforeTheirColumns)
     negative.elevation = -12.34;
     TrackState noSquint = sampleState();
     noSquint.hasSquint = false;
+    TrackState farWest = sampleState();
+    farWest.range = 13225.2;
+    farWest.longitude = -174.2;
 
     // After the mark: the name, then values ending before columns 17, 23, 30,
     // 36, 42, 46, 50, 57 and 61; the pass times from column 62.
@@ -90,11 +93,20 @@ TEST(MorvaneListLine, ValuesEndBeforeTheirColumns)
          " AO-7       123.4   5.1  200.3   421  1501  12  48  45677  -- 14:05 14:15"},
         {"a long name is cut before the azimuth", "OSCAR 7 (AO-7)", sampleState(), downPass(), false,
          PassDisplay::AosLos, " OSCAR 7 (A 123.4   5.1  200.3   421  1501  12  48  45677  23 14:05 14:15"},
+        {"a wide range and a wide longitude keep a blank between them", "AO-7", farWest, downPass(), false,
+         PassDisplay::AosLos, " AO-7       123.4   5.1  200.3   421 13225 -174 48  45677  23 14:05 14:15"},
     };
     for (const LineCase &c : cases) {
         ListLineInput input{c.name, c.state, c.pass, c.main, c.display, kNow};
         EXPECT_EQ(morvaneListLine(input), c.expected) << c.what;
     }
+}
+
+TEST(MorvaneListLine, ElementsThatCannotBeComputedShowDashesInEveryField)
+{
+    ListLineInput input{"SO-50", sampleState(), downPass(), true, PassDisplay::AosLos, kNow};
+    input.computed = false;
+    EXPECT_EQ(morvaneListLine(input), "*SO-50         --    --     --    --    --  --  --     --  -- --    --");
 }
 
 TEST(MorvaneListLine, PassTimesWithoutAPass)

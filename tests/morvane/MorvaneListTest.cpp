@@ -1,8 +1,8 @@
 // Morvane's list over a real tracking engine: its rows follow the engine's
-// ticks, and a satellite the models can no longer compute keeps its last row.
+// ticks, and a satellite the models can no longer compute keeps its name with
+// "--" in its fields.
 
 #include "morvane/MorvaneList.h"
-#include "orbit/ElementFileReader.h"
 #include "support/FakeClock.h"
 #include "support/SampleElements.h"
 
@@ -11,20 +11,7 @@
 namespace velkora::morvane {
 namespace {
 
-// An element set whose second line lost four characters: eccentricity 0.99,
-// mean motion 32 million revolutions a day.
-orbit::ElementSet damagedSet(const std::string &name)
-{
-    orbit::ElementTable table;
-    orbit::readElementText(name + "\r\n"
-                                  "1 25544U 98067A   25179.15776912  .00006109  00000+0  11381-3 0  9994\r\n"
-                                  "2 25544  51.6349 252.7052 9900000 302.4301  57.6469 32000000.00051686\r\n",
-                           table, {});
-    EXPECT_EQ(table.count(), 1);
-    return table.at(1);
-}
-
-TEST(MorvaneList, RowsFollowTheTicksAndAnUncomputableSatelliteKeepsItsLastRow)
+TEST(MorvaneList, RowsFollowTheTicksAndAnUncomputableSatelliteShowsDashes)
 {
     tracker::TrackerSession session;
     testsupport::readSampleElements(session.elements);
@@ -51,14 +38,18 @@ TEST(MorvaneList, RowsFollowTheTicksAndAnUncomputableSatelliteKeepsItsLastRow)
     }
 
     const int damaged = engine.trackingList().entries[1].satellite;
-    session.elements.at(damaged) = damagedSet(session.elements.at(damaged).name);
+    session.elements.at(damaged) = testsupport::uncomputableSet(session.elements.at(damaged).name);
     clock.advanceSeconds(60);
     engine.tick();
     list.update();
     const std::vector<ListRow> &later = list.rows();
     ASSERT_EQ(later.size(), 3u);
-    EXPECT_EQ(later[1].text, first[1].text);
-    EXPECT_EQ(later[1].up, first[1].up);
+    const QString name = QString::fromStdString(session.elements.at(damaged).name).left(kNameRoom);
+    EXPECT_TRUE(later[1].text.startsWith(first[1].text.left(1) + name)) << later[1].text.toStdString();
+    EXPECT_EQ(later[1].text.mid(1 + name.size()).split(' ', Qt::SkipEmptyParts),
+              QStringList(11, "--"))
+        << later[1].text.toStdString();
+    EXPECT_FALSE(later[1].up);
     // The others moved on with the clock.
     EXPECT_NE(later[0].text, first[0].text);
     EXPECT_NE(later[2].text, first[2].text);

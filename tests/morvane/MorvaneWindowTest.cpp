@@ -9,6 +9,7 @@
 #include "morvane/ui/MorvaneOptionsDialog.h"
 #include "morvane/ui/MorvaneListView.h"
 #include "morvane/ui/MorvaneWindow.h"
+#include "morvane/MorvaneListLine.h"
 #include "platform/SettingsFile.h"
 #include "platform/UserFolders.h"
 #include "rotor/ui/RotorControlDialog.h"
@@ -16,6 +17,7 @@
 #include "support/FakeClock.h"
 #include "support/FakeIcomRadio.h"
 #include "support/RadioOnCom5.h"
+#include "support/SampleElements.h"
 #include "support/TempXdg.h"
 #include "support/WithApplication.h"
 
@@ -149,9 +151,42 @@ TEST_P(MorvaneWindowHeightTest, HoldsTwelveLinesNothingCutOff)
     auto *header = window->findChild<QLabel *>("lblHeader");
     EXPECT_GE(header->width(), header->fontMetrics().horizontalAdvance(header->text()));
     EXPECT_GE(view->width(), view->fontMetrics().horizontalAdvance(view->rows().front().text));
+    // The navy list runs as far right as the header bar: no grey strip beside it.
+    const int headerRight = header->mapTo(window.get(), QPoint(header->width() - 1, 0)).x();
+    EXPECT_EQ(inWindow.right(), headerRight);
+    const QImage picture = window->grab().toImage();
+    const int lastRow = inWindow.bottom() - 1;
+    EXPECT_EQ(picture.pixelColor(headerRight - 1, lastRow), QColor(0, 0, 128));
 }
 
 INSTANTIATE_TEST_SUITE_P(DotsPerInch, MorvaneWindowHeightTest, ::testing::Values(96, 120));
+
+// The main satellite's elements cannot be computed: its row keeps the name and
+// the main mark with "--" in every field, the frequency lines show "--", and
+// its letter's hint says why.
+TEST_F(MorvaneWindowTest, UncomputableMainSatelliteKeepsItsRowWithDashes)
+{
+    start();
+    const int main = tracker.engine().mainSatellite();
+    const int letter = tracker.engine().trackingList().letterOf(main);
+    ASSERT_GE(letter, 0);
+    orbit::ElementSet &set = tracker.session().elements.at(main);
+    set = testsupport::uncomputableSet(set.name);
+    clock.advanceSeconds(1);
+    window->tick();
+    const QString row = list()->rows().at(letter).text;
+    const QString name = QString::fromStdString(set.name).left(kNameRoom);
+    EXPECT_TRUE(row.startsWith("*" + name)) << row.toStdString();
+    const QStringList fields = row.mid(1 + name.size()).split(' ', Qt::SkipEmptyParts);
+    EXPECT_EQ(fields, QStringList(11, "--")) << row.toStdString();
+    EXPECT_EQ(window->findChild<QLabel *>("ptbRxTx")->text().split(' ', Qt::SkipEmptyParts),
+              QStringList({"--", "--"}));
+    auto *button = testsupport::childWithText<QToolButton>(*window, QString(tracker::letterChar(letter)));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->toolTip().contains("cannot be used")) << button->toolTip().toStdString();
+    QDir().mkpath(VELKORA_BINARY_DIR "/screenshots");
+    EXPECT_TRUE(window->grab().toImage().save(VELKORA_BINARY_DIR "/screenshots/uncomputable_main_Morvane.png"));
+}
 
 TEST_F(MorvaneWindowTest, ScreenshotForAPersonToLookAt)
 {

@@ -24,4 +24,17 @@ inline std::string withRightChecksum(std::string line)
     return line;
 }
 
+// An element set whose second line lost four characters: eccentricity 0.99,
+// mean motion 32 million revolutions a day. The reader takes it; no model
+// can compute it.
+inline orbit::ElementSet uncomputableSet(const std::string &name)
+{
+    orbit::ElementTable table;
+    orbit::readElementText(name + "\r\n"
+                                  "1 25544U 98067A   25179.15776912  .00006109  00000+0  11381-3 0  9994\r\n"
+                                  "2 25544  51.6349 252.7052 9900000 302.4301  57.6469 32000000.00051686\r\n",
+                           table, {});
+    return table.at(1);
+}
+
 } // namespace velkora::testsupport

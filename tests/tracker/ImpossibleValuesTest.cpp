@@ -106,7 +106,13 @@ TEST_F(EngineFixture, DamagedMainSatelliteBlanksOnlyItselfAndIsNamedOnce)
         overlays += tick.overlaysDue;
     }
 
-    EXPECT_TRUE(engine->view().listLine.isEmpty());
+    // Its list line shows "--" in every field, its letter says why.
+    EXPECT_EQ(engine->view().listLine, tracker::uncomputableListLine(false));
+    EXPECT_TRUE(engine->mainUncomputable());
+    EXPECT_FALSE(engine->view().letters[0].usable);
+    EXPECT_TRUE(engine->view().letters[0].hint.contains("cannot be used"));
+    EXPECT_TRUE(engine->view().letters[1].usable);
+    EXPECT_EQ(engine->view().letters[1].hint, "ISS (ZARYA)");
     EXPECT_EQ(messages, QStringList{"The elements of DAMAGED cannot be used: its orbit cannot be computed.\n"
                                     "The other satellites are tracked on."});
     EXPECT_EQ(mapsWithoutMain, 1);

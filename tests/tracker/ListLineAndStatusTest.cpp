@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 using namespace velkora::tracker;
 
 namespace {
@@ -45,7 +48,7 @@ TEST(ListLine, BothLayoutsAndBothPassDisplays)
         QString expected;
     } cases[] = {
         {false, PassDisplay::AosLos, PassState::Down, compact + "12:34 12:45"},
-        {false, PassDisplay::Countdown, PassState::Down, compact + "      12:34"},
+        {false, PassDisplay::Countdown, PassState::Down, compact + "12:34"}, // under "Aos", as in the wide line
         {false, PassDisplay::Countdown, PassState::Up, compact + "      12:45"},
         {true, PassDisplay::AosLos, PassState::Down, wide + "12:34 12:45  45"},
         {true, PassDisplay::Countdown, PassState::Down, wide + "12:34        45"},
@@ -67,6 +70,41 @@ TEST(ListLine, GeostationaryAndNoPass)
     none.state = PassState::Down;
     none.aosLosText = none.losText = "-----";
     EXPECT_TRUE(listLine(sampleState(), none, false, PassDisplay::AosLos).endsWith(" ----- -----"));
+}
+
+namespace {
+
+// Where each text of a line starts and ends.
+std::vector<std::pair<qsizetype, qsizetype>> textSpans(const QString &line)
+{
+    std::vector<std::pair<qsizetype, qsizetype>> spans;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == ' ')
+            continue;
+        const qsizetype start = i;
+        while (i + 1 < line.size() && line[i + 1] != ' ')
+            ++i;
+        spans.emplace_back(start, i);
+    }
+    return spans;
+}
+
+} // namespace
+
+TEST(ListLine, UncomputableSatelliteShowsDashesWhereTheValuesStand)
+{
+    for (bool wide : {false, true}) {
+        const QString values = listLine(sampleState(), samplePass(PassState::Down, " "), wide, PassDisplay::AosLos);
+        const QString blank = uncomputableListLine(wide);
+        // Each "--" stands within the place of its value.
+        const auto dashes = textSpans(blank), texts = textSpans(values);
+        ASSERT_EQ(dashes.size(), texts.size()) << blank.toStdString() << "\n" << values.toStdString();
+        for (std::size_t k = 0; k < dashes.size(); ++k) {
+            EXPECT_GE(dashes[k].first, texts[k].first) << k << "\n" << blank.toStdString() << "\n" << values.toStdString();
+            EXPECT_LE(dashes[k].second, texts[k].second) << k << "\n" << blank.toStdString() << "\n" << values.toStdString();
+        }
+        EXPECT_EQ(QString(blank).remove('-').trimmed(), QString()) << blank.toStdString();
+    }
 }
 
 TEST(PassStatus, MinimumElevationZeroAndTen)

@@ -19,9 +19,12 @@ MorvaneListView::MorvaneListView(int dotsPerInch, int lineHeight, int lines, QWi
     setObjectName("ListView");
     setFont(trackerapp::fixedFont(10, dotsPerInch, true));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // The widest line sets the width; nothing of a line is cut off.
-    const QString widest(1 + 61 + 11, 'W');
-    setFixedSize(fontMetrics().horizontalAdvance(widest) + 4, lines * lineHeight);
+    // The widest line (two more blanks where wide values would touch) sets the
+    // least width; the list fills whatever the window has beside its letters.
+    const QString widest(1 + 61 + 11 + 2, 'W');
+    setMinimumWidth(fontMetrics().horizontalAdvance(widest) + 4);
+    setFixedHeight(lines * lineHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 void MorvaneListView::showRows(const std::vector<ListRow> &rows)

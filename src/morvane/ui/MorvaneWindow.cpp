@@ -136,8 +136,7 @@ QWidget *MorvaneWindow::createList()
     });
     layout->addWidget(m_letters);
     m_listView = new MorvaneListView(m_session.dotsPerInch, height, kLines, panel);
-    layout->addWidget(m_listView, 0, Qt::AlignTop);
-    layout->addStretch(1);
+    layout->addWidget(m_listView, 1, Qt::AlignTop);
     return panel;
 }
 
@@ -187,7 +186,7 @@ void MorvaneWindow::refresh()
     m_letters->showLetters(view.letters);
     for (const auto &[which, label] : m_switches)
         label->showState(trackerapp::stationSwitchLabel(which, m_tracker, m_tracker.clockModes()));
-    m_frequencies->show(m_tracker.radio().panel());
+    m_frequencies->show(m_tracker.radio().panel(), !m_engine.mainUncomputable());
     m_listView->showRows(m_list.rows());
     trackerapp::followTickRequest(*m_timer, m_engine);
 }

@@ -130,10 +130,13 @@ void FrequencyPanelView::setScale(double scale)
     m_stepGrid->setHorizontalSpacing(2 + scaled(12, fontGrowth));
 }
 
-void FrequencyPanelView::show(const radio::FrequencyPanel &panel)
+void FrequencyPanelView::show(const radio::FrequencyPanel &panel, bool orbitKnown)
 {
-    m_firstLine->setText(panel.firstLine);
-    m_secondLine->setText(panel.secondLine);
+    // Downlink and uplink each have half of the line.
+    const QString noFrequencies = QString("--").rightJustified(kLineCharacters / 4 + 1).leftJustified(kLineCharacters / 2) +
+                                  QString("--").rightJustified(kLineCharacters / 4 + 1);
+    m_firstLine->setText(orbitKnown ? panel.firstLine : noFrequencies);
+    m_secondLine->setText(orbitKnown ? panel.secondLine : noFrequencies);
     m_receiveCorrection->setText(panel.receiveCorrectionLabel);
     m_transmitCorrection->setText(panel.transmitCorrectionLabel);
 }

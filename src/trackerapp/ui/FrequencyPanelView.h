@@ -27,7 +27,9 @@ public:
     // step is called with the signed size of a passband step in Hz.
     FrequencyPanelView(int layoutState, int dotsPerInch, std::function<void(int hz)> step, QWidget *parent);
 
-    void show(const radio::FrequencyPanel &panel);
+    // orbitKnown false: the main satellite cannot be computed, so there is no
+    // frequency to show, only "--" where the frequencies stand.
+    void show(const radio::FrequencyPanel &panel, bool orbitKnown = true);
     // Fonts and button sizes times the window size's control scale.
     void setScale(double scale);
 

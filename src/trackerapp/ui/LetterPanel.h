@@ -22,6 +22,8 @@ public:
     LetterPanel(int columns, int spacing, const QFont &font, QSize buttonSize, QWidget *parent);
 
     void showLetters(const std::array<tracker::LetterView, tracker::kLetters> &letters);
+    // The larger windows have larger letters.
+    void setLetterFont(const QFont &font, QSize buttonSize);
 
 signals:
     void chosen(int letter);

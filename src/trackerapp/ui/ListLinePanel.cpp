@@ -12,12 +12,20 @@ namespace velkora::trackerapp {
 
 namespace {
 
-// Two rows of six letters, each as wide as a "W" with a margin.
+QFont letterFont(int points, int dotsPerInch) { return fixedFont(points, dotsPerInch, true); }
+
+// Each letter as wide as a "W" with a margin.
+QSize letterSize(const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    return QSize(metrics.horizontalAdvance('W') + 8, metrics.height() + 2);
+}
+
+// Two rows of six letters, in the list's font.
 LetterPanel *letterBlock(int dotsPerInch, QWidget *parent)
 {
-    const QFont font = fixedFont(10, dotsPerInch, true);
-    const QFontMetrics metrics(font);
-    auto *letters = new LetterPanel(6, 1, font, QSize(metrics.horizontalAdvance('W') + 8, metrics.height() + 2), parent);
+    const QFont font = letterFont(10, dotsPerInch);
+    auto *letters = new LetterPanel(6, 1, font, letterSize(font), parent);
     letters->setObjectName("panLetters");
     return letters;
 }
@@ -31,6 +39,8 @@ ListLinePanel::ListLinePanel(int dotsPerInch, QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *list = new QVBoxLayout;
+    m_header->setObjectName("lblListHeader");
+    m_line->setObjectName("lblListLine");
     m_line->setAutoFillBackground(true);
     // The list line is cut at the window's edge rather than widening it.
     for (QLabel *label : {m_header, m_line})
@@ -46,6 +56,8 @@ void ListLinePanel::setFontPoints(int points)
 {
     m_header->setFont(fixedFont(points, m_dotsPerInch));
     m_line->setFont(fixedFont(points, m_dotsPerInch, true));
+    const QFont letters = letterFont(points, m_dotsPerInch);
+    m_letters->setLetterFont(letters, letterSize(letters));
 }
 
 void ListLinePanel::showLine(const tracker::TrackingView &view)

@@ -49,6 +49,7 @@ MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, tr
 {
     setWindowTitle(tracker.edition().caption);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    limitToScreen();
     createMap();
     createMenus();
 
@@ -74,7 +75,6 @@ MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, tr
         refresh();
     });
 
-    platform::placeOnScreen(*this, m_session.windowPosition.left, m_session.windowPosition.top);
     connect(m_timer, &QTimer::timeout, this, &MainWindow::tick);
     m_transmitTimer->setSingleShot(true);
     connect(m_transmitTimer, &QTimer::timeout, this, [this] {
@@ -97,6 +97,20 @@ MainWindow::MainWindow(TrackerApp &tracker, platform::DialogService &dialogs, tr
     connect(m_clockModes, &ClockModeControls::changed, this, &MainWindow::refresh);
     connectCatalogue(dialogs);
     m_sizing->apply(true);
+    // Placed once its size is known, so that the whole frame lies on the screen.
+    platform::placeOnScreen(*this, m_session.windowPosition.left, m_session.windowPosition.top);
+}
+
+// A window size the screen it opens on cannot hold falls back to the largest
+// one that fits; the stored choice stays for a larger screen.
+void MainWindow::limitToScreen()
+{
+    const QPoint stored(m_session.windowPosition.left, m_session.windowPosition.top);
+    const QScreen *screen = QGuiApplication::screenAt(stored);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen)
+        m_session.switches.screenLimit = map::largestWindowSize(screen->availableGeometry().size());
 }
 
 MainWindow::~MainWindow() = default;
@@ -198,9 +212,7 @@ void MainWindow::showSession()
     setWindowTitle(m_session.currentGroup.isEmpty() ? m_tracker.edition().caption : m_session.windowTitle());
     m_statusBar->setPanel(MainStatusBar::Configuration, " Confg. " + m_session.folders.configuration.romanNumeral() +
                                                             " Grp. " + m_session.currentGroup);
-    const QFileInfo source(m_session.sourceFile);
-    m_statusBar->setPanel(MainStatusBar::Elements,
-                          " Keps: " + source.fileName() + " " + source.lastModified().toString("dd.MM.yyyy hh:mm"));
+    m_statusBar->showElementFile(m_session.sourceFile, QFileInfo(m_session.sourceFile).lastModified());
     refresh();
     m_sizing->settle();
     if (m_session.state == tracker::SessionState::Running && m_engine.trackingList().empty())
@@ -295,12 +307,23 @@ void MainWindow::refresh()
     m_switches->refresh();
     m_clockModes->refresh();
     const radio::RadioStation &radio = m_tracker.radio();
-    m_frequencies->show(radio.panel());
+    m_frequencies->show(radio.panel(), !m_engine.mainUncomputable());
     m_list->showLine(view);
     m_statusBar->setPanel(MainStatusBar::Correction, radio.panel().correctionStatus);
     m_statusBar->setRed(m_tracker.clockModes().statusRed());
     m_statusBar->showTransmit(radio.transmitOn());
     followTickRequest(*m_timer, m_engine);
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // The frame's size is known once the window shows: it may need to move
+    // so that the whole frame lies on the screen.
+    if (!m_placedWithFrame) {
+        m_placedWithFrame = true;
+        platform::placeOnScreen(*this, x(), y());
+    }
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

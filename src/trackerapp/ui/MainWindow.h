@@ -71,10 +71,12 @@ protected:
     void moveEvent(QMoveEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void refresh();
+    void limitToScreen();
     // The station's place on the status bar and its element file mask.
     void showStation();
     QWidget *createTopRow();
@@ -114,6 +116,7 @@ private:
     CompanionWindows *m_companions = nullptr;
     SetupDialogs *m_setupDialogs = nullptr;
     std::unique_ptr<StationDialogs> m_stationDialogs;
+    bool m_placedWithFrame = false;
 };
 
 } // namespace velkora::trackerapp

@@ -32,7 +32,7 @@ void MainWindowSizing::apply(bool atStartup)
     m_content = layout.content;
     m_engine.setWideLayout(layout.layoutState >= 3);
     m_parts.list.setFontPoints(layout.listFontPoints);
-    // The switch captions grow with the list font: 8 points in W1 and W2, 10 in W4 and W5.
+    // The switch captions grow with the list font: 8 points in W1 and W2, 9 in W3, 12 and 15 in W4 and W5.
     m_parts.switches.setFontPoints(SwitchPanel::kSmallestPoints + layout.listFontPoints - 10);
     m_parts.frequencies.setScale(layout.controlScale);
     m_parts.clock.setScale(layout.controlScale);

@@ -9,6 +9,8 @@ SwitchLabel::SwitchLabel(const QString &name, QWidget *parent) : QLabel(parent)
     setObjectName(name);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setAlignment(Qt::AlignCenter);
+    // A blank's breadth inside the frame: neighbouring captions never touch.
+    setMargin(1);
     setCursor(Qt::PointingHandCursor);
 }
 

@@ -6,7 +6,7 @@
 #include "trackerapp/ui/StyleSheets.h"
 #include "trackerapp/ui/SwitchLabel.h"
 
-#include <QGridLayout>
+#include <QBoxLayout>
 
 #include <algorithm>
 
@@ -20,19 +20,27 @@ SwitchPanel::SwitchPanel(TrackerApp &tracker, TrackerView &view, map::MapDisplay
     : QWidget(parent), m_tracker(tracker), m_view(view), m_mapDisplay(mapDisplay), m_workArea(std::move(workArea))
 {
     setObjectName("panSwitches");
-    auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(1);
+    auto *rows = new QVBoxLayout(this);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(1);
+    // Each row shares the panel's whole width among its own labels, so a row
+    // with fewer labels leaves no hole at its end.
+    for (QBoxLayout *&row : m_rows) {
+        row = new QHBoxLayout;
+        row->setSpacing(1);
+        rows->addLayout(row);
+    }
     // Only the labels the edition has are made.
     const editions::Edition &edition = tracker.edition();
-    int column = 0;
     int givingWay = 0; // the first labels, whose place the preview's factor takes
+    SwitchLabel *previewFactor = nullptr;
     for (StationSwitch which : kStationSwitches) {
         if (!edition.shows(which))
             continue;
         const QString name = stationSwitchLabel(which, tracker, tracker.clockModes()).name;
-        SwitchLabel *label = which == StationSwitch::PreviewFactor ? addLabel(name, 0, 0, std::max(givingWay, 1))
-                                                                   : addLabel(name, 0, column++);
+        SwitchLabel *label = addLabel(name, 0);
+        if (which == StationSwitch::PreviewFactor)
+            previewFactor = label;
         if (givesWayToPreviewFactor(which))
             ++givingWay;
         connect(label, &SwitchLabel::clicked, this, [this, which] {
@@ -44,11 +52,15 @@ SwitchPanel::SwitchPanel(TrackerApp &tracker, TrackerView &view, map::MapDisplay
         });
         m_stationLabels.emplace_back(which, label);
     }
-    column = 0;
+    // The factor stands where the labels it replaces stand, as wide as they are.
+    if (previewFactor) {
+        m_rows[0]->removeWidget(previewFactor);
+        m_rows[0]->insertWidget(0, previewFactor, std::max(givingWay, 1));
+    }
     for (MapSwitch which : editions::kMapSwitches) {
         if (!edition.shows(which))
             continue;
-        SwitchLabel *label = addLabel(map::mapSwitchLabel(which, tracker.session(), mapDisplay).name, 1, column++);
+        SwitchLabel *label = addLabel(map::mapSwitchLabel(which, tracker.session(), mapDisplay).name, 1);
         connect(label, &SwitchLabel::clicked, this, [this, which] {
             const tracker::WindowSize before = m_tracker.session().switches.windowSize;
             map::clickMapSwitch(which, m_tracker.session(), m_mapDisplay, m_workArea());
@@ -81,22 +93,19 @@ void SwitchPanel::limitWindowSize(tracker::WindowSize before)
         edition, static_cast<int>(before), proposed, m_workArea().width(), session.dotsPerInch));
 }
 
-SwitchLabel *SwitchPanel::addLabel(const QString &name, int row, int column, int columnSpan)
+SwitchLabel *SwitchPanel::addLabel(const QString &name, int row)
 {
     auto *label = new SwitchLabel(name, this);
     setLabelFont(label, kSmallestPoints);
-    // The columns share the width the panel is given.
+    // The labels share the width the panel is given.
     label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    auto *grid = static_cast<QGridLayout *>(layout());
-    grid->addWidget(label, row, column, 1, columnSpan);
-    grid->setColumnStretch(column, 1);
+    m_rows[row]->addWidget(label, 1);
     return label;
 }
 
 void SwitchPanel::setLabelFont(SwitchLabel *label, int points)
 {
     label->setFont(fixedFont(points, m_tracker.session().dotsPerInch, true));
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance("G+") + 4); // wider captions widen their column
 }
 
 void SwitchPanel::setFontPoints(int points)

@@ -6,9 +6,13 @@
 
 #include <QWidget>
 
+#include <array>
+
 #include <functional>
 #include <utility>
 #include <vector>
+
+class QBoxLayout;
 
 namespace velkora::trackerapp {
 
@@ -32,7 +36,7 @@ signals:
     void windowSizeChanged();
 
 private:
-    SwitchLabel *addLabel(const QString &name, int row, int column, int columnSpan = 1);
+    SwitchLabel *addLabel(const QString &name, int row);
     void limitWindowSize(tracker::WindowSize before);
     void setLabelFont(SwitchLabel *label, int points);
 
@@ -40,6 +44,7 @@ private:
     TrackerView &m_view;
     map::MapDisplay &m_mapDisplay;
     std::function<QSize()> m_workArea;
+    std::array<QBoxLayout *, 2> m_rows{}; // the station's switches, the map's
     std::vector<std::pair<StationSwitch, SwitchLabel *>> m_stationLabels;
     std::vector<std::pair<map::MapSwitch, SwitchLabel *>> m_mapLabels;
 };
