@@ -1,6 +1,7 @@
 #include "frequencydata/TransmitterFetch.h"
 
 #include "catalogue/download/DownloadMessages.h"
+#include "catalogue/download/ReplyFailure.h"
 #include "frequencydata/TransmitterSource.h"
 #include "platform/ProgramVersion.h"
 
@@ -121,21 +122,10 @@ void TransmitterFetch::complete()
     m_silence.stop();
     m_body += m_reply->readAll();
     QString error = m_abortReason;
-    const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (error.isEmpty() && status.isValid() && status.toInt() / 100 != 2)
-        error = messages::httpStatus(status.toInt(),
-                                     m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
-    if (error.isEmpty()) {
-        switch (m_reply->error()) {
-        case QNetworkReply::NoError: break;
-        case QNetworkReply::SslHandshakeFailedError:
-            error = messages::certificateRefused(m_certificateProblems.isEmpty() ? m_reply->errorString()
-                                                                                 : m_certificateProblems.join("; "));
-            break;
-        case QNetworkReply::InsecureRedirectError: error = messages::insecureRedirect(); break;
-        default: error = m_reply->errorString(); break;
-        }
-    }
+    if (error.isEmpty())
+        error = catalogue::replyStatusFailure(*m_reply);
+    if (error.isEmpty())
+        error = catalogue::replyNetworkFailure(*m_reply, m_certificateProblems);
     m_reply->disconnect(this);
     m_reply->deleteLater();
     m_reply = nullptr;

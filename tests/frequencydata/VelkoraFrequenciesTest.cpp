@@ -19,6 +19,7 @@ protected:
     {
         server.route("/api/transmitters/?format=json", {"200 OK", fixtureList()});
         server.route("/stall", {"200 OK", "[", {}, testsupport::HttpRoute::Ending::StallAfterHeaders});
+        server.route("/loop", {"302 Found", {}, {{"Location", "/loop"}}});
         // A first run installs the delivered settings; its list is missing.
         EXPECT_EQ(run({"--from", xdg.root() + "/missing.json"}).exitCode, 1);
         dopplerPath = xdg.configHome() + "/Velkora/Doppler.SQF";
@@ -97,6 +98,7 @@ TEST_F(VelkoraFrequenciesTest, FailuresAndUsage)
     const std::vector<Case> cases = {
         {{"--from", server.url("/gone")}, 1, "HTTP 404"},
         {{"--from", server.url("/stall"), "--timeout", "1"}, 1, "no data for 1 s"},
+        {{"--from", server.url("/loop")}, 1, "too many redirects"},
         {{"--from", VELKORA_SOURCE_DIR "/README.md"}, 1, "not JSON"},
         {{"--from", "http://127.0.0.1:1/list.json"}, 1, "Doppler.SQF was not changed"},
         {{"--frm", "x"}, 2, "velkora-frequencies: Unknown option 'frm'.\nTry 'velkora-frequencies --help'"},

@@ -2,6 +2,7 @@
 
 #include "catalogue/download/DownloadFileName.h"
 #include "catalogue/download/DownloadMessages.h"
+#include "catalogue/download/ReplyFailure.h"
 #include "catalogue/download/ElementDataDetector.h"
 
 #include <QDir>
@@ -105,17 +106,7 @@ struct ElementDownload::Transfer {
             announced = length.toLongLong();
     }
 
-    QString statusFailure() const
-    {
-        // The last answer of a redirect loop is a redirect; its status would hide the loop.
-        if (reply->error() == QNetworkReply::TooManyRedirectsError)
-            return messages::tooManyRedirects();
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (!status.isValid() || status.toInt() / 100 == 2)
-            return {};
-        return messages::httpStatus(status.toInt(),
-                                    reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
-    }
+    QString statusFailure() const { return replyStatusFailure(*reply); }
 
     QFile body;
     QFile copy;
@@ -236,17 +227,8 @@ QString ElementDownload::failureReason()
     // Checked before the network error: a connection closed early is a short body.
     if (t.announced >= 0 && t.received < t.announced)
         return messages::bodyCutShort(t.received, t.announced);
-    switch (t.reply->error()) {
-    case QNetworkReply::NoError:
-        break;
-    case QNetworkReply::SslHandshakeFailedError:
-        return messages::certificateRefused(t.certificateProblems.isEmpty() ? t.reply->errorString()
-                                                                             : t.certificateProblems.join("; "));
-    case QNetworkReply::InsecureRedirectError:
-        return messages::insecureRedirect();
-    default:
-        return t.reply->errorString();
-    }
+    if (const QString failure = replyNetworkFailure(*t.reply, t.certificateProblems); !failure.isEmpty())
+        return failure;
     for (QFileDevice *file : t.files()) {
         if (!file->flush())
             return messages::cannotWrite(file->fileName(), file->errorString());
